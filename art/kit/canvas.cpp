@@ -32,7 +32,8 @@ Contour RoundedContour(Vec2 low, Vec2 high, Vec2 radii) {
   for (int i = 1; i <= 4; ++i) {
     const Vec2 corner = corners[i % 4], arriving = sides[i - 1], leaving = sides[i % 4];
     contour.LineTo(corner - arriving);
-    contour.CurveTo(corner - arriving * (1 - kQuarterHandle), corner + leaving * (1 - kQuarterHandle), corner + leaving);
+    contour.CurveTo(corner - arriving * (1 - kQuarterHandle), corner + leaving * (1 - kQuarterHandle),
+                    corner + leaving);
   }
   return contour.Close();
 }

@@ -28,7 +28,8 @@ Image FilterRowsIntoColumns(const Image& source, int width, float radius) {
     for (int y = 0; y < source.Height(); ++y) {
       Color sum{0};
       int tap = first;
-      for (float weight : weights) sum += weight * Premultiplied(source.At(std::clamp(tap++, 0, source.Width() - 1), y));
+      for (float weight : weights)
+        sum += weight * Premultiplied(source.At(std::clamp(tap++, 0, source.Width() - 1), y));
       result.At(y, x) = Straight(sum / total);
     }
   }

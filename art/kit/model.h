@@ -78,7 +78,8 @@ struct Model {
   Node& Find(const std::string& node_name);
   const Material& MaterialNamed(const std::string& name) const;
 
-  /// From each node's space to the model's, as modelled or at a moment of a clip. Of nodes that share a name, the first.
+  /// From each node's space to the model's, as modelled or at a moment of a clip. Of nodes that share a name, the
+  /// first.
   std::map<std::string, Mat4> Placements(const Clip& clip = {}, float time = 0) const;
   /// All meshes as one, in the model's space, as modelled or at a moment of a clip.
   Mesh Flattened(const Clip& clip = {}, float time = 0) const;

@@ -26,7 +26,8 @@ class Workshop {
   /// A recipe that saves what it likes; `name` is for complaints.
   void Add(const std::string& name, std::function<void(Output&)> recipe);
 
-  /// Takes the output folder as the only argument and returns the exit code. Every recipe that throws is reported by name.
+  /// Takes the output folder as the only argument and returns the exit code. Every recipe that throws is reported by
+  /// name.
   int Run(int argc, const char* const* argv) const;
 
  private:
