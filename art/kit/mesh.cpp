@@ -10,8 +10,6 @@
 namespace art {
 namespace {
 
-constexpr Color kWhite{1};
-
 SubMesh& FindOrAddSubMesh(Mesh& mesh, const std::string& material) {
   const auto found = std::ranges::find(mesh.sub_meshes, material, &SubMesh::material);
   return found != mesh.sub_meshes.end() ? *found : mesh.sub_meshes.emplace_back(SubMesh{material, {}});
@@ -121,7 +119,7 @@ Mesh& Mesh::Add(const Mesh& other) {
   positions.insert(positions.end(), other.positions.begin(), other.positions.end());
   normals.insert(normals.end(), other.normals.begin(), other.normals.end());
   uvs.insert(uvs.end(), other.uvs.begin(), other.uvs.end());
-  AppendOptional(colors, own_count, other.colors, added_count, kWhite);
+  AppendOptional(colors, own_count, other.colors, added_count, Color(1));
   AppendOptional(weights, own_count, other.weights, added_count, BoneWeights{});
 
   for (const BlendShape& added : other.shapes) {
@@ -251,7 +249,7 @@ Mesh& Mesh::Tint(Color color) {
 }
 
 Mesh& Mesh::Tint(const std::function<Color(Vec3)>& color_at) {
-  colors.resize(VertexCount(), kWhite);
+  colors.resize(VertexCount(), Color(1));
   for (size_t i = 0; i < VertexCount(); ++i) colors[i] *= color_at(positions[i]);
   return *this;
 }
