@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/render/texture.h"
+
+namespace engine {
+
+/// The work of one drawn frame, with the camera targets that it had to bring up to date.
+struct FrameStatistics {
+  int triangles = 0;
+  int draw_calls = 0;
+};
+
+/// The frame's drawing step: every enabled camera with a target records what it sees. Nothing is drawn yet.
+void RenderCameraTargets();
+
+/// Draws the cameras without a target into a picture of the screen, of this size in real pixels. The result is
+/// reused by the next call. Without a window a hidden graphics context is opened.
+const gpu::Image& DrawScreen(int width, int height);
+
+/// Draws the screen and waits until the device has finished, for measuring.
+FrameStatistics DrawScreenAndWait(int width, int height);
+
+/// Draws the screen and returns its pixels. It changes nothing in the game.
+TexturePtr CaptureScreen(int width = 540, int height = 960);
+
+}  // namespace engine

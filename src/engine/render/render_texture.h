@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/render/texture.h"
+
+namespace engine {
+
+class DrawList;
+class Material;
+
+/// A texture that a camera draws into. It starts as all zeroes and keeps its contents.
+///
+/// Drawing is put off until somebody reads the pixels or a drawn frame shows them, so a target that nobody looks at
+/// costs next to nothing. What is then drawn is the scene as it stood when the camera rendered.
+class RenderTexture : public Texture {
+ public:
+  enum class Use {
+    Mask,     ///< Exact values for stamps: no depth, no edge smoothing.
+    Picture,  ///< Models: depth and smooth edges.
+  };
+
+  static RenderTexturePtr Create(int width, int height, Use use);
+  RenderTexture(int width, int height, Use use) : Texture(width, height), use_(use) {}
+
+  Use Purpose() const { return use_; }
+
+  /// Reads the pixels back; `Copy()` keeps them as a plain texture.
+  const std::vector<Color32>& Pixels() const override;
+  std::span<Color32> EditPixels() override;
+
+  void Clear(const Color& color = Color(0.0f));
+  /// Replaces the contents with `source`, stretched to fit and drawn through `material` when there is one.
+  void Blit(const TexturePtr& source, const std::shared_ptr<Material>& material = nullptr);
+  /// Takes over a camera's recording.
+  void Submit(std::shared_ptr<const DrawList> list);
+
+  const gpu::Image& OnDevice() const override;
+  bool IsPremultiplied() const override { return use_ == Use::Picture; }
+
+ private:
+  void DrawPending() const;
+
+  Use use_;
+  mutable std::shared_ptr<const DrawList> pending_;
+  mutable std::shared_ptr<const DrawList> drawn_;  ///< Kept while an equal recording could be skipped.
+  mutable std::uint64_t read_revision_ = 0;
+};
+
+}  // namespace engine

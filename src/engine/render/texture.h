@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/math.h"
+
+namespace engine {
+
+/// One pixel, eight bits a channel, alpha not premultiplied.
+struct Color32 {
+  std::uint8_t r = 0;
+  std::uint8_t g = 0;
+  std::uint8_t b = 0;
+  std::uint8_t a = 0;
+
+  bool operator==(const Color32&) const = default;
+};
+
+/// Clamps to 0..1 and rounds to the nearest step.
+Color32 ToColor32(const Color& color);
+Color ToColor(Color32 pixel);
+
+class Texture;
+class RenderTexture;
+using TexturePtr = std::shared_ptr<Texture>;
+using RenderTexturePtr = std::shared_ptr<RenderTexture>;
+
+namespace gpu {
+struct Image;
+}
+
+/// An RGBA8 picture. Row 0 is the bottom (v = 0) everywhere. Edits reach the screen by themselves.
+class Texture {
+ public:
+  enum class Wrap { Clamp, Repeat };
+
+  static TexturePtr Create(int width, int height, Color32 fill = {});
+  /// `pixels` holds width x height entries, row by row from the bottom.
+  static TexturePtr Create(int width, int height, std::vector<Color32> pixels);
+  /// Reads a PNG file at once. Empty when it is missing or damaged.
+  static TexturePtr ReadPng(const std::filesystem::path& file);
+  /// The picture at an asset path, not cached (see `LoadTexture`). It is decoded when first needed.
+  static TexturePtr FromAsset(std::string_view path);
+
+  Texture(int width, int height) : width_(width), height_(height) {}
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  virtual ~Texture() = default;
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+  /// Valid until the texture changes. For a render texture this is the read-back.
+  virtual const std::vector<Color32>& Pixels() const;
+  /// Coordinates outside the picture are clamped.
+  Color32 Pixel(int x, int y) const;
+  /// Bilinear, following `wrap`.
+  Color Sample(Vec2 uv) const;
+
+  /// For writing in place; ask again for each later edit. Throws for a render texture.
+  virtual std::span<Color32> EditPixels();
+  void SetPixels(std::span<const Color32> pixels);
+  void SetPixel(int x, int y, Color32 pixel);
+
+  /// A plain texture with the same pixels and settings.
+  TexturePtr Copy() const;
+  /// The bytes of a PNG file.
+  std::string EncodePng() const;
+  /// False when the file could not be written.
+  [[nodiscard]] bool WritePng(const std::filesystem::path& file) const;
+
+  /// Changes whenever the pixels do.
+  std::uint64_t Revision() const { return revision_; }
+  /// The up-to-date copy on the graphics device.
+  virtual const gpu::Image& OnDevice() const;
+  virtual bool IsPremultiplied() const { return false; }
+
+  std::string name;
+  Wrap wrap = Wrap::Clamp;  ///< Assets repeat. Sprites and widgets always clamp.
+  bool mipmaps = false;     ///< Smooths the picture where it is shown small. Assets have them.
+
+ protected:
+  mutable std::vector<Color32> pixels_;
+  mutable std::shared_ptr<gpu::Image> image_;
+  mutable std::uint64_t revision_ = 1;
+
+ private:
+  int width_;
+  int height_;
+  std::filesystem::path undecoded_file_;
+  mutable std::uint64_t uploaded_revision_ = 0;
+};
+
+}  // namespace engine
