@@ -244,9 +244,9 @@ class GameManager : public Singleton<GameManager> {
   void FlashFadeOutTransition();
 
   /// A gift box is opening, or the pack is closing by itself: its buttons do nothing.
-  bool m_IsOpeningGift = false;
+  bool opening_gift_ = false;
   /// The day's video has been watched and its tips are on their way.
-  bool m_IsPayingTips = false;
+  bool paying_tips_ = false;
 };
 
 }  // namespace salon
