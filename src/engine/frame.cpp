@@ -1,0 +1,44 @@
+#include "engine/frame.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/jobs.h"
+#include "engine/input/input.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/storage/storage.h"
+#include "engine/time/scheduler.h"
+
+namespace engine {
+
+using namespace internal;
+
+void RunFrame(float seconds, [[maybe_unused]] DrawScreen draw) {
+  Time.BeginFrame(seconds);
+  LoadRequestedScenes();
+  Input.Sample();
+
+  while (Time.NextStep()) {
+    Input.BeginStep();
+    Lifecycle::RunPass(&Component::OnStep);
+  }
+
+  Lifecycle::RunPass(&Component::OnUpdate);
+  ResumeRoutines();
+  UpdateTweens();
+  UpdateAnimators();
+
+  CollectJobs();
+  Lifecycle::RunPass(&Component::OnLateUpdate);
+
+  ResumeEndOfFrameRoutines();
+  UnloadRequestedScenes();
+  Lifecycle::FinishFrame();
+  Settings.Save();
+}
+
+void EndRun() {
+  DestroyAllScenes();
+  Settings.Save();
+  ResetRunGlobals();
+}
+
+}  // namespace engine
