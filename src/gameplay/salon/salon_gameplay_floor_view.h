@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/texture.h"
+#include "foundation/prelude.h"
+
+namespace salon {
+
+/// The floor under the customer during a visit, which gets a new pattern each time.
+class SalonGameplayFloorView : public Component {
+ public:
+  /// The root of the three floors.
+  Ref<Node> _floorObj;
+  Ref<Node> _smallFloorObj;
+  Ref<Node> _largeFloorObj;
+  Ref<Node> _largeFloorObjGrounded;
+  std::shared_ptr<Material> _floorMaterial;
+  std::vector<TexturePtr> _floorTextures;
+
+  void ActivateFloor();
+  /// Swaps the inner floor for the large one.
+  void HideInnerFloor();
+  void HideProceduralFloors(bool showLargeGroundPlane);
+  void DeactivateFloor();
+};
+
+}  // namespace salon

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "foundation/prelude.h"
+
+namespace salon {
+
+/// The shower head that the finger drags over the bubbles. It sprays along its own up axis.
+class ShowerController : public Component {
+ public:
+  Ref<Node> _startPoint;
+  /// The drag box, as a tool's.
+  Vec3 _movementLimit{0};
+  Vec3 _centerOffsetPositive{0};
+  Vec3 _centerOffsetNegative{0};
+  /// What is shown and hidden, and what moves.
+  Ref<Node> _shower;
+  Ref<Node> _showerTransform;
+
+  /// The bubbles washed away since the last reset.
+  int BubbleCount() const { return _bubblesCount; }
+  void SetupShower();
+  void OnShowerDrag(Vec2 delta);
+  /// Call it every frame of the step.
+  void MoveShower();
+  Vec3 LimitPosition(Vec3 position) const;
+  /// Washes away the nearest bubble in the spray, if there is one.
+  void RemoveBubbles();
+  void ResetShower();
+
+ private:
+  Vec3 _dragMovement{0};
+  int _bubblesCount = 0;
+};
+
+}  // namespace salon
