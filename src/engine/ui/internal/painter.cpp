@@ -1,0 +1,101 @@
+#include "engine/ui/internal/painter.h"
+
+namespace engine {
+namespace {
+
+/// A node whose unit covers less of a pixel than this is not drawn.
+constexpr float kLeastPixelsPerUnit = 1e-3f;
+
+float Height(const Vec4& plane, const FlatVertex& vertex) { return glm::dot(plane, Vec4{vertex.position, 1}); }
+
+FlatVertex Between(const FlatVertex& from, const FlatVertex& to, float share) {
+  return {glm::mix(from.position, to.position, share), glm::mix(from.uv, to.uv, share),
+          ToColor32(glm::mix(ToColor(from.color), ToColor(to.color), share)), from.ramp};
+}
+
+void KeepAbove(const Vec4& plane, const std::vector<FlatVertex>& polygon, std::vector<FlatVertex>& kept) {
+  kept.clear();
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const FlatVertex& from = polygon[i];
+    const FlatVertex& to = polygon[(i + 1) % polygon.size()];
+    const float from_height = Height(plane, from);
+    const float to_height = Height(plane, to);
+    if (from_height >= 0) kept.push_back(from);
+    if ((from_height >= 0) != (to_height >= 0)) kept.push_back(Between(from, to, from_height / (from_height - to_height)));
+  }
+}
+
+}  // namespace
+
+Painter::Painter(DrawList& list, bool depth_test)
+    : list_{list}, view_projection_{list.View().projection * list.View().view}, depth_test_{depth_test} {}
+
+bool Painter::Begin(const Node& node, Color tint) {
+  plane_ = WidgetPlane{node.WorldMatrix()};
+  tint_ = tint;
+  const ViewSetup& view = list_.View();
+  const float distance = (view_projection_ * Vec4{plane_.origin, 1}).w;
+  if (distance <= 0 || !plane_.HasArea()) return false;
+  const float world_per_unit = std::sqrt(glm::length(plane_.Normal()));
+  const float pixels_per_unit = world_per_unit * std::abs(view.projection[1][1]) * view.pixel_height / (2 * distance);
+  if (pixels_per_unit < kLeastPixelsPerUnit) return false;
+  pixel_size_ = 1 / pixels_per_unit;
+  return true;
+}
+
+void Painter::AddFan(std::span<const PaintVertex> corners) {
+  polygon_.clear();
+  for (const PaintVertex& corner : corners) polygon_.push_back(Place(corner));
+  AddPolygon();
+}
+
+void Painter::AddBand(std::span<const PaintVertex> outer, std::span<const PaintVertex> inner) {
+  for (size_t i = 0; i < outer.size(); ++i) {
+    const size_t next = (i + 1) % outer.size();
+    polygon_ = {Place(outer[i]), Place(outer[next]), Place(inner[next]), Place(inner[i])};
+    AddPolygon();
+  }
+}
+
+void Painter::Flush(const TexturePtr& texture, const MaterialPtr& material) {
+  if (!indexes_.empty()) list_.AddTriangles(vertices_, indexes_, {texture, material, depth_test_});
+  vertices_.clear();
+  indexes_.clear();
+}
+
+void Painter::Cut(Vec2 point, Vec2 inward) {
+  const Vec3 normal = plane_.Measure(inward);
+  cuts_.emplace_back(normal, -glm::dot(normal, plane_.ToWorld(point)));
+}
+
+void Painter::CutTo(std::span<const Vec2> polygon) {
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const Vec2 edge = polygon[(i + 1) % polygon.size()] - polygon[i];
+    // The arcs of a pill meet in a point, whose edge has no direction.
+    if (glm::length(edge) > pixel_size_ / 100) Cut(polygon[i], {-edge.y, edge.x});
+  }
+}
+
+FlatVertex Painter::Place(const PaintVertex& vertex) const {
+  return {plane_.ToWorld(vertex.position), vertex.uv, ToColor32(vertex.color * tint_), vertex.ramp};
+}
+
+void Painter::AddPolygon() {
+  for (const Vec4& cut : cuts_) {
+    if (std::ranges::all_of(polygon_, [&](const FlatVertex& vertex) { return Height(cut, vertex) >= 0; })) continue;
+    KeepAbove(cut, polygon_, spare_);
+    polygon_.swap(spare_);
+  }
+  if (polygon_.size() < 3) return;
+  const auto first = static_cast<uint32_t>(vertices_.size());
+  vertices_.insert(vertices_.end(), polygon_.begin(), polygon_.end());
+  // Zigzag across the polygon: a software rasteriser is slow on the long slivers of a fan.
+  for (uint32_t left = first, right = first + static_cast<uint32_t>(polygon_.size()) - 1; left + 1 < right;) {
+    indexes_.insert(indexes_.end(), {left, left + 1, right});
+    if (++left + 1 == right) break;
+    indexes_.insert(indexes_.end(), {left, right - 1, right});
+    --right;
+  }
+}
+
+}  // namespace engine

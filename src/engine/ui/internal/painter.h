@@ -1,0 +1,65 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/ui/internal/widget_plane.h"
+
+namespace engine {
+
+/// A vertex in the space of a widget. See `FlatVertex`.
+struct PaintVertex {
+  Vec2 position;
+  Vec2 uv;
+  Color color;
+  Vec2 ramp{1, 0};
+};
+
+/// Carries the triangles of graphics into the world and a draw list. Masks and fills cut the triangles themselves, so
+/// they never break a batch.
+class Painter {
+ public:
+  Painter(DrawList& list, bool depth_test);
+
+  /// Turns to a node, whose colours are multiplied by `tint`. False if it is too small to be seen.
+  bool Begin(const Node& node, Color tint);
+  /// The length of a real pixel in the node's units.
+  float PixelSize() const { return pixel_size_; }
+
+  /// A convex polygon.
+  void AddFan(std::span<const PaintVertex> corners);
+  /// The band between two closed loops of equally many vertices.
+  void AddBand(std::span<const PaintVertex> outer, std::span<const PaintVertex> inner);
+  /// Draws what has been added.
+  void Flush(const TexturePtr& texture, const MaterialPtr& material = nullptr);
+
+  /// From now on, keeps only what lies on the side of `point` that `inward` points to.
+  void Cut(Vec2 point, Vec2 inward);
+  /// The same for the inside of an anticlockwise, convex polygon.
+  void CutTo(std::span<const Vec2> polygon);
+  size_t CutCount() const { return cuts_.size(); }
+  /// Lifts all but the first `count` cuts.
+  void RestoreCuts(size_t count) { cuts_.resize(count); }
+
+ private:
+  FlatVertex Place(const PaintVertex& vertex) const;
+  void AddPolygon();
+
+  DrawList& list_;
+  Mat4 view_projection_;
+  bool depth_test_;
+
+  WidgetPlane plane_;
+  Color tint_{1};
+  float pixel_size_ = 1;
+  /// World planes; the kept side is the positive one.
+  std::vector<Vec4> cuts_;
+
+  std::vector<FlatVertex> polygon_;
+  std::vector<FlatVertex> spare_;
+  std::vector<FlatVertex> vertices_;
+  std::vector<uint32_t> indexes_;
+};
+
+}  // namespace engine
