@@ -6,6 +6,7 @@
 #include "engine/scene/lifecycle.h"
 #include "engine/storage/storage.h"
 #include "engine/time/scheduler.h"
+#include "engine/ui/interface.h"
 
 namespace engine {
 
@@ -21,6 +22,7 @@ void RunFrame(float seconds, [[maybe_unused]] DrawScreen draw) {
     Lifecycle::RunPass(&Component::OnStep);
   }
 
+  ui::DispatchPointer();
   Lifecycle::RunPass(&Component::OnUpdate);
   ResumeRoutines();
   UpdateTweens();
@@ -28,6 +30,7 @@ void RunFrame(float seconds, [[maybe_unused]] DrawScreen draw) {
 
   CollectJobs();
   Lifecycle::RunPass(&Component::OnLateUpdate);
+  ui::UpdateLayouts();
 
   ResumeEndOfFrameRoutines();
   UnloadRequestedScenes();

@@ -107,8 +107,7 @@ Placed<Text> Label(Ref<Node> parent, std::string text, float size = 24, float wi
 /// A label that wraps inside a rectangle.
 Placed<Text> Paragraph(Ref<Node> parent, std::string text, Vec2 room, float size = 20);
 /// White with an outline and a shadow, for the scene and for coloured surfaces.
-Placed<Text> Headline(Ref<Node> parent, std::string text, float size = 36, float width = 0,
-                      Color ink = palette::kPlum);
+Placed<Text> Headline(Ref<Node> parent, std::string text, float size = 36, float width = 0, Color ink = palette::kPlum);
 /// A headline on a ribbon with folded tails, 76 high. `width` is without the tails, which add 44 on each side.
 Placed<Text> RibbonTitle(Ref<Node> parent, std::string text, float width = 340, const Tone& tone = palette::kRose);
 /// A headline in the scene, facing -z. `height` is its em in the parent's units; `width` is in ems.

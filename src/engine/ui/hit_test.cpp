@@ -30,7 +30,8 @@ void CollectHits(Node& node, const Ray& ray, std::vector<Ref<Node>>& hits) {
   if (const Ref<Widget> widget = node.Get<Widget>()) {
     const bool is_solid = widget->blocks_pointer || node.Get<PointerHandler>();
     const bool is_mask = static_cast<bool>(EnabledOn<WidgetMask>(node));
-    const std::optional<Vec2> point = is_solid || is_mask ? WidgetPlane{node.WorldMatrix()}.Crossing(ray) : std::nullopt;
+    const std::optional<Vec2> point =
+        is_solid || is_mask ? WidgetPlane{node.WorldMatrix()}.Crossing(ray) : std::nullopt;
     const bool inside = point && widget->LocalRect().Contains(*point);
     if (is_mask && !inside) return;
     if (is_solid && inside) {
@@ -86,7 +87,8 @@ void CollectVisible(Node& node, const Camera& camera, Rect window, std::vector<V
 std::vector<Ref<Node>> HitTest(Vec2 point) {
   std::vector<Ref<Node>> hits;
   for (const Ref<Canvas>& canvas : Canvas::All()) {
-    if (const Ref<Camera> viewer = canvas->Viewer()) CollectHits(*canvas->Owner(), viewer->ScreenPointToRay(point), hits);
+    if (const Ref<Camera> viewer = canvas->Viewer())
+      CollectHits(*canvas->Owner(), viewer->ScreenPointToRay(point), hits);
   }
   std::ranges::reverse(hits);
   return hits;
@@ -115,7 +117,8 @@ std::optional<Rect> ScreenRect(Ref<Node> node) {
 std::vector<VisibleWidget> VisibleWidgets() {
   std::vector<VisibleWidget> found;
   for (const Ref<Canvas>& canvas : Canvas::All()) {
-    if (const Ref<Camera> viewer = canvas->Viewer()) CollectVisible(*canvas->Owner(), *viewer, {Vec2{0}, kScreenSize}, found);
+    if (const Ref<Camera> viewer = canvas->Viewer())
+      CollectVisible(*canvas->Owner(), *viewer, {Vec2{0}, kScreenSize}, found);
   }
   return found;
 }

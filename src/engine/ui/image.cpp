@@ -62,7 +62,8 @@ Ring AddFadingEdge(Painter& painter, const Outline& outline, float outer, float 
 void PaintShadow(const Image& image, Painter& painter, const Rect& rect) {
   const DropShadow& shadow = image.shadow;
   const Outline outline{{rect.min + shadow.offset, rect.max + shadow.offset},
-                        std::max(image.corner_radius, shadow.blur / 2), painter.PixelSize()};
+                        std::max(image.corner_radius, shadow.blur / 2),
+                        painter.PixelSize()};
   const auto shade = [&](const std::vector<Vec2>& points, float opacity) {
     return Plain(points, shadow.color, opacity * image.color.a);
   };
@@ -97,8 +98,8 @@ void AddSlices(const Sprite& sprite, const Surface& surface, Painter& painter, c
   };
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
-      painter.AddFan(
-          std::array{corner(column, row), corner(column + 1, row), corner(column + 1, row + 1), corner(column, row + 1)});
+      painter.AddFan(std::array{corner(column, row), corner(column + 1, row), corner(column + 1, row + 1),
+                                corner(column, row + 1)});
     }
   }
 }

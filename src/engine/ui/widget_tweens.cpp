@@ -30,8 +30,14 @@ Tween MoveAnchoredY(Ref<Widget> widget, float to, float seconds) { return MoveAn
 
 Tween Anchor(Ref<Widget> widget, Vec2 to, float seconds) {
   return Property(
-      widget->Owner(), [=] { return Vec4{widget->AnchorMin(), widget->AnchorMax()}; },
-      [=](Vec4 box) { widget->SetAnchors({box.x, box.y}, {box.z, box.w}); }, Vec4{to, to}, seconds);
+      widget->Owner(),
+      [=] {
+        return Vec4{widget->AnchorMin(), widget->AnchorMax()};
+      },
+      [=](Vec4 box) {
+        widget->SetAnchors({box.x, box.y}, {box.z, box.w});
+      },
+      Vec4{to, to}, seconds);
 }
 
 Tween Resize(Ref<Widget> widget, Vec2 to, float seconds) {

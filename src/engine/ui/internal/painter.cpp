@@ -21,7 +21,8 @@ void KeepAbove(const Vec4& plane, const std::vector<FlatVertex>& polygon, std::v
     const float from_height = Height(plane, from);
     const float to_height = Height(plane, to);
     if (from_height >= 0) kept.push_back(from);
-    if ((from_height >= 0) != (to_height >= 0)) kept.push_back(Between(from, to, from_height / (from_height - to_height)));
+    if ((from_height >= 0) != (to_height >= 0))
+      kept.push_back(Between(from, to, from_height / (from_height - to_height)));
   }
 }
 
