@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,9 @@ class GameDataController : public Component {
   std::vector<FaceFixLevel> m_FaceFixDataModel;
   std::vector<GiftData> m_GiftsData;
   std::vector<InfluncersData> m_InfluncersDatas;
+  /// Cells, by column name, that replace those of every chosen row: the configuration's "customer". Steps given here
+  /// are played as they stand.
+  std::map<std::string, std::string> m_CustomerCells;
 
   /// Reads the meta table and the stored progress. Throws when not even the built-in table can be read.
   void Initialize();

@@ -1,0 +1,39 @@
+#include "core/customer_choice.h"
+
+#include "core/cell_parsers.h"
+#include "core/game_const.h"
+
+namespace salon {
+namespace {
+
+template <class Table>
+int EntryOrRandom(const Table& table, int number) {
+  return number >= 0 && number < std::ssize(table) ? table[number] : Random.Pick(table);
+}
+
+bool IsWoman(std::string_view id) { return id.starts_with('f') || id.starts_with('F'); }
+bool IsMan(std::string_view id) { return id.starts_with('m') || id.starts_with('M'); }
+
+std::optional<int> NumberOf(std::string_view id) { return id.empty() ? std::nullopt : cells::TryInt(id.substr(1)); }
+
+}  // namespace
+
+int ChooseCustomer(std::string_view characterId) {
+  const std::string_view id = cells::Trim(characterId);
+  const std::optional<int> number = NumberOf(id);
+  if (number && IsWoman(id)) return EntryOrRandom(GameConst.femaleCharactersIndexes, *number);
+  if (number && IsMan(id)) return EntryOrRandom(GameConst.maleCharactersIndexes, *number);
+  return Random.Pick(GameConst.femaleCharactersIndexes);
+}
+
+int ChooseVipCustomer(std::string_view characterId) {
+  const int number = NumberOf(characterId.substr(0, characterId.find('.'))).value_or(0);
+  if (IsWoman(characterId)) {
+    LogInfo("character{}", number);
+    return EntryOrRandom(GameConst.vip_femaleCharacterIndex, number);
+  }
+  if (IsMan(characterId)) return EntryOrRandom(GameConst.vip_maleCharacterIndex, number);
+  return std::max(number, 0);
+}
+
+}  // namespace salon
