@@ -210,7 +210,6 @@ class GameManager : public Singleton<GameManager> {
  private:
   void LoadDataToObject();
   void RegisterListeners();
-  void LoadCustomer();
   void PickCharacter();
   void SetInitialCharacterImage();
   Ref<Node> PlaceInStudio(Ref<Node> customer, Vec3 scale);
@@ -228,7 +227,6 @@ class GameManager : public Singleton<GameManager> {
   void OnToolUnlockClosed();
   Routine OnToolsScreenTapped();
   Routine OnToolScreenSkipped();
-  void HideToolLabels();
   void HandleGiftPackScreen();
   void HandleDayComplete();
   Routine OpenHubAfter(float delay);
@@ -239,14 +237,15 @@ class GameManager : public Singleton<GameManager> {
   Routine PayTipsAfterVideo();
   Routine OnGiftSkinUnlock();
   void ClaimGiftCash();
+  void CloseGiftPack();
 
   void FlashFadeInTransition();
   void FlashFadeOutTransition();
 
   /// A gift box is opening, or the pack is closing by itself: its buttons do nothing.
   bool opening_gift_ = false;
-  /// The day's video has been watched and its tips are on their way.
-  bool paying_tips_ = false;
+  /// The tip jar is open and the player has not yet taken or declined the tips.
+  bool tips_on_offer_ = false;
 };
 
 }  // namespace salon

@@ -116,6 +116,8 @@ class MainMenuView : public BaseUIScreen {
   void StartNextLevel();
   /// Lets the player tap the tools on the rack until she presses the close button, which runs `callback`.
   void ShowToolCabinet(Callback<> callback);
+  /// Shows or hides the header and the name labels of the tools.
+  void ShowToolLabels(bool shown);
   Routine TransitionCameraToGameplay();
   void AnimateLight();
 
@@ -150,7 +152,6 @@ class MainMenuView : public BaseUIScreen {
   void StopAnim();
   void StopOverlayLayers();
   Routine CheckForCabinetItemClick();
-  void ShowToolLabels(bool shown);
   Ref<CameraController> SalonCamera() const;
 
   Ref<Node> characterObject;
