@@ -152,7 +152,9 @@ void GameManager::UpdateSkin(int index) {
 
 void GameManager::UpdateCash() { m_CashAnimation->UpdateCoins(m_GameData->LoadCash()); }
 
-void GameManager::UpdateDiamonds(bool forceUpdate) { m_CashAnimation->UpdateDiamonds(m_GameData->Diamonds, forceUpdate); }
+void GameManager::UpdateDiamonds(bool forceUpdate) {
+  m_CashAnimation->UpdateDiamonds(m_GameData->Diamonds, forceUpdate);
+}
 
 void GameManager::UpdateHearts(int hearts, float delay, bool forceUpdate) {
   SetHeartBarState(true);

@@ -43,8 +43,9 @@ void GameManager::ShowRewardedAds() {
     return;
   }
   AdsManager::Instance()->ShowRewardedAd("DayComplete", {this, [this](bool watched) {
-    if (watched && std::exchange(tips_on_offer_, false)) Start(PayTipsAfterVideo());
-  }});
+                                                           if (watched && std::exchange(tips_on_offer_, false))
+                                                             Start(PayTipsAfterVideo());
+                                                         }});
 }
 
 Routine GameManager::PayTipsAfterVideo() {
@@ -86,8 +87,8 @@ void GameManager::ShowRewardedAdOnSkin() {
     return;
   }
   AdsManager::Instance()->ShowRewardedAd("Gift", {this, [this](bool watched) {
-    if (watched && checkGiftScreen) Start(OnGiftSkinUnlock());
-  }});
+                                                    if (watched && checkGiftScreen) Start(OnGiftSkinUnlock());
+                                                  }});
 }
 
 Routine GameManager::OnGiftSkinUnlock() {
