@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/jobs.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/storage/storage.h"
 #include "engine/time/scheduler.h"
@@ -20,9 +21,11 @@ void RunFrame(float seconds, [[maybe_unused]] DrawScreen draw) {
   while (Time.NextStep()) {
     Input.BeginStep();
     Lifecycle::RunPass(&Component::OnStep);
+    Physics.Step();
   }
 
   ui::DispatchPointer();
+  Physics.DispatchPointer();
   Lifecycle::RunPass(&Component::OnUpdate);
   ResumeRoutines();
   UpdateTweens();

@@ -56,7 +56,9 @@ class Collider : public Component {
   friend class internal::PhysicsWorld;
   friend struct WorldShape;
   Kind kind_;
-  int proxy_ = -1;
+  int number_ = -1;
+  mutable Ref<Body> body_;
+  mutable uint64_t body_version_ = 0;  // The tree for which `body_` was looked up.
 };
 
 class BoxCollider : public Collider {

@@ -1,0 +1,85 @@
+#include "engine/physics/queries.h"
+#include "engine/render/mesh.h"
+#include "tests/engine/engine_test.h"
+
+namespace engine {
+namespace {
+
+class Feeler : public Component {
+ public:
+  void OnOverlapBegin(Collider&) override { felt += 'B'; }
+  void OnOverlapStay(Collider&) override { ++stays; }
+  void OnOverlapEnd(Collider&) override { felt += 'E'; }
+  void OnContactStay(const Contact& contact) override { points = contact.points; }
+
+  std::string felt;
+  int stays = 0;
+  std::vector<Vec3> points;
+};
+
+class PhysicsTest : public EngineTest {};
+
+TEST_F(PhysicsTest, ARayFindsTheNearestFrontAndItsTextureCoordinate) {
+  const Ref<Node> sheet = Node::Create("sheet")->At({0, 0, 1})->Scaled({0.2f, 0.4f, 1});
+  sheet->Add<MeshCollider>(Mesh::Quad());
+  Node::Create("wall")->At({0, 0, 3})->OnLayer(7)->Add<BoxCollider>()->trigger = true;
+  const Ray ray{{0.05f, -0.1f, -41}, kForward};
+
+  const auto hit = Raycast(ray);
+  ASSERT_TRUE(hit);
+  EXPECT_TRUE(hit->node == sheet);
+  EXPECT_THAT(hit->uv, IsNear(Vec2{0.75f, 0.25f}));
+  EXPECT_THAT(hit->normal, IsNear(-kForward));
+  EXPECT_THAT(Raycast(ray, kEndless, MaskOf(7))->point, IsNear(Vec3{0.05f, -0.1f, 2.5f}));
+  EXPECT_FALSE(Raycast(ray, 41.9f));
+  EXPECT_FALSE(Raycast({{0, 0, 2}, -kForward}));
+
+  sheet->SetLocalScale({-0.2f, 0.4f, 1});
+  EXPECT_THAT(Raycast(ray)->uv, IsNear(Vec2{0.25f, 0.25f}));
+  EXPECT_THAT(SphereCast({{0.15f, 0, -41}, kForward}, 0.1f)->point, IsNear(Vec3{0.1f, 0, 1}));
+}
+
+TEST_F(PhysicsTest, RaysHitRoundAndTinyShapesExactly) {
+  Node::Create("ball")->Scaled(2)->Add<SphereCollider>();
+  Node::Create("pill")->At({5, 0, 0})->Add<CapsuleCollider>();
+  Node::Create("hair")->At({10, 0, 0})->Scaled({0.0005f, 0.015f, 0.0005f})->Add<BoxCollider>();
+  EXPECT_THAT(Raycast({{0.6f, 0, -41}, kForward})->point, IsNear(Vec3{0.6f, 0, -0.8f}));
+  EXPECT_THAT(Raycast({{5, 0.8f, -41}, kForward})->point, IsNear(Vec3{5, 0.8f, -0.4f}));
+  EXPECT_TRUE(Raycast({{10, 0.005f, -41}, kForward}));
+  EXPECT_FALSE(Raycast({{10.001f, 0, -41}, kForward}));
+  EXPECT_FALSE(Raycast({{0.75f, 0.75f, -41}, kForward}));
+  EXPECT_FALSE(Raycast({Vec3{0}, kForward}));
+}
+
+TEST_F(PhysicsTest, OverlapsReachBothSidesAndHidingDropsThemWithoutAnEnd) {
+  const Ref<Node> tool = Node::Create("tool");
+  tool->Add<Body>();
+  tool->AddChild("tip")->Add<BoxCollider>(Vec3{0.1f, 0.1f, 8})->trigger = true;
+  const Ref<Node> hair = Node::Create("hair")->At({0.04f, 0, 3})->Scaled(0.01f);
+  hair->Add<MeshCollider>(Mesh::Quad());
+  const Ref<Feeler> on_tool = tool->Add<Feeler>(), on_hair = hair->Add<Feeler>();
+
+  RunFor(1);
+  EXPECT_NEAR(on_tool->stays, 50, 1);
+  hair->SetActive(false);
+  RunFrame();
+  hair->SetActive(true);
+  RunFrame();
+  tool->SetPosition({-0.02f, 0, 0});
+  RunFrame();
+  EXPECT_EQ(on_tool->felt, "BBE");
+  EXPECT_EQ(on_hair->felt, "BBE");
+}
+
+TEST_F(PhysicsTest, AContactListsTheMeshVerticesInsideTheBox) {
+  Node::Create("nail")->Add<MeshCollider>(Mesh::Quad());
+  const Ref<Node> file = Node::Create("file")->At({0.5f, 0.45f, 0});
+  file->Add<Body>();
+  file->Add<BoxCollider>(Vec3{0.2f});
+  const Ref<Feeler> feeler = file->Add<Feeler>();
+  RunFrame();
+  EXPECT_THAT(feeler->points, testing::ElementsAre(IsNear(Vec3{0.5f, 0.5f, 0})));
+}
+
+}  // namespace
+}  // namespace engine
