@@ -28,6 +28,10 @@ void Output::Save(const std::string& path, const Model& model) {
   Write(path + ".glb", EncodeGltf(model, link_texture));
 }
 
+void Output::Save(const Texture& texture) {
+  if (Claim("texture " + texture.path)) Save(texture.path, *texture.image);
+}
+
 void Output::Save(const std::string& path, Image image) {
   image.Bleed(kBleedPixels);
   std::vector<glm::u8vec4> pixels;

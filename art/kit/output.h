@@ -20,6 +20,8 @@ class Output {
   void Save(const std::string& path, const Model& model);
   /// An 8-bit RGBA PNG file.
   void Save(const std::string& path, Image image);
+  /// A shared texture, under its own path, unless a model has saved it already.
+  void Save(const Texture& texture);
   /// A 16-bit WAV file. Samples run from -1 to 1; those of several channels are interleaved.
   void Save(const std::string& path, std::span<const float> samples, int sample_rate, int channels = 1);
 
