@@ -1,0 +1,73 @@
+// The leg that the leg and nail tools work on, and the plain nail.
+
+#include "kit/noise.h"
+#include "kit/occlusion.h"
+#include "kit/uv.h"
+#include "kit/workshop.h"
+#include "leg/leg_shape.h"
+#include "leg/nail_shape.h"
+#include "people/skin_tones.h"
+
+namespace art {
+namespace {
+
+constexpr int kLegTriangles = 18000;
+constexpr int kColliderTriangles = 2500;
+
+Image BareNail() {
+  return Image(512, 512, [](Vec2 uv) {
+    const Vec2 ground = (0.5f - uv) * kNailPictureSpan;
+    const float outline = NailOutlineDistance(ground);
+    const float half_moon = glm::length((ground - Vec2(0, kNailRootZ)) / Vec2(0.0082f, 0.0066f));
+    const float free_edge = ground.y + 20 * ground.x * ground.x - 0.0112f;
+    Color color = Mix(Rgb(0xf9c6c0), Rgb(0xf2aaa9), Smooth(-0.01f, 0.011f, ground.y));
+    color = Mix(color, Rgb(0xe99a9c), 0.6f * Smooth(-0.0025f, 0, outline));
+    color = Mix(color, Rgb(0xffe6df), 0.8f * Smooth(1.1f, 0.8f, half_moon));
+    color = Mix(color, Rgb(0xfff6ec), Smooth(-0.0003f, 0.0004f, free_edge));
+    color = Lighter(color, 0.04f + 0.04f * Noise(uv * Vec2(46, 2)));
+    return WithAlpha(color, Smooth(0.0001f, 0, outline));
+  });
+}
+
+Material NailMaterial() { return Glossy("Nail").Textured({"Textures/Leg/BareNail", BareNail()}); }
+
+Model Nail() { return {"Nail", NailPlate(6), {NailMaterial()}}; }
+
+Color LegBlush(Vec3 point) {
+  const float knee = Bell(point, kWorkingKnee + Vec3(0, 0.005f, 0.04f), Vec3(0.032f));
+  return FootBlush(point) * Mix(kWhite, Rgb(0xffe0dc), 0.8f * knee);
+}
+
+Model Leg() {
+  Model model({{.name = "Leg", .color = kSkinTones[0], .shading = Shading::Skin}, Matte("LegHair", Rgb(0x4a3226)),
+               NailMaterial()});
+  Mesh skin = WorkingLegMesh(kLegTriangles);
+  BakeOcclusion(skin, {.reach = 0.014f, .strength = 0.5f, .rays = 96}).Tint(LegBlush);
+  model.Add("Leg", skin.Material("Leg"));
+
+  Mesh coarse = WorkingLeg().ToMesh(kColliderTriangles, 0.003f);
+  model.Add("LegCollider", SplitUvSeam(MapUvs(coarse, LegUv)).Inflate(-0.0008f).Material("Leg"));
+  model.Add("LegHair", LegHair(skin, kAnkletCenter, glm::mix(kAnkle, kWorkingKnee, 0.88f), 260).Material("LegHair"));
+
+  AddNailAnchors(model.root, "NailAnchor");
+  Node& bare_nails = model.Add("BareNails");
+  AddNailAnchors(bare_nails, "BareNail");
+  for (Node& nail : bare_nails.children) nail.mesh = NailPlate(6).Material("Nail");
+
+  model.Add("Anklet").At(kAnkletCenter).Turned(-12, 0, 0);
+  model.Add("ToeRing").At(kToeRingCenter).Turned(90, 0, 0);
+  model.Add("Knee").At(kWorkingKnee);
+  model.Add("Shin").At(WorkingLeg().Hit({0.007f, 0.24f, 0.2f}, -kForward));
+  model.Add("Instep").At(WorkingLeg().Hit({0, 0.2f, 0.06f}, -kUp));
+  return model;
+}
+
+}  // namespace
+}  // namespace art
+
+int main(int argc, char** argv) {
+  art::Workshop workshop;
+  workshop.Add("Models/Leg/WorkingLeg", art::Leg);
+  workshop.Add("Models/Leg/Nail", art::Nail);
+  return workshop.Run(argc, argv);
+}

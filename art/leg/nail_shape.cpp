@@ -1,0 +1,81 @@
+#include "leg/nail_shape.h"
+
+#include "kit/uv.h"
+
+namespace art {
+namespace {
+
+constexpr float kThickness = 0.0007f;
+constexpr float kJointZ = -0.022f;
+
+/// Where a line from the middle, `turn` of the way round, crosses the outline.
+Vec2 OutlinePoint(float turn) {
+  const Vec2 heading(glm::sin(2 * kPi * turn), glm::cos(2 * kPi * turn));
+  float reach = kNailHalfWidth;
+  for (int round = 0; round < 12; ++round) reach -= NailOutlineDistance(heading * reach);
+  return heading * reach;
+}
+
+}  // namespace
+
+Vec3 NailSurface(Vec2 ground) {
+  constexpr float kRadiusAcross = 0.023f;
+  constexpr float kRadiusAlong = 0.085f;
+  const float drop = ground.x * ground.x / (2 * kRadiusAcross) + ground.y * ground.y / (2 * kRadiusAlong);
+  return {ground.x, -drop, ground.y};
+}
+
+float NailOutlineDistance(Vec2 ground) {
+  constexpr float kRootCorner = 0.011f;
+  constexpr float kEdgeCorner = 0.0075f;
+  const float corner = ground.y < 0 ? kRootCorner : kEdgeCorner;
+  const float bow = 9 * ground.x * ground.x * Smooth(0, kNailEdgeZ, ground.y);
+  const Vec2 beyond = glm::abs(Vec2(ground.x, ground.y + bow)) - Vec2(kNailHalfWidth, kNailEdgeZ) + corner;
+  return glm::length(glm::max(beyond, 0.f)) + glm::min(glm::max(beyond.x, beyond.y), 0.f) - corner;
+}
+
+Vec2 NailUv(Vec2 ground) { return 0.5f - ground / kNailPictureSpan; }
+
+Mesh NailPlate(int rings) {
+  const int sides = rings * 6;
+  Mesh plate;
+  plate.AddVertex(NailSurface({0, 0}));
+  // Two more rings roll over the edge and tuck under it.
+  for (int ring = 1; ring <= rings + 2; ++ring) {
+    const int over = glm::max(ring - rings, 0);
+    const float spread = over == 0 ? 0.975f * glm::sqrt(static_cast<float>(ring) / rings) : over == 1 ? 1 : 0.97f;
+    for (int side = 0; side < sides; ++side) {
+      const Vec2 ground = OutlinePoint(static_cast<float>(side) / sides) * spread;
+      const uint32_t here = plate.AddVertex(NailSurface(ground) - kUp * (over * over * kThickness / 3));
+      const uint32_t next = here - side + (side + 1) % sides;
+      if (ring == 1) {
+        plate.AddTriangle(0, here, next);
+      } else {
+        plate.AddQuad(here - sides, here, next, next - sides);
+      }
+    }
+  }
+  return MapUvs(plate.SmoothNormals(), [](Vec3 point) { return NailUv({point.x, point.z}); });
+}
+
+Shape ToeTip() {
+  const auto field = [](Vec3 point) {
+    const Vec2 ground(point.x, point.z);
+    const float outline = NailOutlineDistance(ground);
+    const float height = point.y - NailSurface(ground).y;
+
+    const Vec3 along_joint(point.x, point.y, point.z - glm::clamp(point.z, kJointZ, 0.f));
+    const float pad = sdf::Egg(along_joint, {0, -0.014f, 0}, {0.0178f, 0.0142f, 0.0172f});
+    // Flesh rises round the root and the sides, and ends just short of the free edge.
+    const float fold = Smooth(kNailEdgeZ, 0, point.z);
+    const float cushion = sdf::Intersect(outline - glm::mix(-0.0006f, 0.0028f, fold),
+                                         glm::max(height - glm::mix(-0.001f, 0.001f, fold), -height - 0.01f), 0.003f);
+    const float flesh = sdf::Union(pad, cushion, 0.003f);
+    const float bed = sdf::Intersect(outline + 0.0002f - 0.003f * Smooth(0.007f, 0.016f, point.z),
+                                     -height - kThickness * 1.4f, 0.0008f);
+    return sdf::Subtract(flesh, bed, 0.0013f);
+  };
+  return {field, {{-0.02f, -0.03f, kJointZ - 0.018f}, {0.02f, 0.003f, 0.02f}}};
+}
+
+}  // namespace art
