@@ -11,7 +11,8 @@ constexpr ArmPose kOnHip{{0.15f, 0.895f, -0.012f}, {1, 0, -0.45f}, {-0.42f, -0.6
 constexpr ArmPose kClasped{{0.072f, 0.82f, 0.105f}, {1, 0, -0.6f}, {-0.72f, -0.65f, 0.2f}, {-0.15f, 0, -1}, 0.3f};
 constexpr ArmPose kOnLap{{0.105f, 0.86f, 0.145f}, {0.55f, -0.2f, -1}, {-0.4f, -0.16f, 1}, {0, -1, 0}, 0.12f};
 constexpr ArmPose kOnSeat{{0.18f, 0.76f, -0.015f}, {0.3f, 0, -1}, {0.5f, -0.7f, 0.5f}, {-0.4f, -0.8f, -0.3f}, 0.15f};
-constexpr ArmPose kWithPhone{{0.075f, 0.99f, 0.185f}, {0.45f, -1, -0.3f}, {-0.5f, 0.6f, 0.62f}, {-0.1f, 0.7f, -0.7f}, 0.22f};
+constexpr ArmPose kWithPhone{
+    {0.075f, 0.99f, 0.185f}, {0.45f, -1, -0.3f}, {-0.5f, 0.6f, 0.62f}, {-0.1f, 0.7f, -0.7f}, 0.22f};
 constexpr ArmPose kCheering{{0.26f, 1.52f, 0.06f}, {1, -0.4f, -0.1f}, {0.35f, 1, 0}, {-0.2f, 0, 1}, 0};
 constexpr ArmPose kAtHeart{{0.07f, 1.06f, 0.155f}, {0.6f, -1, 0}, {-0.4f, 1, 0.15f}, {-1, -0.2f, -0.2f}, 0.6f};
 constexpr ArmPose kShrugging{{0.25f, 0.98f, 0.15f}, {0.1f, -1, -0.6f}, {0.8f, 0.15f, 0.6f}, {0, 1, 0}, 0.05f};
@@ -122,7 +123,8 @@ class Choreographer {
   Pose Walking(float time) const {
     // By the share of a stride since the heel came down.
     static const Ramp reach{{0, 0.17f}, {0.5f, -0.15f}, {0.62f, -0.2f}, {0.8f, -0.02f}, {0.95f, 0.172f}, {1, 0.17f}};
-    static const Ramp lift{{0, 0.008f}, {0.1f, 0}, {0.35f, 0}, {0.5f, 0.025f}, {0.64f, 0.085f}, {0.8f, 0.055f}, {1, 0.008f}};
+    static const Ramp lift{{0, 0.008f},     {0.1f, 0},      {0.35f, 0}, {0.5f, 0.025f},
+                           {0.64f, 0.085f}, {0.8f, 0.055f}, {1, 0.008f}};
     static const Ramp pitch{{0, -16}, {0.1f, 0}, {0.35f, 0}, {0.5f, 18}, {0.64f, 50}, {0.8f, 16}, {1, -16}};
     static const Ramp toes{{0.35f, 0}, {0.5f, 18}, {0.6f, 30}, {0.74f, 0}};
     const float over_right = Wave(time, kStrideSeconds) * sway_;
@@ -135,7 +137,8 @@ class Choreographer {
     pose.neck = {1.5f * Wave(time, kStrideSeconds / 2, 0.45f), -5 * right_ahead, 2 * over_right};
     for (Side side : {kRightSide, kLeftSide}) {
       const float phase = glm::fract(time / kStrideSeconds + 0.5f * static_cast<float>(side));
-      pose.legs[side] = {{is_woman_ ? 0.042f : 0.068f, lift(phase), reach(phase)}, kForward, {pitch(phase), 5, 0}, toes(phase)};
+      pose.legs[side] = {
+          {is_woman_ ? 0.042f : 0.068f, lift(phase), reach(phase)}, kForward, {pitch(phase), 5, 0}, toes(phase)};
       const float swing = -Wave(phase, 1, -0.21f);
       ArmPose& arm = pose.arms[side];
       arm.wrist += Vec3(0.014f - 0.014f * swing, 0.012f + 0.022f * swing + 0.03f * swing * swing, 0.135f * swing);
@@ -184,7 +187,8 @@ class Choreographer {
 
   Clip OnThePhone() const {
     const Keys<Pose> keys{{0.6f, Seated()}, {1.4f, Reading(Seated())}, {7, Reading(Seated())}, {7.8f, Seated()}};
-    Clip clip = Perform("SitIdleMain", 2 * kIdleSeconds, true, [&](float time) { return Alive(PoseAt(keys, time), time); });
+    Clip clip =
+        Perform("SitIdleMain", 2 * kIdleSeconds, true, [&](float time) { return Alive(PoseAt(keys, time), time); });
     clip.events = {{0.75f, "ShowPhone"}, {7.65f, "HidePhone"}};
     return clip;
   }

@@ -30,7 +30,8 @@ struct Rack {
 
 using enum Print;
 
-const Rack kShirts{"Shirts/Tshirt{:02}", 512,
+const Rack kShirts{"Shirts/Tshirt{:02}",
+                   512,
                    {{1, {Heart, 0xff8fb1, 0xffffff, 0xffffff}},
                     {2, {Stripes, 0xfffaf2, 0x3f5ba9, 0x3f5ba9, 0xf2545b}},
                     {3, {Daisies, 0x52c7c0, 0xffffff, 0x2fa39f, 0xffd45e}},
@@ -42,7 +43,8 @@ const Rack kShirts{"Shirts/Tshirt{:02}", 512,
                     {10, {Checks, 0xf0fbf4, 0x45b787, 0x45b787}},
                     {11, {Star, 0x46508f, 0xffd45e, 0x333b70}},
                     {12, {Leaves, 0xffe9c9, 0x3aa981, 0x3aa981, 0xff7f8e}}}};
-const Rack kTrousers{"Legs/Legs{:02}", 256,
+const Rack kTrousers{"Legs/Legs{:02}",
+                     256,
                      {{1, {Denim, 0x5583c4, 0x8db4e6, 0xa9c6ec}},
                       {3, {Denim, 0x92bce8, 0xc6def7, 0xe2eefb}},
                       {4, {Plain, 0xfff6ec, 0xfff6ec, 0xf0e2d2}},
@@ -53,7 +55,8 @@ const Rack kTrousers{"Legs/Legs{:02}", 256,
                       {15, {Plain, 0x76c9a8, 0x76c9a8, 0xb4e8d2}},
                       {16, {Denim, 0x4a4458, 0x736c85, 0x8a839b}},
                       {21, {Dots, 0x7a4d8f, 0xffe3f0, 0xffe3f0}}}};
-const Rack kShoes{"Shoes/Shoes{:02}", 64,
+const Rack kShoes{"Shoes/Shoes{:02}",
+                  64,
                   {{1, {Plain, 0xf2545b, 0, 0xffffff}},
                    {2, {Plain, 0xffc94d, 0, 0xffe9a8, 0xe3b583}},
                    {3, {Plain, 0xff9ec4, 0, 0xffffff, 0xfff0e0}},
@@ -62,16 +65,19 @@ const Rack kShoes{"Shoes/Shoes{:02}", 64,
                    {6, {Plain, 0x3fb6c9, 0, 0xffffff}},
                    {kGoldShoes, {Plain, 0xffcf6b, 0, 0xfff0b8, 0xd9a24a}},
                    {kDarkShoes, {Plain, 0x352a40, 0, 0x4d3f5c, 0x241c2c}}}};
-const Rack kFrocks{"Vip/Frock{:02}", 512,
+const Rack kFrocks{"Vip/Frock{:02}",
+                   512,
                    {{1, {Sequins, 0xd81f52, 0xff9fb0, 0x9c1238}},
                     {2, {Sequins, 0xff7fc0, 0xffffff, 0xd6559b}},
                     {3, {Sequins, 0x12a58a, 0xb8ffe6, 0x0b7562}},
                     {4, {Sequins, 0x4a4fd6, 0xcfe0ff, 0x31349c}}}};
-const Rack kJumpsuits{"Vip/ShirtPant{:02}", 512,
+const Rack kJumpsuits{"Vip/ShirtPant{:02}",
+                      512,
                       {{1, {Sequins, 0x8a45d9, 0xf0cfff, 0x5f2ba0}},
                        {2, {Sequins, 0x2c2440, 0xffd98a, 0x1d172b}},
                        {3, {Sequins, 0xf2b84b, 0xfff6d6, 0xc48a28}}}};
-const Rack kSuits{"Vip/Suit{:02}", 256,
+const Rack kSuits{"Vip/Suit{:02}",
+                  256,
                   {{1, {Plain, 0xff6fa8, 0, 0xe04f8c}},
                    {2, {Plain, 0xfff6ea, 0, 0xeadcc8}},
                    {3, {Sequins, 0x8f1f4b, 0xd9628f, 0x6b1436}},
@@ -83,7 +89,8 @@ void Scatter(Canvas& canvas, int across, float size, const std::function<void()>
   Dice dice(across);
   for (int row = 0; row <= across; ++row) {
     for (int column = 0; column <= across; ++column) {
-      canvas.Placed(Vec2(column + row % 2 * 0.5f, row) / static_cast<float>(across), dice.Between(-35, 35), size, motif);
+      canvas.Placed(Vec2(column + row % 2 * 0.5f, row) / static_cast<float>(across), dice.Between(-35, 35), size,
+                    motif);
     }
   }
 }
@@ -97,7 +104,9 @@ void Bars(Canvas& canvas, int count, Color ink, bool upright = false) {
 
 void Petals(Canvas& canvas, int count, float step_degrees, Vec2 radii, Color ink) {
   for (int petal = 0; petal < count; ++petal) {
-    canvas.Placed({0, 0}, petal * step_degrees, 1, [&] { canvas.Fill(Contour::Ellipse({0, 1 - radii.y}, radii), ink); });
+    canvas.Placed({0, 0}, petal * step_degrees, 1, [&] {
+      canvas.Fill(Contour::Ellipse({0, 1 - radii.y}, radii), ink);
+    });
   }
 }
 
@@ -112,7 +121,8 @@ void DrawPrint(Canvas& canvas, const Fabric& fabric) {
       Bars(canvas, 24, WithAlpha(ink, 0.5f));
       return Bars(canvas, 24, WithAlpha(ink, 0.5f), true);
     case Band:
-      canvas.Fill(Contour::Rectangle({0, 0.72f}, {1, 0.77f}), ink).Fill(Contour::Rectangle({0, 0.685f}, {1, 0.705f}), accent);
+      canvas.Fill(Contour::Rectangle({0, 0.72f}, {1, 0.77f}), ink)
+          .Fill(Contour::Rectangle({0, 0.685f}, {1, 0.705f}), accent);
       return;
     case Dots:
       return Scatter(canvas, 28, 0.0065f, [&] { canvas.Fill(Contour::Circle({0, 0}, 1), ink); });

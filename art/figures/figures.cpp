@@ -94,7 +94,8 @@ void AddAnchors(Model& model, Sex sex) {
     return glm::translate(glm::scale(Mat4(1), OnSide(side, Vec3(1))), -JointOf(bone)) * foot;
   };
   for (Side side : {kRightSide, kLeftSide}) {
-    AddNailAnchors(model.Find(NameOf(side, LimbBone::Toes)), side == kRightSide ? "RightNail" : "LeftNail", from(side, LimbBone::Toes));
+    AddNailAnchors(model.Find(NameOf(side, LimbBone::Toes)), side == kRightSide ? "RightNail" : "LeftNail",
+                   from(side, LimbBone::Toes));
   }
   const Vec3 anklet(0, kAnkletCenter.y, -0.006f);
   model.Find(NameOf(kRightSide, LimbBone::Shin)).Add("Anklet").At(from(kRightSide, LimbBone::Shin) * Vec4(anklet, 1));

@@ -68,7 +68,8 @@ Shape Hand() {
   };
   Shape fingers = finger_shape(kFingers[0]);
   for (size_t i = 1; i < std::size(kFingers); ++i) fingers.Add(finger_shape(kFingers[i]));
-  const Path thumb = {{-0.003f, -0.018f, 0.012f}, {-0.01f, -0.039f, 0.031f}, {-0.015f, -0.056f, 0.041f}, {-0.017f, -0.072f, 0.047f}};
+  const Path thumb = {
+      {-0.003f, -0.018f, 0.012f}, {-0.01f, -0.039f, 0.031f}, {-0.015f, -0.056f, 0.041f}, {-0.017f, -0.072f, 0.047f}};
   return hand.Add(fingers, 0.006f).Add(Shape::Rope(thumb, {{0, 0.0125f}, {0.4f, 0.0086f}, {1, 0.0062f}}), 0.008f);
 }
 
@@ -120,7 +121,8 @@ Shape Arm(Sex sex) {
                     {0.000f, 0.0270f, 0.0300f, -0.0300f}},
                    0.008f);
   arm.Add(Shape::Egg({0.001f, -0.008f, 0}, {0.031f, 0.039f, 0.033f}), 0.008f);
-  if (sex == Sex::Man) arm.Scale({1.25f, 1, 1.22f}).Add(Shape::Egg({0.012f, -0.015f, 0}, {0.036f, 0.046f, 0.04f}), 0.012f);
+  if (sex == Sex::Man)
+    arm.Scale({1.25f, 1, 1.22f}).Add(Shape::Egg({0.012f, -0.015f, 0}, {0.036f, 0.046f, 0.04f}), 0.012f);
   return arm.Rotate(kArmSlant).Move(kShoulder);
 }
 

@@ -43,7 +43,8 @@ void PoseArm(Turns& turns, Side side, const Placed& chest, const ArmPose& arm, V
   const Quat shrug = Euler(0, 0, 20 * Smooth(1.05f, 1.5f, arm.wrist.y));
   const Placed collar = chest.Child(JointOf(LimbBone::Collar), shrug);
   const Vec3 shoulder = collar.Child(kShoulder, shrug).position;
-  auto [upper, fore] = Reach(shoulder, arm.wrist + shift, arm.elbow, {kElbowDepth, kWristDepth - kElbowDepth}, rest_axis, -kForward);
+  auto [upper, fore] =
+      Reach(shoulder, arm.wrist + shift, arm.elbow, {kElbowDepth, kWristDepth - kElbowDepth}, rest_axis, -kForward);
   const Quat hand = LookRotation(arm.fingers, arm.palm) * glm::inverse(LookRotation(rest_axis, rest_palm));
 
   // The forearm takes half of the hand's twist, which would wring the wrist.
@@ -61,8 +62,9 @@ void PoseArm(Turns& turns, Side side, const Placed& chest, const ArmPose& arm, V
 
 void PoseLeg(Turns& turns, Side side, const Placed& hips, const LegPose& leg) {
   const Vec3 hip = JointOf(LimbBone::Thigh), knee = JointOf(LimbBone::Shin), ankle = JointOf(LimbBone::Foot);
-  const auto [thigh, shin] = Reach(hips.Child(hip, hips.rotation).position, leg.ankle + kUp * (ankle.y + kSoleThickness),
-                                   leg.knee, {hip.y - knee.y, knee.y - ankle.y}, -kUp, kForward);
+  const auto [thigh, shin] =
+      Reach(hips.Child(hip, hips.rotation).position, leg.ankle + kUp * (ankle.y + kSoleThickness), leg.knee,
+            {hip.y - knee.y, knee.y - ankle.y}, -kUp, kForward);
   turns[NameOf(side, LimbBone::Thigh)] = OnSide(side, glm::inverse(hips.rotation) * thigh);
   turns[NameOf(side, LimbBone::Shin)] = OnSide(side, glm::inverse(thigh) * shin);
   turns[NameOf(side, LimbBone::Foot)] = OnSide(side, glm::inverse(shin) * Turn(leg.foot));
@@ -75,7 +77,8 @@ Turns TurnsOf(const Pose& pose) {
               {NameOf(TrunkBone::Chest), Turn(pose.chest)},
               {NameOf(TrunkBone::Neck), Turn(pose.neck)}};
   const Placed hips{JointOf(TrunkBone::Hips) + pose.shift, Turn(pose.hips), JointOf(TrunkBone::Hips)};
-  const Placed chest = hips.Child(JointOf(TrunkBone::Spine), Turn(pose.spine)).Child(JointOf(TrunkBone::Chest), Turn(pose.chest));
+  const Placed chest =
+      hips.Child(JointOf(TrunkBone::Spine), Turn(pose.spine)).Child(JointOf(TrunkBone::Chest), Turn(pose.chest));
   for (Side side : {kRightSide, kLeftSide}) {
     PoseArm(turns, side, chest.SeenFrom(side), pose.arms[side], art::OnSide(side, pose.shift));
     PoseLeg(turns, side, hips.SeenFrom(side), pose.legs[side]);
@@ -98,8 +101,8 @@ ArmPose Blend(const ArmPose& from, const ArmPose& to, float amount) {
   const Quat hand = glm::slerp(LookRotation(from.fingers, from.palm), LookRotation(to.fingers, to.palm), amount);
   // A hand swings out in front of the body on its way, not through it.
   const Vec3 arc = kForward * glm::distance(from.wrist, to.wrist) * amount * (1 - amount);
-  return {glm::mix(from.wrist, to.wrist, amount) + arc, glm::mix(from.elbow, to.elbow, amount), hand * kForward, hand * kUp,
-          glm::mix(from.curl, to.curl, amount)};
+  return {glm::mix(from.wrist, to.wrist, amount) + arc, glm::mix(from.elbow, to.elbow, amount), hand * kForward,
+          hand * kUp, glm::mix(from.curl, to.curl, amount)};
 }
 
 Pose Blend(const Pose& from, const Pose& to, float amount) {

@@ -14,7 +14,8 @@ constexpr char kMaterial[] = "Shoes";
 
 Mesh Sole(const Shape& last, float top_y) {
   const auto field = [=](Vec3 point) {
-    return sdf::Intersect(last({point.x, 0.012f, point.z}) - 0.002f, glm::max(point.y - top_y, -kSoleThickness - point.y), 0.005f);
+    return sdf::Intersect(last({point.x, 0.012f, point.z}) - 0.002f,
+                          glm::max(point.y - top_y, -kSoleThickness - point.y), 0.005f);
   };
   Mesh sole = Shape(field, {{-0.06f, -0.012f, -0.065f}, {0.068f, 0.025f, 0.178f}}).ToMesh(380, kCell);
   return Dye(sole, kMaterial, kAccentSwatch);
@@ -42,14 +43,19 @@ Path Across(const Shape& last, float z, float half_width) {
 
 Mesh Trainer(const Shape& last) {
   Mesh laces;
-  for (float z : {0.052f, 0.066f, 0.08f, 0.094f}) laces.Add(Sweep(Across(last, z, 0.015f), {.radius = 0.0024f, .sides = 4}));
+  for (float z : {0.052f, 0.066f, 0.08f, 0.094f})
+    laces.Add(Sweep(Across(last, z, 0.015f), {.radius = 0.0024f, .sides = 4}));
   return Upper(last, Opening(0.062f, 0.032f), 0.004f).Add(Sole(last, 0.013f)).Add(Dye(laces, kMaterial, kAccentSwatch));
 }
 
 Mesh Slipper(const Shape& last, float throat_z) {
   const Vec3 throat = last.Hit({0, 0.2f, throat_z + 0.012f}, -kUp);
-  Mesh buckle = Torus(0.008f, 0.0022f, 10, 4).Scale({1.5f, 1, 0.9f}).Rotate(LookRotation(last.NormalAt(throat)) * Euler(90, 0, 0));
-  return Upper(last, Opening(0.046f, throat_z), 0.0022f).Add(Sole(last, 0.003f)).Add(buckle.Move(throat).Material("Gold"));
+  Mesh buckle = Torus(0.008f, 0.0022f, 10, 4)
+                    .Scale({1.5f, 1, 0.9f})
+                    .Rotate(LookRotation(last.NormalAt(throat)) * Euler(90, 0, 0));
+  return Upper(last, Opening(0.046f, throat_z), 0.0022f)
+      .Add(Sole(last, 0.003f))
+      .Add(buckle.Move(throat).Material("Gold"));
 }
 
 Mesh Sandal(const Shape& last) {

@@ -68,7 +68,8 @@ std::string NameOf(Side side, LimbBone bone) {
 }
 
 Vec3 JointOf(TrunkBone bone) {
-  constexpr Vec3 kJoints[] = {{0, 0.79f, 0}, {0, 0.89f, -0.005f}, {0, 1, -0.01f}, {0, 1.205f, -0.01f}, {0, 1.27f, -0.005f}};
+  constexpr Vec3 kJoints[] = {
+      {0, 0.79f, 0}, {0, 0.89f, -0.005f}, {0, 1, -0.01f}, {0, 1.205f, -0.01f}, {0, 1.27f, -0.005f}};
   return kJoints[IndexOf(bone)];
 }
 

@@ -115,7 +115,8 @@ Mesh Sew(const Garment& garment) {
 Shape TopForm(Sex sex, float ease) {
   Shape form = Trunk(sex).Add(Leg(sex).CutPlane({0, 0.66f, 0}, -kUp), 0.02f);
   // Cloth spans the hollow of the chest.
-  if (sex == Sex::Woman) form.Add(Shape::Limb({-0.04f, 1.054f, 0.052f}, {0.04f, 1.054f, 0.052f}, 0.034f, 0.034f), 0.016f);
+  if (sex == Sex::Woman)
+    form.Add(Shape::Limb({-0.04f, 1.054f, 0.052f}, {0.04f, 1.054f, 0.052f}, 0.034f, 0.034f), 0.016f);
   form.Add(Arm(sex), 0.014f).Inflate(ease);
   return form.Displace(Creases, 0.004f).Symmetric();
 }
@@ -128,8 +129,8 @@ Shape TrousersForm(Sex sex, float ease, float cuff_radius) {
 }
 
 Shape SkirtForm(float flare_y, float hem_y, float flare) {
-  std::vector<Slice> slices = {{0.43f, 0.126f, 0.062f, -0.068f}, {0.62f, 0.137f, 0.072f, -0.082f},
-                               {0.76f, 0.139f, 0.073f, -0.103f}, {0.84f, 0.123f, 0.074f, -0.086f},
+  std::vector<Slice> slices = {{0.43f, 0.126f, 0.062f, -0.068f},  {0.62f, 0.137f, 0.072f, -0.082f},
+                               {0.76f, 0.139f, 0.073f, -0.103f},  {0.84f, 0.123f, 0.074f, -0.086f},
                                {0.925f, 0.090f, 0.068f, -0.057f}, {0.97f, 0.088f, 0.069f, -0.058f}};
   if (hem_y < 0.4f) slices.insert(slices.begin(), {{0.05f, 0.118f, 0.05f, -0.06f}, {0.28f, 0.128f, 0.058f, -0.08f}});
   const Shape sheath = Loft(slices, 0.004f);

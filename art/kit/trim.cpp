@@ -35,7 +35,8 @@ Mesh& Trim(Mesh& mesh, const Field& field) {
         const uint32_t to = sub_mesh.indices[first + (corner + 1) % 3];
         const bool keeps_from = depths[from] < 0;
         if (keeps_from) polygon.push_back(from);
-        if (keeps_from != (depths[to] < 0)) polygon.push_back(keeps_from ? cut_between(from, to) : cut_between(to, from));
+        if (keeps_from != (depths[to] < 0))
+          polygon.push_back(keeps_from ? cut_between(from, to) : cut_between(to, from));
       }
       for (size_t i = 2; i < polygon.size(); ++i) {
         remaining.insert(remaining.end(), {polygon[0], polygon[i - 1], polygon[i]});
@@ -63,7 +64,8 @@ std::vector<Path> Borders(const Mesh& mesh) {
   while (!unpaired.empty()) {
     Path& loop = loops.emplace_back();
     uint32_t at = unpaired.begin()->first;
-    for (auto edge = unpaired.begin(); edge != unpaired.end() && edge->first == at; edge = unpaired.lower_bound({at, 0})) {
+    for (auto edge = unpaired.begin(); edge != unpaired.end() && edge->first == at;
+         edge = unpaired.lower_bound({at, 0})) {
       loop.push_back(mesh.positions[at]);
       at = edge->second;
       unpaired.erase(edge);

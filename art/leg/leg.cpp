@@ -39,7 +39,8 @@ Color LegBlush(Vec3 point) {
 }
 
 Model Leg() {
-  Model model({{.name = "Leg", .color = kSkinTones[0], .shading = Shading::Skin}, Matte("LegHair", Rgb(0x4a3226)),
+  Model model({{.name = "Leg", .color = kSkinTones[0], .shading = Shading::Skin},
+               Matte("LegHair", Rgb(0x4a3226)),
                NailMaterial()});
   Mesh skin = WorkingLegMesh(kLegTriangles);
   BakeOcclusion(skin, {.reach = 0.014f, .strength = 0.5f, .rays = 96}).Tint(LegBlush);

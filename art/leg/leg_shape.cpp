@@ -89,7 +89,9 @@ Shape FootLast() {
   const Shape toe_box = Shape::Egg({-0.001f, 0.011f, 0.108f}, {0.0485f, 0.0185f, 0.055f})
                             .Add(Shape::Limb(kToeRoots[0], {-0.025f, 0.0115f, 0.143f}, 0.0155f, 0.0165f), 0.012f)
                             .Add(Shape::Limb(kToeRoots[4], {0.041f, 0.008f, 0.113f}, 0.01f, 0.0105f), 0.012f);
-  return FootWithoutToes().Add(toe_box, 0.012f).Add(Shape::Limb({0, 0.012f, -0.02f}, {-0.01f, 0.01f, 0.08f}, 0.02f, 0.024f), 0.01f);
+  return FootWithoutToes()
+      .Add(toe_box, 0.012f)
+      .Add(Shape::Limb({0, 0.012f, -0.02f}, {-0.01f, 0.01f, 0.08f}, 0.02f, 0.024f), 0.01f);
 }
 
 Shape StandingLeg() {
