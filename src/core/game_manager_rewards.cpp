@@ -7,7 +7,7 @@
 #include "foundation/ads_manager.h"
 #include "foundation/analytics_manager.h"
 #include "foundation/cash_animation.h"
-#include "foundation/cash_burst_and_collect_animation_controller.h"
+#include "foundation/burst_effects.h"
 #include "foundation/events_manager.h"
 #include "foundation/haptics_controller.h"
 #include "foundation/sounds_controller.h"

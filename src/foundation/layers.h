@@ -1,13 +1,13 @@
 #pragma once
 
-#include <cstdint>
+#include "engine/scene/layers.h"
 
 /// The layers that cameras and rays tell apart.
 namespace salon::layers {
 
-inline constexpr int kDefault = 0;
-inline constexpr int kIgnoreRaycast = 2;      ///< Colliders that only report overlaps; tool rays pass through.
-inline constexpr int kInterface = 5;          ///< Widgets, and the models shown between them.
+inline constexpr int kDefault = engine::kDefaultLayer;
+inline constexpr int kIgnoreRaycast = engine::kIgnoreRaysLayer;      ///< Colliders that only report overlaps; tool rays pass through.
+inline constexpr int kInterface = engine::kInterfaceLayer;          ///< Widgets, and the models shown between them.
 inline constexpr int kProcedure = 8;          ///< Tools and what they work on, seen by the main camera.
 inline constexpr int kHudCharacter = 9;       ///< The copy of the customer in the HUD portrait.
 inline constexpr int kSalon = 10;             ///< The room and its furniture.
@@ -20,11 +20,5 @@ inline constexpr int kPortrait = 16;          ///< The portrait studio.
 inline constexpr int kBackdrop = 17;          ///< What lies behind the customer during a treatment.
 inline constexpr int kEarCanal = 18;          ///< What the ear-wax gun must not touch.
 inline constexpr int kOfferedAccessory = 22;  ///< The anklet or ring on offer at the end of a visit.
-
-/// The mask that holds exactly the given layers.
-template <class... Layers>
-constexpr std::uint32_t Mask(Layers... layer) {
-  return ((std::uint32_t{1} << layer) | ...);
-}
 
 }  // namespace salon::layers

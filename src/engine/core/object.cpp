@@ -7,6 +7,7 @@
 
 #include "engine/core/clone_map.h"
 #include "engine/core/log.h"
+#include "engine/core/type_name.h"
 
 namespace engine {
 namespace internal {
@@ -36,12 +37,6 @@ ObjectId TakeSlot() {
   const uint32_t slot = table.free.back();
   table.free.pop_back();
   return {slot, slots[slot].generation};
-}
-
-std::string TypeName(const std::type_info& type) {
-  const std::unique_ptr<char, void (*)(void*)> name{abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                    std::free};
-  return name ? name.get() : type.name();
 }
 
 }  // namespace
@@ -93,6 +88,12 @@ void Object::Retire() {
   internal::ObjectTable().free.push_back(id_.slot);
 }
 
-std::string Object::Describe() const { return internal::TypeName(typeid(*this)); }
+std::string TypeName(const std::type_info& type) {
+  const std::unique_ptr<char, void (*)(void*)> name{abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                    std::free};
+  return name ? name.get() : type.name();
+}
+
+std::string Object::Describe() const { return TypeName(typeid(*this)); }
 
 }  // namespace engine

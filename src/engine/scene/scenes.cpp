@@ -45,6 +45,7 @@ void Load(int index) {
   const Ref<Node> root = state.loaded.emplace_back(index, Lifecycle::MakeRoot(recipe.name)).root.get();
   Guarded(root.Id(), [&] { recipe.builder(root); });
   root->SetActive(true);
+  SceneEvents.OnLoaded.Raise(index);
 }
 
 // Scenes change only between the frame's passes, so their roots can be freed at once.

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event.h"
+#include "engine/core/run_global.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -26,6 +28,12 @@ void LoadScene(int index);
 void UnloadScene(int index);
 /// 1 once the scene is loaded, else 0.
 float SceneProgress(int index);
+
+struct SceneNotices {
+  /// With the build index, once the scene's components have been created and enabled.
+  Event<int> OnLoaded;
+};
+inline RunGlobal<SceneNotices> SceneEvents;
 
 /// The root of a loaded scene, or empty.
 Ref<Node> SceneRoot(int index);

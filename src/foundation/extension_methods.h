@@ -1,0 +1,42 @@
+#pragma once
+
+#include <source_location>
+#include <vector>
+
+#include "engine/render/texture.h"
+#include "foundation/prelude.h"
+
+namespace engine {
+class Button;
+class Image;
+}  // namespace engine
+
+namespace salon {
+
+/// The standard click: the button is punched, with sound and haptic, and `action` runs a tenth of a second later. A
+/// button whose own node is being tweened ignores it. `button->OnClick.Clear()` removes it again.
+void AddListener(Ref<Button> button, Callback<> action);
+
+/// Adds to the hue, saturation and value (each 0 to 1) of a colour; the result is opaque.
+Color AddHSV(Color color, float hue, float saturation, float vibrance);
+/// A new texture: every pixel times `color`.
+TexturePtr Multiply(const Texture& texture, Color color);
+/// An opaque copy of what a render texture holds.
+TexturePtr ToTexture2D(const Texture& renderTexture);
+/// Shows an image untinted.
+void SetEnabledColor(Ref<Image> image);
+
+/// Logs the object's type and the calling function.
+void LogMethodCall(const Object& object, std::source_location caller = std::source_location::current());
+
+/// The first of each group of equal items, in their order.
+template <class T, class Equal = std::equal_to<>>
+std::vector<T> ToUniqueList(const std::vector<T>& list, Equal equal = {}) {
+  std::vector<T> unique;
+  for (const T& item : list) {
+    if (std::ranges::none_of(unique, [&](const T& seen) { return equal(seen, item); })) unique.push_back(item);
+  }
+  return unique;
+}
+
+}  // namespace salon
