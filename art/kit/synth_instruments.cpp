@@ -9,7 +9,7 @@ namespace {
 
 /// One way in which a struck body rings.
 struct Mode {
-  float ratio;     ///< Of the lowest frequency.
+  float ratio;  ///< Of the lowest frequency.
   float strength;
   float lifetime;  ///< Share of the note's length for which it is heard.
 };
@@ -86,7 +86,8 @@ Sound Voiced(const std::vector<VocalPoint>& line) {
 }  // namespace
 
 Sound Bell(float key, float seconds) {
-  return Struck(Hertz(key), seconds, 0.002f, {{1, 0.75f, 1}, {2, 0.18f, 0.6f}, {3.01f, 0.08f, 0.35f}, {5.4f, 0.05f, 0.12f}});
+  return Struck(Hertz(key), seconds, 0.002f,
+                {{1, 0.75f, 1}, {2, 0.18f, 0.6f}, {3.01f, 0.08f, 0.35f}, {5.4f, 0.05f, 0.12f}});
 }
 
 Sound Marimba(float key, float seconds) {
@@ -118,7 +119,8 @@ Sound Pad(float key, float seconds) {
 }
 
 Sound Clink(float hertz, float seconds) {
-  return Struck(hertz, seconds, 0.0007f, {{1, 0.5f, 1}, {1.51f, 0.25f, 0.8f}, {2.32f, 0.15f, 0.5f}, {3.1f, 0.07f, 0.3f}});
+  return Struck(hertz, seconds, 0.0007f,
+                {{1, 0.5f, 1}, {1.51f, 0.25f, 0.8f}, {2.32f, 0.15f, 0.5f}, {3.1f, 0.07f, 0.3f}});
 }
 
 Sound Click(float hertz, float seconds, std::uint32_t seed) {

@@ -55,7 +55,9 @@ Sound Launch() {
 
 Sound Refusal() {
   const auto bump = [](float hertz) {
-    return Tone(0.14f, Glide(hertz * 1.15f, hertz, 0.03f), {1, 0.4f, 0.25f, 0.1f}).Shaped(Strike(0.004f, 0.05f)).Faded(0.001f, 0.03f);
+    return Tone(0.14f, Glide(hertz * 1.15f, hertz, 0.03f), {1, 0.4f, 0.25f, 0.1f})
+        .Shaped(Strike(0.004f, 0.05f))
+        .Faded(0.001f, 0.03f);
   };
   return bump(294).Mix(bump(233), 0.12f);
 }
@@ -95,9 +97,7 @@ Sound PartyPopper() {
   return popper.Mix(paper, 0.02f, 2.2f).Mix(Sparkle(0.5f, 7, 16), 0.06f, 0.3f);
 }
 
-Sound Suction() {
-  return Whoosh(0.16f, {{0, 500}, {0.16f, 1800}}, 17).Shaped(0.4f).Mix(Bubble(330), 0.12f);
-}
+Sound Suction() { return Whoosh(0.16f, {{0, 500}, {0.16f, 1800}}, 17).Shaped(0.4f).Mix(Bubble(330), 0.12f); }
 
 Sound Rip() {
   constexpr float kSeconds = 0.3f;
@@ -107,7 +107,9 @@ Sound Rip() {
   return rip.LowPass(7000).Shaped({{0, 0}, {0.03f, 0.7f}, {0.2f, 1}, {kSeconds, 0}});
 }
 
-Sound Clasp() { return Click(3500, 0.02f, 20).Shaped(0.5f).Mix(Bell(96, 0.5f), 0.01f, 0.7f).Mix(Bell(101, 0.7f), 0.08f, 0.6f); }
+Sound Clasp() {
+  return Click(3500, 0.02f, 20).Shaped(0.5f).Mix(Bell(96, 0.5f), 0.01f, 0.7f).Mix(Bell(101, 0.7f), 0.08f, 0.6f);
+}
 
 Sound Panel(float fromKey, float toKey) {
   const Sound slide = Whoosh(0.22f, {{0, 2 * Hertz(fromKey)}, {0.22f, 2 * Hertz(toKey)}}, 21);

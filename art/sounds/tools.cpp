@@ -61,7 +61,8 @@ Sound WarmWax() {
 }
 
 Sound Snip() {
-  Sound snip = Click(1800, 0.02f, 11).Shaped(0.4f).Mix(Click(3800, 0.04f, 12), 0.03f).Mix(Click(800, 0.05f, 13), 0.03f, 0.6f);
+  Sound snip =
+      Click(1800, 0.02f, 11).Shaped(0.4f).Mix(Click(3800, 0.04f, 12), 0.03f).Mix(Click(800, 0.05f, 13), 0.03f, 0.6f);
   return snip.Mix(Clink(4300, 0.12f), 0.032f, 0.35f);
 }
 

@@ -36,7 +36,8 @@ const char* Word(bool flag) { return flag ? "True" : "False"; }
 std::string Underscored(std::string_view name) { return Utils::Replace(Utils::ToLower(name), ' ', "_"); }
 
 std::string StepId(std::string_view name, bool markVip) {
-  return fmt::format("level_{}_{}{}", LevelNumber(), markVip ? "vip_" : "", Utils::Replace(Utils::ToLower(name), ' ', ""));
+  return fmt::format("level_{}_{}{}", LevelNumber(), markVip ? "vip_" : "",
+                     Utils::Replace(Utils::ToLower(name), ' ', ""));
 }
 
 /// True only the first time that it is called with this key on this device.
@@ -179,7 +180,10 @@ void AnalyticsManager::LogRetention() {
 void AnalyticsManager::LogLoadingComplete() {
   if (!MarkOnce("FirstTimeLevelComplete")) return;
   const double seconds = Time.UnscaledNow();
-  const std::string range = seconds < 5 ? "<5 secs" : seconds < 10 ? "<10 secs" : seconds < 15 ? "<15 secs" : "15+ secs";
+  const std::string range = seconds < 5    ? "<5 secs"
+                            : seconds < 10 ? "<10 secs"
+                            : seconds < 15 ? "<15 secs"
+                                           : "15+ secs";
   LogAppEvent("loading_complete", {{"time", range}});
   design::LogDesignEvent("loadingComplete_" + range);
 }

@@ -6,12 +6,13 @@
 namespace salon::layers {
 
 inline constexpr int kDefault = engine::kDefaultLayer;
-inline constexpr int kIgnoreRaycast = engine::kIgnoreRaysLayer;      ///< Colliders that only report overlaps; tool rays pass through.
-inline constexpr int kInterface = engine::kInterfaceLayer;          ///< Widgets, and the models shown between them.
-inline constexpr int kProcedure = 8;          ///< Tools and what they work on, seen by the main camera.
-inline constexpr int kHudCharacter = 9;       ///< The copy of the customer in the HUD portrait.
-inline constexpr int kSalon = 10;             ///< The room and its furniture.
-inline constexpr int kMakeUpMask = 11;        ///< Brush stamps, seen by mask cameras only.
+inline constexpr int kIgnoreRaycast =
+    engine::kIgnoreRaysLayer;  ///< Colliders that only report overlaps; tool rays pass through.
+inline constexpr int kInterface = engine::kInterfaceLayer;  ///< Widgets, and the models shown between them.
+inline constexpr int kProcedure = 8;                        ///< Tools and what they work on, seen by the main camera.
+inline constexpr int kHudCharacter = 9;                     ///< The copy of the customer in the HUD portrait.
+inline constexpr int kSalon = 10;                           ///< The room and its furniture.
+inline constexpr int kMakeUpMask = 11;                      ///< Brush stamps, seen by mask cameras only.
 inline constexpr int kNormalMask = 12;        ///< The relief of polish stamps, seen by the normal camera only.
 inline constexpr int kEyebrowParticle = 13;   ///< Clipped hairs in flight.
 inline constexpr int kWaitingCustomer = 14;   ///< The customers on the waiting seats.

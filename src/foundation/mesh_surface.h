@@ -11,7 +11,8 @@ class MeshRenderer;
 
 namespace salon {
 
-/// A mesh's vertices in the world as they were at its creation, for placing things on skin. Every query visits them all.
+/// A mesh's vertices in the world as they were at its creation, for placing things on skin. Every query visits them
+/// all.
 class MeshSurface {
  public:
   std::vector<Vec3> surfacePoints;

@@ -28,7 +28,8 @@ float GraphicsVersion(std::string_view text) {
   const std::vector<std::string> words = Utils::Split(text.substr(0, kPrefixLength), ' ');
   if (text.size() >= kPrefixLength && words.size() >= 3) return LeadingNumber<float>(words[2]);
   const std::vector<std::string> pieces = Utils::Split(text, '[');
-  if (pieces.size() >= 2 && pieces[1].size() >= 2) return LeadingNumber<float>(pieces[1].substr(1, pieces[1].size() - 2));
+  if (pieces.size() >= 2 && pieces[1].size() >= 2)
+    return LeadingNumber<float>(pieces[1].substr(1, pieces[1].size() - 2));
   return LeadingNumber<float>(text);
 }
 

@@ -37,7 +37,8 @@ void SkinnedMeshDeformer::Bend(Vec3 point) {
   const Vec3 localPoint = Owner()->PointToLocal(point);
   displacedVertices = originalVertices;
   for (std::size_t i = 0; i < displacedVertices.size(); ++i) {
-    if (glm::distance(originalVertices[i], localPoint) < kDentRadius) displacedVertices[i] -= vertexNormals.at(i) * kDentDepth;
+    if (glm::distance(originalVertices[i], localPoint) < kDentRadius)
+      displacedVertices[i] -= vertexNormals.at(i) * kDentDepth;
   }
   mesh.SetPositions(displacedVertices);
 }

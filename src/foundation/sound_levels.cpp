@@ -60,7 +60,9 @@ float SoundLevels::GetExpressionSoundVolume(SoundType sound) const {
   return ExpressionLevel(sound) * k_ExpressionSoundMultiplier;
 }
 
-float SoundLevels::GetToolSoundEffectMinVolume(ToolType tool) const { return LevelOf(tool).resting * k_VolumeMultiplier; }
+float SoundLevels::GetToolSoundEffectMinVolume(ToolType tool) const {
+  return LevelOf(tool).resting * k_VolumeMultiplier;
+}
 
 float SoundLevels::GetToolSoundEffectVolume(ToolType tool) const { return LevelOf(tool).action * k_VolumeMultiplier; }
 

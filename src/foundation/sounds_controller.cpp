@@ -175,7 +175,8 @@ void SoundsController::OnMaskPeelOffPause() {
 }
 
 void SoundsController::MaskPeelOffCompleted() {
-  if (const auto self = shared.instance; self && self->m_MaskPeelOff) self->Release(std::exchange(self->m_MaskPeelOff, nullptr));
+  if (const auto self = shared.instance; self && self->m_MaskPeelOff)
+    self->Release(std::exchange(self->m_MaskPeelOff, nullptr));
 }
 
 void SoundsController::OnGameStart() { SetBackgroundVoume(SoundLevels::kMenuMusic); }

@@ -9,8 +9,8 @@ namespace salon {
 
 /// Measures how much of a target area a tool has painted.
 ///
-/// The mask is read and counted in the frame after it was asked for, so a measurement includes every stamp that had been
-/// drawn by then, and a render texture can be passed as it is.
+/// The mask is read and counted in the frame after it was asked for, so a measurement includes every stamp that had
+/// been drawn by then, and a render texture can be passed as it is.
 class TextureFillProgress {
  public:
   /// The share last measured, from 0 to 1. An empty target counts as complete.

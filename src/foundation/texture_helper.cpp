@@ -25,7 +25,8 @@ template <class Combine>
 TexturePtr Combined(const TexturePtr& first, const TexturePtr& second, Combine combine) {
   std::vector<Color32> pixels = Present(first).Pixels();
   const std::vector<Color32>& others = Present(second).Pixels();
-  if (others.size() < pixels.size()) throw Fault(fmt::format("\"{}\" is smaller than \"{}\"", second->name, first->name));
+  if (others.size() < pixels.size())
+    throw Fault(fmt::format("\"{}\" is smaller than \"{}\"", second->name, first->name));
   for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = combine(pixels[i], others[i]);
   return Texture::Create(first->Width(), first->Height(), std::move(pixels));
 }
@@ -98,7 +99,9 @@ TexturePtr SetTextureColor(const TexturePtr& texture, Color32 color) {
 }
 
 TexturePtr SetTextureColorWithAlpha(const TexturePtr& texture, Color32 color) {
-  return ChangeInPlace(texture, [color](Color32 pixel) { return Shown({color.r, color.g, color.b, pixel.a}, pixel.r != 0); });
+  return ChangeInPlace(texture, [color](Color32 pixel) {
+    return Shown({color.r, color.g, color.b, pixel.a}, pixel.r != 0);
+  });
 }
 
 TexturePtr SetTextureColorMergeAlphaWithR(const TexturePtr& texture, Color32 color) {
@@ -106,12 +109,14 @@ TexturePtr SetTextureColorMergeAlphaWithR(const TexturePtr& texture, Color32 col
 }
 
 TexturePtr GetUnionTexture(const TexturePtr& textureRedOnly, const TexturePtr& textureAlphaOnly) {
-  return Combined(textureRedOnly, textureAlphaOnly,
-                  [](Color32 red, Color32 alpha) { return Shown({kFull, 0, 0, red.r}, alpha.a != 0); });
+  return Combined(textureRedOnly, textureAlphaOnly, [](Color32 red, Color32 alpha) {
+    return Shown({kFull, 0, 0, red.r}, alpha.a != 0);
+  });
 }
 
 TexturePtr GetUnionTextureWithRed(const TexturePtr& textureRedOnly, const TexturePtr& textureAlphaOnly) {
-  return Combined(textureRedOnly, textureAlphaOnly, [](Color32 red, Color32 pixel) { return Shown(pixel, red.r != 0); });
+  return Combined(textureRedOnly, textureAlphaOnly,
+                  [](Color32 red, Color32 pixel) { return Shown(pixel, red.r != 0); });
 }
 
 TexturePtr GetMaskedWithStencil(const TexturePtr& source, const TexturePtr& mask) {
@@ -119,7 +124,9 @@ TexturePtr GetMaskedWithStencil(const TexturePtr& source, const TexturePtr& mask
 }
 
 TexturePtr GetUnionTextureAlphaFromMasked(const TexturePtr& source, const TexturePtr& mask) {
-  return Combined(source, mask, [](Color32 pixel, Color32 shape) { return Color32{pixel.r, pixel.g, pixel.b, shape.a}; });
+  return Combined(source, mask, [](Color32 pixel, Color32 shape) {
+    return Color32{pixel.r, pixel.g, pixel.b, shape.a};
+  });
 }
 
 TexturePtr MaskStencilWithNailShape(const TexturePtr& source, const TexturePtr& mask) {

@@ -28,7 +28,11 @@ inline void SetLocalEularAngleY(Ref<Node> node, float y) { node->SetLocalEuler(W
 inline void SetLocalEularAngleZ(Ref<Node> node, float z) { node->SetLocalEuler(WithZ(node->LocalEuler(), z)); }
 
 /// The same over `seconds`, the shortest way round.
-inline Tween SetLocalEularAngleX(Ref<Node> node, float x, float seconds) { return tween::RotateLocal(node, WithX(node->LocalEuler(), x), seconds); }
-inline Tween SetLocalEularAngleY(Ref<Node> node, float y, float seconds) { return tween::RotateLocal(node, WithY(node->LocalEuler(), y), seconds); }
+inline Tween SetLocalEularAngleX(Ref<Node> node, float x, float seconds) {
+  return tween::RotateLocal(node, WithX(node->LocalEuler(), x), seconds);
+}
+inline Tween SetLocalEularAngleY(Ref<Node> node, float y, float seconds) {
+  return tween::RotateLocal(node, WithY(node->LocalEuler(), y), seconds);
+}
 
 }  // namespace salon

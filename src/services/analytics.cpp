@@ -90,7 +90,9 @@ bool social::IsInitialized() { return state.social_initialized; }
 
 void social::ActivateApp() { RecordEvent("social", "activate_app"); }
 
-void social::LogAppEvent(std::string_view name, const Parameters& parameters) { RecordEvent("social", name, parameters); }
+void social::LogAppEvent(std::string_view name, const Parameters& parameters) {
+  RecordEvent("social", name, parameters);
+}
 
 void game_analytics::Initialize() { RecordEvent("game_analytics", "initialize"); }
 

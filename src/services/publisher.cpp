@@ -29,7 +29,9 @@ void PublisherService::WhenInitialized(engine::Callback<> callback) {
 
 void PublisherService::LoadRemoteVariable(std::string_view name, int& value) const { LoadVariable(name, value); }
 void PublisherService::LoadRemoteVariable(std::string_view name, float& value) const { LoadVariable(name, value); }
-void PublisherService::LoadRemoteVariable(std::string_view name, std::string& value) const { LoadVariable(name, value); }
+void PublisherService::LoadRemoteVariable(std::string_view name, std::string& value) const {
+  LoadVariable(name, value);
+}
 
 void PublisherService::LogEvent(const std::string& name, const Parameters& parameters) const {
   RecordEvent("publisher", name, parameters);
