@@ -1,9 +1,11 @@
 #include "engine/frame.h"
 
 #include "engine/animation/animator.h"
+#include "engine/assets/resources.h"
 #include "engine/core/jobs.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/drawing.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/storage/storage.h"
 #include "engine/time/scheduler.h"
@@ -13,9 +15,10 @@ namespace engine {
 
 using namespace internal;
 
-void RunFrame(float seconds, [[maybe_unused]] DrawScreen draw) {
+void RunFrame(float seconds) {
   Time.BeginFrame(seconds);
   LoadRequestedScenes();
+  DeliverLoadedAssets();
   Input.Sample();
 
   while (Time.NextStep()) {
@@ -34,6 +37,7 @@ void RunFrame(float seconds, [[maybe_unused]] DrawScreen draw) {
   CollectJobs();
   Lifecycle::RunPass(&Component::OnLateUpdate);
   ui::UpdateLayouts();
+  RenderCameraTargets();
 
   ResumeEndOfFrameRoutines();
   UnloadRequestedScenes();

@@ -6,11 +6,9 @@ namespace engine {
 
 inline constexpr float kFrameSeconds = 1.0f / kFramesPerSecond;
 
-/// Whether a frame draws the screen. The game runs the same either way.
-enum class DrawScreen { No, Yes };
-
-/// Plays one frame that took `seconds` of real time.
-void RunFrame(float seconds = kFrameSeconds, DrawScreen draw = DrawScreen::No);
+/// Plays one frame that took `seconds` of real time. It does not draw the screen, which may be done after it or not:
+/// the game runs the same either way.
+void RunFrame(float seconds = kFrameSeconds);
 
 /// Ends the run: destroys all scenes, saves the settings and resets every `RunGlobal`.
 void EndRun();

@@ -17,9 +17,8 @@
 /// Each is made once and shared. One that is missing, or whose path would leave the folder, is empty.
 namespace engine {
 
-/// The folder that `SetAssetFolder` chose, or else the one beside the program or of its installation.
+/// `Folders.assets`; while that is empty, the folder beside the program or of its installation.
 const std::filesystem::path& AssetFolder();
-void SetAssetFolder(std::filesystem::path folder);
 /// The file of an asset, if it exists. `extension` includes its dot.
 std::optional<std::filesystem::path> FindAssetFile(std::string_view path, std::string_view extension);
 /// The whole of such a file; not cached.

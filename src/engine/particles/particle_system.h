@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "engine/particles/particle_effect.h"
@@ -40,6 +39,7 @@ class ParticleSystem : public Renderer {
     Vec3 position;
     Vec3 velocity;
     Color color;
+    float scale;  ///< From the units of the effect to those of the position.
     float size;
     float rotation;
     float spin;
@@ -51,18 +51,15 @@ class ParticleSystem : public Renderer {
   std::vector<Ref<ParticleSystem>> Family(bool with_children);
   void EmitOverTime(float seconds);
   void Spawn(const Vec3& world_shift);
-  float Pick(Spread spread);
-  Vec3 PickDirection(float degrees);
-  Vec3 PickPlace();
   float Scale() const;
 
   std::vector<Particle> particles_;
   bool emitting_ = false;
   bool running_out_ = false;
+  bool burst_due_ = false;
   float elapsed_ = 0.0f;
   float owed_ = 0.0f;  ///< The fraction of a particle left over from earlier frames.
   Vec3 last_position_{0.0f};
-  std::uint32_t random_state_ = 0;
 };
 
 /// A new child of `parent` with this effect.

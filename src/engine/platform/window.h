@@ -36,8 +36,6 @@ class Window {
   /// Sleeps out the rest of a thirtieth of a second. Returns the seconds since it last returned.
   float WaitForNextFrame();
 
-  bool HasFocus() const { return focused_; }
-
  private:
   using Clock = std::chrono::steady_clock;
 
@@ -49,7 +47,6 @@ class Window {
   std::shared_ptr<Surface> surface_;
   Clock::time_point last_frame_ = Clock::now();
   Clock::time_point next_frame_ = last_frame_;
-  bool focused_ = true;
 };
 
 }  // namespace engine

@@ -15,7 +15,7 @@ enum class ClearMode { Color, Depth, Nothing };
 ///
 /// Screen points are in virtual pixels (1080 x 1920, or the target's size), origin at the bottom left; their z is the
 /// distance in front of the camera.
-class Camera : public Component {
+class Camera final : public Component {
  public:
   /// The first enabled camera whose node is tagged "MainCamera"; empty when there is none.
   static Ref<Camera> Main();
@@ -27,6 +27,8 @@ class Camera : public Component {
 
   /// Draws into `target` now, even while inactive. Enabled cameras do so every frame by themselves.
   void Render();
+  /// What it sees now, for a picture of that height in real pixels.
+  std::shared_ptr<DrawList> Record(int pixel_height) const;
 
   Vec2 PixelSize() const;
   /// Width over height.

@@ -62,7 +62,7 @@ struct DrawItem {
   std::shared_ptr<const MaterialState> material;  ///< Null for plain flat geometry.
   bool clears_depth = false;                      ///< Before it is drawn.
   bool hides_all_before = false;
-  const void* source = nullptr;  ///< Tells one frozen blur from another.
+  std::uint64_t material_id = 0;  ///< Tells one frozen blur from another.
 
   // Flat geometry.
   TexturePtr texture;
@@ -92,9 +92,10 @@ class DrawList {
                     const FlatStyle& style);
   /// The corners go around the edge.
   void AddQuad(const std::array<FlatVertex, 4>& corners, const FlatStyle& style);
-  /// A quad over the whole view, without a depth test. `source` names a frozen blur.
-  void FillView(const Color& bottom, const Color& top, const FlatStyle& style, bool opaque,
-                const void* source = nullptr);
+  /// A parallelogram of one colour, from its bottom left corner and its two sides.
+  void AddQuad(Vec3 corner, Vec3 right, Vec3 up, const Rect& uv, Color32 color, const FlatStyle& style);
+  /// A quad over the whole view, without a depth test. An `opaque` one spares drawing what came before.
+  void FillView(const Color& bottom, const Color& top, const FlatStyle& style, bool opaque);
   void AddMesh(DrawItem item);
 
   /// Culls and sorts these renderers, whatever their layers, and draws them through all stages at this point.
@@ -109,7 +110,9 @@ class DrawList {
   const std::vector<FlatVertex>& Vertices() const { return vertices_; }
   const std::vector<std::uint32_t>& Indexes() const { return indexes_; }
 
-  /// True when it holds only flat geometry of plain textures, and so would draw exactly what `other` did.
+  /// True when it clears, and holds only flat geometry of plain textures: drawing it again would change nothing.
+  bool IsRepeatable() const;
+  /// True when it would draw exactly what `other` did.
   bool Repeats(const DrawList& other) const;
 
  private:

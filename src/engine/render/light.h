@@ -8,7 +8,7 @@ namespace engine {
 /// The key light, shining along its node's +z, of every camera that shares a layer with it.
 ///
 /// A camera without one uses a studio light that it carries along, above its left shoulder, which suits any close-up.
-class Light : public Component {
+class Light final : public Component {
  public:
   /// The first enabled light for these layers, if any.
   static Ref<Light> For(LayerMask layers);

@@ -26,6 +26,9 @@ enum class Blend {
   Multiply,
 };
 
+/// The value of a texture slot that is neither tiled nor offset.
+inline constexpr Vec4 kUntiled{1.0f, 1.0f, 0.0f, 0.0f};
+
 /// Everything that decides how a material looks.
 struct MaterialState {
   struct Slot {
@@ -37,6 +40,10 @@ struct MaterialState {
   };
 
   const Slot* Find(std::string_view slot) const;
+  Vec4 ValueOr(std::string_view slot, const Vec4& fallback) const {
+    const Slot* found = Find(slot);
+    return found ? found->value : fallback;
+  }
   bool IsTransparent() const { return blend != Blend::Opaque && blend != Blend::Cutout; }
   bool operator==(const MaterialState&) const = default;
 

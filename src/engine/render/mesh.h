@@ -30,6 +30,7 @@ struct BlendShape {
 
   std::string name;
   std::vector<Offset> offsets;
+  float reach = 0.0f;  ///< The longest offset. `Mesh::SetBlendShapes` fills it.
 };
 
 /// How the vertices follow bones.

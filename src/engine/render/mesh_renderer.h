@@ -76,6 +76,8 @@ class SkinnedMeshRenderer : public MeshRenderer {
   MeshPose CurrentPose() const override;
 
  private:
+  bool FollowsBones() const;
+
   std::vector<float> weights_;
 };
 

@@ -13,7 +13,7 @@ class Backdrop : public Renderer {
 
   Color top{1.0f};
   Color bottom{1.0f};
-  TexturePtr picture;  ///< Optional; stretched over the view.
+  TexturePtr picture;  ///< Optional, and opaque; stretched over the view.
 };
 
 /// Blurs what the cameras below have drawn, behind all else that the cameras which see its layer draw.
@@ -25,6 +25,9 @@ class BlurBackdrop : public Renderer {
   Color veil{0.0f};   ///< Laid over the blur by its alpha.
   /// Keeps the picture of its first frame for as long as it is shown, which spares drawing the cameras below.
   bool frozen = true;
+
+ private:
+  MaterialPtr material_;
 };
 
 /// For a widget that shows a blur of all that was drawn before it, times the widget's colour.

@@ -48,13 +48,14 @@ class Texture {
   /// The picture at an asset path, not cached (see `LoadTexture`). It is decoded when first needed.
   static TexturePtr FromAsset(std::string_view path);
 
-  Texture(int width, int height) : width_(width), height_(height) {}
+  Texture(int width, int height);
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
   virtual ~Texture() = default;
 
   int Width() const { return width_; }
   int Height() const { return height_; }
+  size_t PixelCount() const { return static_cast<size_t>(width_) * height_; }
 
   /// Valid until the texture changes. For a render texture this is the read-back.
   virtual const std::vector<Color32>& Pixels() const;
@@ -91,6 +92,8 @@ class Texture {
   mutable std::uint64_t revision_ = 1;
 
  private:
+  size_t IndexOf(int x, int y) const;
+
   int width_;
   int height_;
   std::filesystem::path undecoded_file_;

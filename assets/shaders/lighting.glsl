@@ -1,0 +1,149 @@
+// One wrapped key light with coloured shadows, a rim, and the reflection of a small photo studio.
+#ifndef SHADING_UNLIT
+
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientColor;
+
+// kShadow multiplies the side away from the light; kCrease is what is left where the surface is wholly shut in.
+#if defined(SHADING_SKIN)
+const vec3 kShadow = vec3(0.83, 0.60, 0.58);
+const vec3 kCrease = vec3(0.42, 0.08, 0.08);
+const vec3 kRim = vec3(0.20, 0.15, 0.17);
+#elif defined(SHADING_HAIR)
+const vec3 kShadow = vec3(0.62, 0.54, 0.60);
+const vec3 kCrease = vec3(0.08, 0.02, 0.04);
+const vec3 kRim = vec3(0.20, 0.15, 0.20);
+#elif defined(SHADING_CLOTH)
+const vec3 kShadow = vec3(0.66, 0.61, 0.75);
+const vec3 kCrease = vec3(0.06, 0.02, 0.10);
+const vec3 kRim = vec3(0.20, 0.18, 0.22);
+#elif defined(SHADING_EYE)
+const vec3 kShadow = vec3(0.86, 0.83, 0.90);
+const vec3 kCrease = vec3(0.10, 0.04, 0.08);
+const vec3 kRim = vec3(0.0);
+#else
+const vec3 kShadow = vec3(0.71, 0.66, 0.78);
+const vec3 kCrease = vec3(0.06, 0.02, 0.10);
+const vec3 kRim = vec3(0.10, 0.09, 0.11);
+#endif
+
+const vec3 kLit = vec3(1.03, 1.02, 1.0);
+const vec3 kToFill = vec3(0.80, -0.36, -0.48);
+
+#ifdef SHADOWED
+uniform sampler2D uShadow;
+
+// Red is how much of the light the casters hide; green is red times their nearness to the light.
+float Unshadowed() {
+  vec2 casters = textureLod(uShadow, vShadow.xy, 0.0).rg;
+  float behind = vShadow.z - 1.0 + casters.g / max(casters.r, 0.02);
+  return 1.0 - 0.7 * casters.r * smoothstep(-0.02, 0.04, behind) * (1.0 - smoothstep(0.8, 3.0, behind));
+}
+#else
+float Unshadowed() { return 1.0; }
+#endif
+
+// The key light's rounded window, mirrored along `ray`. It melts into a broad glow as the surface gets rough.
+float KeyWindow(vec3 ray, float roughness) {
+  vec3 side = normalize(vec3(-uToLight.z, 0.0, uToLight.x + 1e-4));
+  vec3 offset = ray - uToLight;
+  vec3 along = abs(vec3(dot(offset, side), dot(offset, cross(side, uToLight)), dot(offset, uToLight)));
+  float blur = 0.07 + 2.6 * roughness * roughness;
+  float outside = length(max(along - vec3(0.09, 0.15, 0.0) * (1.0 - roughness), 0.0));
+  float glow = 1.0 - smoothstep(0.0, 0.08 + blur, outside - 0.04 + 0.1 * roughness);
+  return glow * mix(1.0, glow, Saturate(2.0 * roughness));
+}
+
+// A weaker lamp, low on the other side.
+float FillLamp(vec3 ray, float roughness) { return smoothstep(0.93 - 0.6 * roughness, 0.97, dot(ray, kToFill)); }
+
+// The room's brightness along `ray`: a bright ceiling, a dark band and a pale floor. It is tilted, so that upright
+// and lying rods both show the bands.
+float Room(vec3 ray, float roughness) {
+  float height = dot(ray, vec3(-0.55, 0.83, 0.0));
+  float soft = 0.05 + 0.6 * roughness;
+  float ceiling = smoothstep(-0.24 - soft, -0.24 + soft, height) * (0.84 + 0.2 * height);
+  float floor_glow = 1.0 - smoothstep(-0.95, -0.45 + soft, height);
+  return max(ceiling, 0.10 + 0.62 * floor_glow) * (1.0 - 0.3 * smoothstep(0.2, 0.9, ray.z));
+}
+
+vec3 MetalColor(Surface s, vec3 ray, float roughness) {
+  vec3 deep = s.albedo * s.albedo * vec3(0.44, 0.36, 0.46);
+  return mix(deep, s.albedo * 1.08, Room(ray, roughness));
+}
+
+// Each facet looks into a different part of the stone; the three colours part a little, as in a prism.
+vec3 GemColor(Surface s, vec3 ray) {
+  vec3 inside = 0.5 + 0.5 * sin(dot(ray, vec3(7.0, 5.0, 3.0)) + 2.0 * sin(ray.y * 9.0) + vec3(0.0, 0.25, 0.5));
+  vec3 deep = s.albedo * s.albedo * vec3(0.56, 0.56, 0.70);
+  return mix(deep, s.albedo * 0.95 + 0.22, inside * (0.55 + 0.5 * Room(ray, 0.2)));
+}
+
+// Rings of light around the head, which the locks' own normals and strands break up.
+vec3 HairSheen(Surface s, float facing) {
+  float strands = Luminance(_MainTex(s.uv).rgb);
+  float height = dot(s.normal, vec3(-0.18, 0.98, 0.0)) + (strands - 0.8) * 0.5;
+  float crown = 1.0 - smoothstep(0.0, 0.24, abs(height - 0.46));
+  float lower = 1.0 - smoothstep(0.0, 0.30, abs(height + 0.10));
+  vec3 tint = s.albedo * (1.15 - Luminance(s.albedo)) * 0.62 + vec3(0.11, 0.10, 0.10);
+  return tint * (crown * crown + 0.22 * lower) * facing * strands * (0.3 + 1.5 * s.smoothness);
+}
+
+vec4 Light(Surface s) {
+  // Even an orthographic view is lit as if through a long lens, so that a highlight travels across flat things.
+  vec3 to_eye = normalize(vec3(-0.2 * vScreen, -1.0));
+  float facing = Saturate(dot(s.normal, to_eye));
+  float edge = (1.0 - facing) * (1.0 - facing) * (1.0 - facing);
+  vec3 ray = reflect(-to_eye, s.normal);
+  float roughness = 1.0 - s.smoothness;
+  float open = s.occlusion * s.occlusion;
+  float unshadowed = Unshadowed();
+
+  float lit = smoothstep(-0.45, 0.95, dot(s.normal, uToLight)) * unshadowed;
+  vec3 light = mix(kShadow * uAmbientColor, kLit * uLightColor, lit);
+  light += vec3(0.09, 0.07, 0.08) * Saturate(dot(s.normal, kToFill)) * (1.0 - lit);
+#ifdef SHADING_SKIN
+  // Light that went under the skin comes out red where the shadow begins.
+  light += vec3(0.10, -0.02, -0.06) * lit * (1.0 - lit);
+#endif
+  vec3 color = s.albedo * light;
+
+  float gloss = smoothstep(0.55, 0.95, s.smoothness);
+  float shine = KeyWindow(ray, roughness) * unshadowed;
+#if defined(SHADING_HAIR)
+  color += HairSheen(s, facing) * open * unshadowed;
+  shine *= 0.04;
+#elif defined(SHADING_CLOTH)
+  color += s.albedo * 0.16 * (1.0 - facing) * (1.0 - facing);
+  shine *= 0.25 * s.smoothness;
+#elif defined(SHADING_EYE)
+  shine = 0.9 * smoothstep(0.972, 0.982, dot(ray, uToLight)) + 0.22 * FillLamp(ray, 0.0);
+#elif defined(SHADING_GEM)
+  color = GemColor(s, ray);
+  shine = 0.85 * KeyWindow(ray, 0.25) + 0.5 * FillLamp(ray, 0.1);
+#elif defined(SHADING_METAL)
+  color = mix(color, MetalColor(s, ray, roughness), 0.88);
+  shine = 0.85 * shine + 0.3 * FillLamp(ray, roughness);
+#else
+#ifndef SHADING_SKIN
+  color = mix(color, MetalColor(s, ray, roughness), 0.88 * s.metallic);
+  color = mix(color, vec3(Room(ray, roughness)), gloss * (0.05 + 0.3 * edge));
+#endif
+  shine = shine * (0.42 * s.smoothness * s.smoothness + 0.48 * gloss) + 0.16 * gloss * FillLamp(ray, roughness);
+#endif
+
+  color *= mix(kCrease, vec3(1.0), s.occlusion);
+  color += kRim * edge * open * (0.45 + 0.55 * Saturate(Luminance(s.albedo) * 1.6));
+  shine = Saturate(shine * open);
+  color = mix(color, max(uLightColor, color), shine);
+
+  float alpha = s.alpha;
+#ifdef SHADING_GLASS
+  // Glass shows by its edges and highlights, unless it is being faded out altogether.
+  alpha = mix(alpha, 1.0, Saturate(0.6 * edge + shine) * Saturate(alpha * 8.0));
+#endif
+  return vec4(color + s.emission, alpha);
+}
+
+#endif

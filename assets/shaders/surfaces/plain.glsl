@@ -1,0 +1,2 @@
+// Just the slots that every surface has.
+void Describe(inout Surface s) {}

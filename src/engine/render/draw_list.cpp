@@ -1,0 +1,144 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+namespace {
+
+/// Things nearer to one another than this count as equally far, so that rounding never reorders a plane of stamps.
+constexpr float kDistanceStep = 1.0f / 2048.0f;
+/// A quad that fills the view reaches a little beyond it.
+constexpr float kOverscan = 1.001f;
+
+struct Placed {
+  Renderer* renderer;
+  int order;
+  float nearness;
+
+  bool operator<(const Placed& other) const {
+    return std::tie(order, nearness) < std::tie(other.order, other.nearness);
+  }
+};
+
+bool IsOutside(const Bounds& bounds, const Mat4& to_clip) {
+  if (bounds.Empty()) return true;
+  const Mat4 rows = glm::transpose(to_clip);
+  for (int axis = 0; axis < 3; ++axis) {
+    for (const Vec4& plane : {rows[3] + rows[axis], rows[3] - rows[axis]}) {
+      const float reach = glm::dot(glm::abs(Vec3(plane)), bounds.Size()) * 0.5f;
+      if (glm::dot(plane, Vec4(bounds.Center(), 1.0f)) + reach < 0.0f) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+DrawItem& DrawList::Append(DrawItem item) {
+  item.clears_depth = std::exchange(clear_depth_next_, false);
+  return items_.emplace_back(std::move(item));
+}
+
+DrawItem& DrawList::FlatItemFor(const FlatStyle& style) {
+  const MaterialState* look = style.material ? &style.material->State() : nullptr;
+  const bool depth_test = style.depth_test && (!look || look->depth_test);
+  if (!items_.empty() && !clear_depth_next_) {
+    DrawItem& last = items_.back();
+    if (!last.mesh && last.texture == style.texture && last.material.get() == look && last.depth_test == depth_test) {
+      return last;
+    }
+  }
+  const ObjectId id = style.material ? style.material->Id() : ObjectId{};
+  return Append({.material = style.material ? style.material->Snapshot() : nullptr,
+                 .material_id = std::uint64_t{id.generation} << 32 | id.slot,
+                 .texture = style.texture,
+                 .texture_revision = style.texture ? style.texture->Revision() : 0,
+                 .depth_test = depth_test,
+                 .first_index = static_cast<std::uint32_t>(indexes_.size())});
+}
+
+void DrawList::AddTriangles(std::span<const FlatVertex> vertices, std::span<const std::uint32_t> indexes,
+                            const FlatStyle& style) {
+  if (indexes.empty()) return;
+  FlatItemFor(style).index_count += static_cast<std::uint32_t>(indexes.size());
+  const auto first_vertex = static_cast<std::uint32_t>(vertices_.size());
+  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+  for (const std::uint32_t index : indexes) indexes_.push_back(first_vertex + index);
+}
+
+void DrawList::AddQuad(const std::array<FlatVertex, 4>& corners, const FlatStyle& style) {
+  static constexpr std::uint32_t kTwoTriangles[] = {0, 1, 2, 0, 2, 3};
+  AddTriangles(corners, kTwoTriangles, style);
+}
+
+void DrawList::AddQuad(Vec3 corner, Vec3 right, Vec3 up, const Rect& uv, Color32 color, const FlatStyle& style) {
+  AddQuad({{{corner, uv.min, color},
+            {corner + up, {uv.min.x, uv.max.y}, color},
+            {corner + up + right, uv.max, color},
+            {corner + right, {uv.max.x, uv.min.y}, color}}},
+          style);
+}
+
+Vec3 DrawList::PointInView(Vec2 point) const {
+  const Vec4 in_view = glm::inverse(view_.projection) * Vec4(point, 0.0f, 1.0f);
+  return glm::inverse(view_.view) * (in_view / in_view.w);
+}
+
+void DrawList::FillView(const Color& bottom, const Color& top, const FlatStyle& style, bool opaque) {
+  const auto corner = [&](float x, float y) {
+    const Vec2 point = Vec2(x, y) * kOverscan;
+    return FlatVertex{PointInView(point), point * 0.5f + 0.5f, ToColor32(y < 0.0f ? bottom : top)};
+  };
+  if (opaque) ClearDepth();
+  AddQuad({corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1)}, {style.texture, style.material, false});
+  if (opaque) items_.back().hides_all_before = true;
+}
+
+void DrawList::AddMesh(DrawItem item) { Append(std::move(item)); }
+
+void DrawList::AddRenderers(std::span<Renderer* const> renderers) {
+  const Mat4 to_clip = view_.projection * view_.view;
+  const Vec4 to_distance = glm::transpose(view_.view)[2];
+  std::vector<Placed> visible;
+  visible.reserve(renderers.size());
+  for (Renderer* renderer : renderers) {
+    const std::optional<Bounds> bounds = renderer->WorldBounds();
+    if (bounds && IsOutside(*bounds, to_clip)) continue;
+    const float distance = glm::dot(to_distance, Vec4(bounds ? bounds->Center() : renderer->Owner()->Position(), 1.0f));
+    if (std::isnan(distance)) continue;
+    visible.push_back({renderer, renderer->sorting_order, -std::round(distance / kDistanceStep)});
+  }
+  if (!std::is_sorted(visible.begin(), visible.end())) std::stable_sort(visible.begin(), visible.end());
+
+  const auto draw = [this](auto begin, auto end, DrawStage stage) {
+    std::for_each(begin, end, [&](const Placed& placed) {
+      Guarded(placed.renderer->Id(), [&] { placed.renderer->Draw(*this, stage); });
+    });
+  };
+  draw(visible.begin(), visible.end(), DrawStage::Background);
+  draw(visible.rbegin(), visible.rend(), DrawStage::Opaque);  // Nearest first, so that hidden pixels are not shaded.
+  draw(visible.begin(), visible.end(), DrawStage::Transparent);
+  draw(visible.begin(), visible.end(), DrawStage::Overlay);
+}
+
+bool DrawList::IsRepeatable() const {
+  const auto is_plain = [](const DrawItem& item) {
+    const bool more_textures = item.material && std::ranges::any_of(item.material->slots, [](const auto& slot) {
+                                 return slot.texture != nullptr;
+                               });
+    return !item.mesh && !more_textures && !dynamic_cast<const RenderTexture*>(item.texture.get());
+  };
+  return view_.clear_color && std::ranges::all_of(items_, is_plain);
+}
+
+bool DrawList::Repeats(const DrawList& other) const {
+  const auto same_item = [](const DrawItem& a, const DrawItem& b) {
+    return a.material == b.material && a.texture == b.texture && a.texture_revision == b.texture_revision &&
+           a.index_count == b.index_count;
+  };
+  return IsRepeatable() && view_ == other.view_ && std::ranges::equal(items_, other.items_, same_item) &&
+         vertices_ == other.vertices_ && indexes_ == other.indexes_;
+}
+
+}  // namespace engine

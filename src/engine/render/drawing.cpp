@@ -1,0 +1,39 @@
+#include "engine/render/drawing.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/gpu/painter.h"
+
+namespace engine {
+
+void RenderCameraTargets() {
+  for (const Ref<Camera>& camera : Camera::All()) camera->Render();
+}
+
+const gpu::Image& DrawScreen(int width, int height) {
+  std::vector<std::shared_ptr<DrawList>> recordings{std::make_shared<DrawList>(ViewSetup{.clear_color = kBlack})};
+  for (const Ref<Camera>& camera : Camera::All()) {
+    if (!camera->target) recordings.push_back(camera->Record(height));
+  }
+  std::vector<const DrawList*> lists;
+  for (const std::shared_ptr<DrawList>& recording : recordings) lists.push_back(recording.get());
+
+  gpu::Painter& painter = gpu::Painter::Get();
+  gpu::FitImage(painter.screen, {width, height});
+  painter.Paint(lists, painter.screen, true);
+  return painter.screen;
+}
+
+FrameStatistics DrawScreenAndWait(int width, int height) {
+  gpu::Painter::Get().TakeStatistics();
+  DrawScreen(width, height);
+  gpu::Finish();
+  return gpu::Painter::Get().TakeStatistics();
+}
+
+TexturePtr CaptureScreen(int width, int height) {
+  std::vector<Color32> pixels = DrawScreen(width, height).ReadPixels();
+  for (Color32& pixel : pixels) pixel.a = 255;
+  return Texture::Create(width, height, std::move(pixels));
+}
+
+}  // namespace engine

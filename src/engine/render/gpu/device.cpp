@@ -1,0 +1,194 @@
+#include "engine/render/gpu/device.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/run_global.h"
+#include "engine/platform/surface.h"
+#include "engine/render/gpu/mipmaps.h"
+
+namespace engine::gpu {
+namespace {
+
+struct Context {
+  std::shared_ptr<Surface> surface;
+};
+RunGlobal<Context> context;
+
+void Blit(const Handle& from, glm::ivec2 from_size, GLuint to, glm::ivec2 corner, glm::ivec2 to_size) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from.Name());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+  glBlitFramebuffer(0, 0, from_size.x, from_size.y, corner.x, corner.y, corner.x + to_size.x, corner.y + to_size.y,
+                    GL_COLOR_BUFFER_BIT, from_size == to_size ? GL_NEAREST : GL_LINEAR);
+}
+
+void BindTarget(const Handle& framebuffer, glm::ivec2 size) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
+  glViewport(0, 0, size.x, size.y);
+}
+
+/// An attribute without values keeps the constant that the painter gave it.
+template <class T>
+void SetAttribute(Attribute attribute, const Handle& buffer, std::span<const T> values, int count, GLenum type) {
+  if (values.empty()) return glDisableVertexAttribArray(attribute);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer.Name());
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(values.size_bytes()), values.data(), GL_STATIC_DRAW);
+  glEnableVertexAttribArray(attribute);
+  glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(T), nullptr);
+}
+
+}  // namespace
+
+void DrawOn(const std::shared_ptr<Surface>& surface) { context.surface = surface; }
+
+const std::shared_ptr<Surface>& CurrentSurface() {
+  if (!context.surface) context.surface = Surface::OpenOffscreen();
+  return context.surface;
+}
+
+Handle::Handle(Kind kind) : kind_(kind), surface_(CurrentSurface()) {
+  switch (kind) {
+    case Kind::Texture:
+      glGenTextures(1, &name_);
+      break;
+    case Kind::Buffer:
+      glGenBuffers(1, &name_);
+      break;
+    case Kind::VertexArray:
+      glGenVertexArrays(1, &name_);
+      break;
+    case Kind::Framebuffer:
+      glGenFramebuffers(1, &name_);
+      break;
+    case Kind::Renderbuffer:
+      glGenRenderbuffers(1, &name_);
+      break;
+    case Kind::Sampler:
+      glGenSamplers(1, &name_);
+      break;
+    case Kind::Program:
+      name_ = glCreateProgram();
+      break;
+  }
+}
+
+Handle& Handle::operator=(Handle&& other) noexcept {
+  std::swap(kind_, other.kind_);
+  std::swap(name_, other.name_);
+  std::swap(surface_, other.surface_);
+  return *this;
+}
+
+Handle::~Handle() {
+  if (!IsAlive()) return;
+  switch (kind_) {
+    case Kind::Texture:
+      glDeleteTextures(1, &name_);
+      break;
+    case Kind::Buffer:
+      glDeleteBuffers(1, &name_);
+      break;
+    case Kind::VertexArray:
+      glDeleteVertexArrays(1, &name_);
+      break;
+    case Kind::Framebuffer:
+      glDeleteFramebuffers(1, &name_);
+      break;
+    case Kind::Renderbuffer:
+      glDeleteRenderbuffers(1, &name_);
+      break;
+    case Kind::Sampler:
+      glDeleteSamplers(1, &name_);
+      break;
+    case Kind::Program:
+      glDeleteProgram(name_);
+      break;
+  }
+}
+
+Image Image::Blank(glm::ivec2 size) {
+  Image image{.texture = Handle(Handle::Kind::Texture), .framebuffer = Handle(Handle::Kind::Framebuffer), .size = size};
+  glBindTexture(GL_TEXTURE_2D, image.texture.Name());
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+  image.BindAsTarget();
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, image.texture.Name(), 0);
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
+  return image;
+}
+
+Image Image::FromPixels(glm::ivec2 size, std::span<const Color32> pixels, bool mipmaps) {
+  Image image{.texture = Handle(Handle::Kind::Texture), .size = size, .mipmapped = mipmaps};
+  glBindTexture(GL_TEXTURE_2D, image.texture.Name());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  std::vector<Color32> smaller;
+  for (int level = 1; mipmaps && size != glm::ivec2(1); ++level) {
+    smaller = Halved(pixels, size);
+    pixels = smaller;
+    size = HalfSize(size);
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  }
+  return image;
+}
+
+void Image::BindAsTarget() const { BindTarget(framebuffer, size); }
+
+std::vector<Color32> Image::ReadPixels() const {
+  std::vector<Color32> pixels(static_cast<size_t>(size.x) * size.y);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Name());
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  return pixels;
+}
+
+void Image::StretchInto(const Image& destination) const {
+  Blit(framebuffer, size, destination.framebuffer.Name(), {0, 0}, destination.size);
+}
+
+void FitImage(Image& image, glm::ivec2 size) {
+  if (image.size != size) image = Image::Blank(size);
+}
+
+Workspace::Workspace(glm::ivec2 workspace_size, int samples) : size(workspace_size) {
+  GLint most_samples = 0;
+  glGetIntegerv(GL_MAX_SAMPLES, &most_samples);
+  BindAsTarget();
+  const auto attach = [&](const Handle& buffer, GLenum format, GLenum attachment) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, std::min(samples, most_samples), format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Name());
+  };
+  attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+  attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+}
+
+void Workspace::BindAsTarget() const { BindTarget(framebuffer, size); }
+
+void Workspace::ResolveInto(const Image& destination) const {
+  Blit(framebuffer, size, destination.framebuffer.Name(), {0, 0}, size);
+}
+
+void Geometry::SetShape(std::span<const Vec3> new_positions, std::span<const Vec3> new_normals) {
+  glBindVertexArray(vertex_array.Name());
+  SetAttribute(kPosition, positions, new_positions, 3, GL_FLOAT);
+  SetAttribute(kNormal, normals, new_normals, 3, GL_FLOAT);
+}
+
+void Geometry::SetLayout(std::span<const Vec2> new_uvs, std::span<const Color32> new_colors,
+                         std::span<const int> triangles) {
+  glBindVertexArray(vertex_array.Name());
+  SetAttribute(kUv, uvs, new_uvs, 2, GL_FLOAT);
+  SetAttribute(kColor, colors, new_colors, 4, GL_UNSIGNED_BYTE);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexes.Name());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size_bytes()), triangles.data(),
+               GL_STATIC_DRAW);
+}
+
+void ShowInWindow(const Image& picture, glm::ivec2 corner, const Color& bars) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glClearColor(bars.r, bars.g, bars.b, bars.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+  Blit(picture.framebuffer, picture.size, 0, corner, picture.size);
+}
+
+void Finish() { glFinish(); }
+
+}  // namespace engine::gpu

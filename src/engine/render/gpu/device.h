@@ -1,0 +1,97 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/math/math.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+class Surface;
+}
+
+/// The part of drawing that speaks to OpenGL. Only engine/render and the window use it.
+namespace engine::gpu {
+
+/// Draws with this surface's context for the rest of the run.
+void DrawOn(const std::shared_ptr<Surface>& surface);
+/// The run's surface. Without a window, a hidden one is opened at the first call.
+const std::shared_ptr<Surface>& CurrentSurface();
+
+/// Owns one OpenGL object. It may outlive its context, as a texture may outlive its run.
+class Handle {
+ public:
+  enum class Kind { Texture, Buffer, VertexArray, Framebuffer, Renderbuffer, Sampler, Program };
+
+  Handle() = default;
+  explicit Handle(Kind kind);
+  Handle(Handle&& other) noexcept { *this = std::move(other); }
+  Handle& operator=(Handle&& other) noexcept;
+  ~Handle();
+
+  unsigned Name() const { return name_; }
+  bool IsAlive() const { return !surface_.expired(); }
+
+ private:
+  Kind kind_ = Kind::Texture;
+  unsigned name_ = 0;
+  std::weak_ptr<Surface> surface_;
+};
+
+/// An RGBA8 texture on the device.
+struct Image {
+  /// For drawing into; all zeroes.
+  static Image Blank(glm::ivec2 size);
+  /// For sampling only.
+  static Image FromPixels(glm::ivec2 size, std::span<const Color32> pixels, bool mipmaps);
+
+  /// These need a blank one.
+  void BindAsTarget() const;
+  std::vector<Color32> ReadPixels() const;
+  void StretchInto(const Image& destination) const;
+
+  Handle texture;
+  Handle framebuffer;
+  glm::ivec2 size{0};
+  bool mipmapped = false;
+};
+
+/// Makes `image` a blank one of that size, unless it has that size already.
+void FitImage(Image& image, glm::ivec2 size);
+
+/// Colour and depth, with several samples a pixel if asked, for drawing models.
+struct Workspace {
+  Workspace(glm::ivec2 size, int samples);
+
+  void BindAsTarget() const;
+  void ResolveInto(const Image& destination) const;
+
+  Handle framebuffer{Handle::Kind::Framebuffer};
+  Handle color{Handle::Kind::Renderbuffer};
+  Handle depth{Handle::Kind::Renderbuffer};
+  glm::ivec2 size;
+};
+
+/// The vertex attributes, as assets/shaders/vertex.glsl numbers them.
+enum Attribute : unsigned { kPosition, kNormal, kUv, kColor, kRamp };
+
+/// A mesh on the device. Each attribute has its own buffer, so that a pose replaces only positions and normals.
+struct Geometry {
+  void SetShape(std::span<const Vec3> new_positions, std::span<const Vec3> new_normals);
+  void SetLayout(std::span<const Vec2> new_uvs, std::span<const Color32> new_colors, std::span<const int> triangles);
+
+  Handle vertex_array{Handle::Kind::VertexArray};
+  Handle positions{Handle::Kind::Buffer};
+  Handle normals{Handle::Kind::Buffer};
+  Handle uvs{Handle::Kind::Buffer};
+  Handle colors{Handle::Kind::Buffer};
+  Handle indexes{Handle::Kind::Buffer};
+};
+
+/// Copies `picture` into the window with its bottom left corner at `corner`, and fills the rest with `bars`.
+void ShowInWindow(const Image& picture, glm::ivec2 corner, const Color& bars);
+/// Waits until all that was asked of the device is done.
+void Finish();
+
+}  // namespace engine::gpu

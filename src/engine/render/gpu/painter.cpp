@@ -1,0 +1,228 @@
+#include "engine/render/gpu/painter.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/run_global.h"
+#include "engine/render/gpu/mipmaps.h"
+#include "engine/time/clock.h"
+
+namespace engine::gpu {
+namespace {
+
+constexpr int kSamples = 4;
+constexpr int kFineSamples = 8;
+constexpr size_t kMostWorkspaces = 6;
+
+constexpr int kBlurHeight = 240;
+constexpr float kBlurSigmaPerSize = 0.8f;  ///< In pixels of the blurred image.
+constexpr float kSmearSigma = 1.7f;        ///< Of one pass whose step is a pixel.
+
+constexpr glm::ivec2 kShadowMapSize{128, 128};
+constexpr float kShadowSigma = 1.7f;
+/// The map is this much wider than the casters, which leaves room for the soft edge.
+constexpr float kShadowMargin = 1.16f;
+
+struct RunPainter {
+  std::unique_ptr<Painter> painter;
+};
+RunGlobal<RunPainter> run;
+
+bool IsBlur(const DrawItem* item) { return item && item->material && item->material->surface == "blur"; }
+
+float FloatIn(const MaterialState& material, std::string_view slot) { return material.ValueOr(slot, Vec4(0.0f)).x; }
+
+/// Uploads textures, and has render textures catch up, before a target is bound.
+void PrepareTextures(const DrawItem& item) {
+  if (item.texture) item.texture->OnDevice();
+  if (!item.material) return;
+  for (const MaterialState::Slot& slot : item.material->slots) {
+    if (slot.texture) slot.texture->OnDevice();
+  }
+}
+
+void ClearDepth() {
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void ClearColor(const Color& color) {
+  glClearColor(color.r, color.g, color.b, color.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+Painter& Painter::Get() {
+  if (!run.painter) run.painter = std::make_unique<Painter>();
+  return *run.painter;
+}
+
+void Painter::Paint(std::span<const DrawList* const> lists, const Image& target, bool smooth) {
+  std::vector<Step> steps;
+  int samples = kSamples;
+  for (const DrawList* list : lists) {
+    if (list->View().clear_color) steps.clear();
+    if (list->View().fine_edges) samples = kFineSamples;
+    steps.push_back({list, nullptr});
+    for (const DrawItem& item : list->Items()) steps.push_back({list, &item});
+  }
+  std::erase_if(blurs_, [](const auto& entry) { return Time.Frame() - entry.second.frame > 1; });
+  PaintSteps(steps, target, smooth ? std::optional(samples) : std::nullopt);
+}
+
+std::span<const Painter::Step> Painter::VisibleSteps(std::span<const Step> steps, glm::ivec2 size) {
+  size_t first = steps.size();
+  while (first > 0 && !(steps[first - 1].item && steps[first - 1].item->hides_all_before)) --first;
+  if (first-- == 0) return steps;
+
+  const DrawItem& cover = *steps[first].item;
+  if (IsBlur(&cover) && !HasFrozenBlur(cover)) {
+    // What is only seen blurred needs neither every pixel nor smooth edges.
+    const Image behind = Image::Blank(HalfSize(size));
+    PaintSteps(steps.first(first), behind, 0);
+    MakeBlur(cover, behind);
+  }
+  return steps.subspan(first);
+}
+
+void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::optional<int> samples) {
+  steps = VisibleSteps(steps, target.size);
+  if (steps.empty()) return;
+  const auto clears_depth = [](const Step& step) {
+    return step.item ? step.item->clears_depth : step.list->View().clear_depth;
+  };
+
+  size_t workspace_steps = 0;
+  bool has_depth = false;
+  for (size_t i = 0; i < steps.size(); ++i) {
+    const DrawItem* item = steps[i].item;
+    if (clears_depth(steps[i])) has_depth = false;
+    if (!item) continue;
+    Guarded({}, [&] { PrepareTextures(*item); });
+    if (samples && (item->mesh || (item->depth_test && has_depth))) workspace_steps = i + 1;
+    has_depth = has_depth || WritesDepth(*item);
+  }
+
+  const Workspace* workspace = workspace_steps > 0 ? &WorkspaceFor(target.size, *samples) : nullptr;
+  const auto bind = [&] { workspace ? workspace->BindAsTarget() : target.BindAsTarget(); };
+  bind();
+  const Step& start = steps.front();
+  if (const std::optional<Color>& clear = start.list->View().clear_color; clear && !start.item) {
+    ClearColor(samples ? Color(Vec3(*clear) * clear->a, clear->a) : *clear);
+  } else if (workspace && !start.item) {
+    pen_.Smear(target, Vec2(0.0f));
+  }
+
+  TargetState state{.size = target.size, .multisampled = workspace && *samples > 1};
+  const DrawList* loaded = nullptr;
+  bool depth_is_stale = true;
+  for (size_t i = 0; i < steps.size(); ++i) {
+    const Step& step = steps[i];
+    if (clears_depth(step)) depth_is_stale = true;
+    if (!step.item) continue;
+    Guarded({}, [&] {
+      if (step.list != loaded) {
+        loaded = step.list;
+        pen_.LoadFlatGeometry(*loaded);
+        state.shadow = CastShadow(*loaded);
+        bind();
+      }
+      if (IsBlur(step.item) && !step.item->hides_all_before && !HasFrozenBlur(*step.item)) {
+        if (workspace) workspace->ResolveInto(target);
+        MakeBlur(*step.item, target);
+        bind();
+      }
+      if (workspace && WritesDepth(*step.item) && std::exchange(depth_is_stale, false)) ClearDepth();
+      state.has_depth = workspace && !depth_is_stale;
+      PaintStep(step, state);
+    });
+    if (i + 1 == workspace_steps) {
+      std::exchange(workspace, nullptr)->ResolveInto(target);
+      state.multisampled = false;
+      bind();
+    }
+  }
+}
+
+void Painter::PaintStep(const Step& step, TargetState& state) {
+  state.blurred_screen = IsBlur(step.item) ? &ShowBlur(*step.item) : nullptr;
+  pen_.Draw(*step.item, step.list->View(), state);
+}
+
+Workspace& Painter::WorkspaceFor(glm::ivec2 size, int samples) {
+  const std::tuple key{size.x, size.y, samples};
+  // Dragging the window's edge goes through many sizes.
+  if (workspaces_.size() >= kMostWorkspaces && !workspaces_.contains(key)) workspaces_.clear();
+  return workspaces_.try_emplace(key, size, samples).first->second;
+}
+
+// The casters' outline, seen from the light and softened, with their mean depth. Casters do not receive it, so it needs
+// neither a bias nor more than one look-up.
+Shadow Painter::CastShadow(const DrawList& list) {
+  const ViewSetup& view = list.View();
+  if (!view.shadows) return {};
+  const Mat4 view_to_light = glm::mat4_cast(glm::conjugate(LookRotation(-view.to_light)));
+  Bounds casters;
+  for (const DrawItem& item : list.Items()) {
+    if (item.shadow_bounds) casters.Add(item.shadow_bounds->Transformed(view_to_light * view.view));
+  }
+  const Vec3 size = casters.Size();
+  const float extent = std::max({size.x, size.y, size.z}) * kShadowMargin;
+  if (extent <= 0.0f) return {};
+
+  const Mat4 light_to_map = Compose(Vec3(0.5f) - casters.Center() / extent, kNoRotation, Vec3(1.0f / extent));
+  const Shadow shadow{&shadow_map_, light_to_map * view_to_light};
+  FitImage(shadow_map_, kShadowMapSize);
+  shadow_map_.BindAsTarget();
+  ClearColor(kTransparent);
+  for (const DrawItem& item : list.Items()) {
+    if (item.shadow_bounds) pen_.DrawShadowCaster(item, shadow.from_view * view.view);
+  }
+  Soften(shadow_map_, shadow_spare_, kShadowSigma);
+  return shadow;
+}
+
+bool Painter::HasFrozenBlur(const DrawItem& item) const {
+  const auto blur = blurs_.find(item.material_id);
+  return blur != blurs_.end() && FloatIn(*item.material, "_Frozen") != 0.0f &&
+         blur->second.size == FloatIn(*item.material, "_Size");
+}
+
+void Painter::MakeBlur(const DrawItem& item, const Image& source) {
+  Blur& blur = blurs_[item.material_id];
+  blur.size = FloatIn(*item.material, "_Size");
+  blur.frame = Time.Frame();
+  const glm::ivec2 size{std::max(1, source.size.x * kBlurHeight / source.size.y), kBlurHeight};
+  FitImage(blur.image, size);
+  if (source.size.y > 2 * kBlurHeight) {
+    // In two steps, or most pixels would be skipped and the blur would flicker.
+    FitImage(half_screen_, size * 2);
+    source.StretchInto(half_screen_);
+    half_screen_.StretchInto(blur.image);
+  } else {
+    source.StretchInto(blur.image);
+  }
+  Soften(blur.image, blur_spare_, blur.size * kBlurSigmaPerSize);
+}
+
+const Image& Painter::ShowBlur(const DrawItem& item) {
+  Blur& blur = blurs_.at(item.material_id);
+  blur.frame = Time.Frame();
+  return blur.image;
+}
+
+void Painter::Soften(const Image& image, Image& spare, float sigma) {
+  // Variances add up from pass to pass.
+  const float unit_passes = sigma * sigma / (kSmearSigma * kSmearSigma);
+  const int passes = static_cast<int>(std::ceil(unit_passes));
+  FitImage(spare, image.size);
+  for (int pass = 0; pass < passes; ++pass) {
+    const Vec2 step = std::sqrt(unit_passes / static_cast<float>(passes)) / Vec2(image.size);
+    spare.BindAsTarget();
+    pen_.Smear(image, {step.x, 0.0f});
+    image.BindAsTarget();
+    pen_.Smear(spare, {0.0f, step.y});
+  }
+}
+
+}  // namespace engine::gpu

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <map>
+#include <span>
+#include <tuple>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gpu/pen.h"
+
+namespace engine::gpu {
+
+/// Turns recordings into pictures.
+///
+/// Models are drawn in a multisampled workspace. It is resolved as soon as nothing that follows needs its depth, so the
+/// interface on top costs one sample a pixel.
+class Painter {
+ public:
+  /// The run's painter.
+  static Painter& Get();
+
+  /// Draws the lists over one another. A `smooth` target gets depth and multisampling, and premultiplied colours.
+  void Paint(std::span<const DrawList* const> lists, const Image& target, bool smooth);
+
+  /// Returns the work done since the last call.
+  FrameStatistics TakeStatistics() { return std::exchange(pen_.statistics, {}); }
+
+  Image screen;
+
+ private:
+  /// An item of a list, or the list's own start when `item` is null.
+  struct Step {
+    const DrawList* list;
+    const DrawItem* item;
+  };
+  struct Blur {
+    Image image;
+    float size = 0.0f;
+    std::int64_t frame = 0;  ///< When it was last shown.
+  };
+
+  void PaintSteps(std::span<const Step> steps, const Image& target, std::optional<int> samples);
+  /// Drops the steps that a later one hides, after blurring them if that one shows them blurred.
+  std::span<const Step> VisibleSteps(std::span<const Step> steps, glm::ivec2 size);
+  void PaintStep(const Step& step, TargetState& state);
+  Workspace& WorkspaceFor(glm::ivec2 size, int samples);
+  Shadow CastShadow(const DrawList& list);
+
+  bool HasFrozenBlur(const DrawItem& item) const;
+  void MakeBlur(const DrawItem& item, const Image& source);
+  const Image& ShowBlur(const DrawItem& item);
+  /// Spreads each pixel by about `sigma` pixels. `spare` is working room.
+  void Soften(const Image& image, Image& spare, float sigma);
+
+  Pen pen_;
+  std::map<std::tuple<int, int, int>, Workspace> workspaces_;
+  std::map<std::uint64_t, Blur> blurs_;
+  Image half_screen_;
+  Image blur_spare_;
+  Image shadow_map_;
+  Image shadow_spare_;
+};
+
+}  // namespace engine::gpu

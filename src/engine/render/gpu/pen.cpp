@@ -1,0 +1,212 @@
+#include "engine/render/gpu/pen.h"
+
+#include <GLES3/gl3.h>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/posed_mesh.h"
+
+namespace engine::gpu {
+namespace {
+
+using SlotType = SurfaceSource::Slot::Type;
+
+constexpr size_t kMainTextureSlot = 0;
+
+size_t SamplerIndex(bool repeats, bool mipmapped) { return (repeats ? 2 : 0) + (mipmapped ? 1 : 0); }
+
+void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+void SetBlend(Blend blend) {
+  Switch(GL_BLEND, blend != Blend::Opaque && blend != Blend::Cutout);
+  if (blend == Blend::Alpha) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  if (blend == Blend::Additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+  if (blend == Blend::Multiply) glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
+}
+
+void SetPlainState() {
+  for (const GLenum capability : {GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE, GL_SAMPLE_ALPHA_TO_COVERAGE}) {
+    glDisable(capability);
+  }
+}
+
+/// Turns normals as `matrix` turns surfaces. Made of cofactors, so a zero scale needs no inverse.
+glm::mat3 NormalMatrix(const glm::mat3& matrix) {
+  const glm::mat3 cofactors(glm::cross(matrix[1], matrix[2]), glm::cross(matrix[2], matrix[0]),
+                            glm::cross(matrix[0], matrix[1]));
+  const float longest = std::max({glm::length(cofactors[0]), glm::length(cofactors[1]), glm::length(cofactors[2])});
+  if (longest == 0.0f) return glm::mat3(1.0f);
+  return cofactors / (glm::determinant(matrix) < 0.0f ? -longest : longest);
+}
+
+void SetMatrix(int uniform, const Mat4& matrix) { glUniformMatrix4fv(uniform, 1, GL_FALSE, glm::value_ptr(matrix)); }
+
+const Texture* TextureIn(const SurfaceSource& surface, size_t index, const DrawItem& item,
+                         const MaterialState& material) {
+  if (index == kMainTextureSlot && item.texture) return item.texture.get();
+  if (surface.slots[index].type != SlotType::Texture) return nullptr;
+  const MaterialState::Slot* slot = material.Find(surface.slots[index].name);
+  return slot ? slot->texture.get() : nullptr;
+}
+
+}  // namespace
+
+bool WritesDepth(const DrawItem& item) {
+  return item.mesh && item.material->depth_test &&
+         (!item.material->IsTransparent() || item.material->always_writes_depth);
+}
+
+Pen::Pen() {
+  for (const bool repeats : {false, true}) {
+    for (const bool mipmapped : {false, true}) {
+      const GLuint sampler = (samplers_[SamplerIndex(repeats, mipmapped)] = Handle(Handle::Kind::Sampler)).Name();
+      // Blending two mipmaps would double the cost of every texture on a software rasteriser.
+      glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+      glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+      glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+  }
+
+  glBindVertexArray(flat_array_.Name());
+  glBindBuffer(GL_ARRAY_BUFFER, flat_vertices_.Name());
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, flat_indexes_.Name());
+  const auto describe = [](Attribute attribute, int count, GLenum type, size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(FlatVertex),
+                          reinterpret_cast<void*>(offset));
+  };
+  describe(kPosition, 3, GL_FLOAT, offsetof(FlatVertex, position));
+  describe(kUv, 2, GL_FLOAT, offsetof(FlatVertex, uv));
+  describe(kColor, 4, GL_UNSIGNED_BYTE, offsetof(FlatVertex, color));
+  describe(kRamp, 2, GL_FLOAT, offsetof(FlatVertex, ramp));
+
+  glVertexAttrib3f(kNormal, 0, 0, -1);
+  glVertexAttrib4f(kColor, 1, 1, 1, 1);
+  glDisable(GL_DITHER);
+  glDepthFunc(GL_LEQUAL);
+  glPolygonOffset(-1.0f, -8.0f);
+}
+
+void Pen::LoadFlatGeometry(const DrawList& list) {
+  if (list.Indexes().empty()) return;
+  const auto load = [](GLenum target, const auto& values) {
+    glBufferData(target, static_cast<GLsizeiptr>(std::span(values).size_bytes()), values.data(), GL_STREAM_DRAW);
+  };
+  glBindVertexArray(flat_array_.Name());
+  glBindBuffer(GL_ARRAY_BUFFER, flat_vertices_.Name());
+  load(GL_ARRAY_BUFFER, list.Vertices());
+  load(GL_ELEMENT_ARRAY_BUFFER, list.Indexes());
+}
+
+void Pen::Draw(const DrawItem& item, const ViewSetup& view, const TargetState& state) {
+  const MaterialState& material = item.material ? *item.material : plain_flat_;
+  const Program& program = UseProgram(item, material, state);
+  const Mat4 model_view = view.view * item.world;
+  SetMatrix(program.model_view, model_view);
+  SetMatrix(program.projection, view.projection);
+  SetMatrix(program.world, item.world);
+  glUniform2f(program.pixel_size, 1.0f / static_cast<float>(state.size.x), 1.0f / static_cast<float>(state.size.y));
+  if (state.blurred_screen) BindImage(kScreenUnit, *state.blurred_screen, Texture::Wrap::Clamp);
+
+  SetBlend(material.blend);
+  Switch(GL_SAMPLE_ALPHA_TO_COVERAGE, material.blend == Blend::Cutout && state.multisampled);
+  Switch(GL_DEPTH_TEST, item.depth_test && (state.has_depth || WritesDepth(item)));
+  glDepthMask(WritesDepth(item));
+  Switch(GL_POLYGON_OFFSET_FILL, material.decal);
+  Switch(GL_CULL_FACE, item.mesh && !material.double_sided);
+
+  if (!item.mesh) {
+    glBindVertexArray(flat_array_.Name());
+    return DrawTriangles(item.first_index, item.index_count);
+  }
+  glUniformMatrix3fv(program.normal_matrix, 1, GL_FALSE, glm::value_ptr(NormalMatrix(model_view)));
+  glUniform3fv(program.to_light, 1, glm::value_ptr(view.to_light));
+  glUniform3fv(program.light_color, 1, glm::value_ptr(view.light_color));
+  glUniform3fv(program.ambient_color, 1, glm::value_ptr(view.ambient_color));
+  if (program.shadow_matrix >= 0) {
+    SetMatrix(program.shadow_matrix, state.shadow.from_view);
+    BindImage(kShadowUnit, *state.shadow.map, Texture::Wrap::Clamp);
+  }
+  // In a left-handed world an outward face is seen clockwise, unless it is mirrored.
+  glFrontFace(glm::determinant(glm::mat3(item.world)) < 0.0f ? GL_CCW : GL_CW);
+  DrawSubMesh(item);
+}
+
+const Program& Pen::UseProgram(const DrawItem& item, const MaterialState& material, const TargetState& state) {
+  const SurfaceSource& surface = shaders_.Surface(material.surface);
+  Variant variant{.surface = &surface, .blend = material.blend, .flat = !item.mesh};
+  if (item.mesh && material.shading != Shading::Unlit) {
+    variant.shading = material.shading;
+    variant.double_sided = material.double_sided;
+    variant.shadowed = state.shadow.map && !item.shadow_bounds;
+  }
+  for (size_t i = 0; i < surface.slots.size(); ++i) {
+    const Texture* texture = TextureIn(surface, i, item, material);
+    if (texture) variant.filled_slots |= 1u << i;
+    if (texture && i == kMainTextureSlot) variant.premultiplied = texture->IsPremultiplied();
+  }
+
+  const Program& program = shaders_.For(variant);
+  glUseProgram(program.handle.Name());
+  for (size_t i = 0; i < surface.slots.size(); ++i) {
+    const Program::SlotUniform uniform = program.slots[i];
+    if (uniform.value < 0) continue;
+    const SurfaceSource::Slot& declared = surface.slots[i];
+    const Vec4 value =
+        material.ValueOr(declared.name, declared.type == SlotType::Texture ? kUntiled : declared.fallback);
+    if (declared.type == SlotType::Float) {
+      glUniform1f(uniform.value, value.x);
+    } else {
+      glUniform4fv(uniform.value, 1, glm::value_ptr(value));
+    }
+    if (uniform.unit < 0) continue;
+    const Texture* texture = TextureIn(surface, i, item, material);
+    BindImage(uniform.unit, texture->OnDevice(), texture == item.texture.get() ? Texture::Wrap::Clamp : texture->wrap);
+  }
+  return program;
+}
+
+void Pen::DrawShadowCaster(const DrawItem& item, const Mat4& world_to_map) {
+  const Program& program = shaders_.Pass("shadow_caster");
+  glUseProgram(program.handle.Name());
+  SetMatrix(program.shadow_matrix, world_to_map * item.world);
+  SetPlainState();
+  glEnable(GL_BLEND);
+  glBlendEquation(GL_MAX);
+  DrawSubMesh(item);
+  glBlendEquation(GL_FUNC_ADD);
+}
+
+void Pen::Smear(const Image& source, Vec2 step) {
+  const Program& program = shaders_.Pass("smear");
+  glUseProgram(program.handle.Name());
+  glUniform2f(program.Uniform("uStep"), step.x, step.y);
+  BindImage(kScreenUnit, source, Texture::Wrap::Clamp);
+  SetPlainState();
+  glBindVertexArray(no_vertices_.Name());
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++statistics.draw_calls;
+}
+
+void Pen::BindImage(int unit, const Image& image, Texture::Wrap wrap) {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, image.texture.Name());
+  glBindSampler(unit, samplers_[SamplerIndex(wrap == Texture::Wrap::Repeat, image.mipmapped)].Name());
+}
+
+void Pen::DrawSubMesh(const DrawItem& item) {
+  const Mesh& mesh = item.pose ? item.posed->Update(item.mesh, item.pose) : *item.mesh;
+  if (item.sub_mesh >= mesh.SubMeshCount()) return;  // The mesh was edited after the recording.
+  glBindVertexArray(mesh.OnDevice().vertex_array.Name());
+  const std::span<const int> indexes = mesh.SubMesh(item.sub_mesh);
+  DrawTriangles(indexes.data() - mesh.Triangles().data(), indexes.size());
+}
+
+void Pen::DrawTriangles(size_t first_index, size_t index_count) {
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(index_count), GL_UNSIGNED_INT,
+                 reinterpret_cast<void*>(first_index * sizeof(GLuint)));
+  statistics.triangles += static_cast<int>(index_count / 3);
+  ++statistics.draw_calls;
+}
+
+}  // namespace engine::gpu

@@ -1,0 +1,150 @@
+#include "engine/render/mesh.h"
+
+#include "engine/core/log.h"
+#include "engine/render/gpu/device.h"
+
+namespace engine {
+
+MeshPtr Mesh::Create(std::vector<Vec3> positions, std::vector<int> triangles, std::vector<Vec2> uvs) {
+  MeshPtr mesh = Create();
+  mesh->SetPositions(std::move(positions));
+  mesh->SetTriangles(std::move(triangles));
+  mesh->SetUvs(std::move(uvs));
+  mesh->RecalculateNormals();
+  return mesh;
+}
+
+MeshPtr Mesh::Quad(Vec2 size) {
+  std::vector<Vec2> uvs{{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+  std::vector<Vec3> positions;
+  for (const Vec2 uv : uvs) positions.emplace_back((uv - 0.5f) * size, 0.0f);
+  return Create(std::move(positions), {0, 1, 2, 0, 2, 3}, std::move(uvs));
+}
+
+MeshPtr Mesh::Copy() const {
+  auto copy = std::make_shared<Mesh>(*this);
+  copy->geometry_ = nullptr;
+  return copy;
+}
+
+void Mesh::SetPositions(std::vector<Vec3> positions) {
+  ++revision_;
+  if (positions.size() != positions_.size()) layout_revision_ = revision_;
+  positions_ = std::move(positions);
+}
+
+void Mesh::SetNormals(std::vector<Vec3> normals) {
+  ++revision_;
+  if (normals.size() != normals_.size()) layout_revision_ = revision_;
+  normals_ = std::move(normals);
+}
+
+void Mesh::SetUvs(std::vector<Vec2> uvs) {
+  uvs_ = std::move(uvs);
+  layout_revision_ = ++revision_;
+}
+
+void Mesh::SetColors(std::vector<Color32> colors) {
+  colors_ = std::move(colors);
+  layout_revision_ = ++revision_;
+}
+
+std::span<const int> Mesh::SubMesh(int index) const {
+  const int end = sub_mesh_ends_.at(index);
+  const int begin = index == 0 ? 0 : sub_mesh_ends_[index - 1];
+  return std::span(triangles_).subspan(begin, end - begin);
+}
+
+void Mesh::SetTriangles(std::vector<int> triangles) {
+  triangles_ = std::move(triangles);
+  sub_mesh_ends_ = {static_cast<int>(triangles_.size())};
+  layout_revision_ = ++revision_;
+}
+
+void Mesh::AddSubMesh(std::span<const int> triangles) {
+  triangles_.insert(triangles_.end(), triangles.begin(), triangles.end());
+  sub_mesh_ends_.push_back(static_cast<int>(triangles_.size()));
+  layout_revision_ = ++revision_;
+}
+
+void Mesh::Clear() {
+  Mesh empty;
+  empty.name = std::move(name);
+  empty.layout_revision_ = empty.revision_ = revision_ + 1;
+  *this = std::move(empty);
+}
+
+void Mesh::RecalculateNormals() {
+  std::vector<Vec3> normals(positions_.size(), Vec3(0.0f));
+  for (size_t i = 0; i + 2 < triangles_.size(); i += 3) {
+    const Vec3 first = positions_.at(triangles_[i]);
+    const Vec3 area = glm::cross(positions_.at(triangles_[i + 1]) - first, positions_.at(triangles_[i + 2]) - first);
+    for (size_t corner = i; corner < i + 3; ++corner) normals[triangles_[corner]] += area;
+  }
+  for (Vec3& normal : normals) {
+    // A nail's triangles are far smaller than what `Normalized` takes for zero.
+    const float length = glm::length(normal);
+    normal = length > 0.0f ? normal / length : kUp;
+  }
+  SetNormals(std::move(normals));
+}
+
+const Bounds& Mesh::LocalBounds() const {
+  if (std::exchange(bounds_revision_, revision_) == revision_) return bounds_;
+  bounds_ = {};
+  for (const Vec3& position : positions_) bounds_.Add(position);
+  return bounds_;
+}
+
+std::span<const BlendShape> Mesh::BlendShapes() const {
+  return shapes_ ? std::span<const BlendShape>(*shapes_) : std::span<const BlendShape>();
+}
+
+int Mesh::BlendShapeIndex(std::string_view shape_name) const {
+  const std::span<const BlendShape> shapes = BlendShapes();
+  const auto found = std::ranges::find(shapes, shape_name, &BlendShape::name);
+  return found == shapes.end() ? -1 : static_cast<int>(found - shapes.begin());
+}
+
+void Mesh::SetBlendShapes(std::vector<BlendShape> shapes) {
+  for (BlendShape& shape : shapes) {
+    for (const BlendShape::Offset& offset : shape.offsets) {
+      shape.reach = std::max(shape.reach, glm::length(offset.position));
+    }
+  }
+  shapes_ = shapes.empty() ? nullptr : std::make_shared<const std::vector<BlendShape>>(std::move(shapes));
+  ++revision_;
+}
+
+void Mesh::SetSkin(Skin skin) {
+  ++revision_;
+  skin_ = nullptr;
+  if (skin.influences.empty()) return;
+  skin.reach.assign(skin.bind_poses.size(), {});
+  for (size_t vertex = 0; vertex < skin.influences.size(); ++vertex) {
+    for (int i = 0; i < 4; ++i) {
+      Bounds& reach = skin.reach.at(skin.influences[vertex].bones[i]);
+      if (skin.influences[vertex].weights[i] > 0.0f) reach.Add(positions_.at(vertex));
+    }
+  }
+  skin_ = std::make_shared<const Skin>(std::move(skin));
+}
+
+const gpu::Geometry& Mesh::OnDevice() const {
+  if (!geometry_ || !geometry_->vertex_array.IsAlive()) {
+    geometry_ = std::make_shared<gpu::Geometry>();
+    uploaded_revision_ = 0;
+  }
+  if (uploaded_revision_ < layout_revision_) {
+    const auto fits = [this](const auto& values) { return values.empty() || values.size() == positions_.size(); };
+    const auto is_vertex = [this](int index) { return index >= 0 && index < VertexCount(); };
+    if (!fits(normals_) || !fits(uvs_) || !fits(colors_) || !std::ranges::all_of(triangles_, is_vertex)) {
+      throw Fault(fmt::format("The lists of the mesh \"{}\" do not fit its vertices", name));
+    }
+    geometry_->SetLayout(uvs_, colors_, triangles_);
+  }
+  if (std::exchange(uploaded_revision_, revision_) != revision_) geometry_->SetShape(positions_, normals_);
+  return *geometry_;
+}
+
+}  // namespace engine

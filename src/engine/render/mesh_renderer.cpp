@@ -1,0 +1,167 @@
+#include "engine/render/mesh_renderer.h"
+
+#include <cctype>
+
+#include "engine/core/log.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/posed_mesh.h"
+
+namespace engine {
+namespace {
+
+const BendModifier* ActiveBend(const Node& node) {
+  const BendModifier* bend = node.Get<BendModifier>().Pointer();
+  return bend && bend->Enabled() ? bend : nullptr;
+}
+
+Bounds Padded(const Bounds& bounds, float margin) {
+  return bounds.Empty() ? bounds : Bounds{bounds.min - margin, bounds.max + margin};
+}
+
+}  // namespace
+
+const MaterialPtr& MeshRenderer::SharedMaterial(int index) const { return materials.at(index); }
+
+void MeshRenderer::SetMaterial(MaterialPtr material, int index) {
+  if (index >= static_cast<int>(materials.size())) materials.resize(index + 1);
+  materials.at(index) = std::move(material);
+}
+
+MaterialPtr MeshRenderer::FindMaterial(std::string_view name_part) const {
+  const auto same_letter = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
+  for (const MaterialPtr& material : materials) {
+    if (material && !std::ranges::search(material->name, name_part, same_letter).empty()) return material;
+  }
+  return nullptr;
+}
+
+const MaterialPtr& MeshRenderer::OwnMaterial(int index) {
+  MaterialPtr& material = materials.at(index);
+  if (!material) throw Fault(fmt::format("{} has no material {}", Describe(), index));
+  private_.materials.resize(materials.size());
+  if (private_.materials[index].lock() != material) private_.materials[index] = material = material->Copy();
+  return material;
+}
+
+const std::vector<MaterialPtr>& MeshRenderer::OwnMaterials() {
+  for (size_t index = 0; index < materials.size(); ++index) {
+    if (materials[index]) OwnMaterial(static_cast<int>(index));
+  }
+  return materials;
+}
+
+const MeshPtr& MeshRenderer::OwnMesh() {
+  if (!mesh) throw Fault(fmt::format("{} has no mesh", Describe()));
+  if (private_.mesh.lock() != mesh) private_.mesh = mesh = mesh->Copy();
+  return mesh;
+}
+
+MeshPtr MeshRenderer::Bake() const {
+  if (!mesh) throw Fault(fmt::format("{} has no mesh", Describe()));
+  MeshPtr baked = mesh->Copy();
+  Deform(*mesh, CurrentPose(), *baked);
+  std::vector<Vec3> normals = baked->Normals();
+  for (Vec3& normal : normals) normal = Normalized(normal);
+  baked->SetNormals(std::move(normals));
+  baked->SetBlendShapes({});
+  baked->SetSkin({});
+  return baked;
+}
+
+MeshPose MeshRenderer::CurrentPose() const {
+  MeshPose pose;
+  if (const BendModifier* bend = ActiveBend(*Owner())) pose.fold = static_cast<const Fold&>(*bend);
+  return pose;
+}
+
+void MeshRenderer::Draw(DrawList& list, DrawStage stage) {
+  if (!mesh || mesh->Triangles().empty()) return;
+  std::shared_ptr<const MeshPose> pose;
+  for (size_t index = 0; index < materials.size(); ++index) {
+    if (!materials[index]) continue;
+    const MaterialState& look = materials[index]->State();
+    if (stage != (look.IsTransparent() || !look.depth_test ? DrawStage::Transparent : DrawStage::Opaque)) continue;
+
+    DrawItem item{.material = materials[index]->Snapshot(),
+                  .depth_test = look.depth_test,
+                  .mesh = mesh,
+                  .sub_mesh = std::min(static_cast<int>(index), mesh->SubMeshCount() - 1),
+                  .world = Owner()->WorldMatrix()};
+    if (!pose) pose = std::make_shared<MeshPose>(CurrentPose());
+    if (!pose->IsRest()) {
+      if (!private_.posed) private_.posed = std::make_shared<PosedMesh>();
+      item.posed = private_.posed;
+      item.pose = pose;
+    }
+    if (casts_shadow && stage == DrawStage::Opaque) item.shadow_bounds = WorldBounds();
+    list.AddMesh(std::move(item));
+  }
+}
+
+std::optional<Bounds> MeshRenderer::WorldBounds() const {
+  if (!mesh) return Bounds{};
+  const Bounds& flat = mesh->LocalBounds();
+  return Padded(flat, ActiveBend(*Owner()) ? glm::length(flat.Size()) : 0.0f).Transformed(Owner()->WorldMatrix());
+}
+
+int SkinnedMeshRenderer::BlendShapeIndex(std::string_view name) const {
+  return mesh ? mesh->BlendShapeIndex(name) : -1;
+}
+
+int SkinnedMeshRenderer::BlendShapeCount() const { return mesh ? mesh->BlendShapeCount() : 0; }
+
+float SkinnedMeshRenderer::BlendWeight(int index) const {
+  return index >= 0 && index < static_cast<int>(weights_.size()) ? weights_[index] : 0.0f;
+}
+
+void SkinnedMeshRenderer::SetBlendWeight(int index, float weight) {
+  if (index < 0 || index >= BlendShapeCount()) return;
+  weights_.resize(BlendShapeCount());
+  weights_[index] = weight;
+}
+
+bool SkinnedMeshRenderer::FollowsBones() const {
+  const Skin* skin = mesh ? mesh->GetSkin() : nullptr;
+  return skin && bones.size() == skin->bind_poses.size() &&
+         std::ranges::all_of(bones, [](const Ref<Node>& bone) { return static_cast<bool>(bone); });
+}
+
+MeshPose SkinnedMeshRenderer::CurrentPose() const {
+  MeshPose pose = MeshRenderer::CurrentPose();
+  if (std::ranges::any_of(weights_, [](float weight) { return weight != 0.0f; })) pose.weights = weights_;
+  const Mat4& world = Owner()->WorldMatrix();
+  if (!FollowsBones() || !std::isnormal(glm::determinant(world))) return pose;
+
+  const Mat4 to_local = glm::inverse(world);
+  pose.bones.reserve(bones.size());
+  for (size_t bone = 0; bone < bones.size(); ++bone) {
+    pose.bones.push_back(to_local * bones[bone]->WorldMatrix() * mesh->GetSkin()->bind_poses[bone]);
+  }
+  return pose;
+}
+
+std::optional<Bounds> SkinnedMeshRenderer::WorldBounds() const {
+  if (!mesh || ActiveBend(*Owner())) return MeshRenderer::WorldBounds();
+  float margin = 0.0f;
+  for (int shape = 0; shape < BlendShapeCount(); ++shape) {
+    margin += mesh->BlendShapes()[shape].reach * std::abs(BlendWeight(shape)) / 100.0f;
+  }
+  if (!FollowsBones()) return Padded(mesh->LocalBounds(), margin).Transformed(Owner()->WorldMatrix());
+
+  const Skin& skin = *mesh->GetSkin();
+  Bounds bounds;
+  for (size_t bone = 0; bone < bones.size(); ++bone) {
+    if (skin.reach[bone].Empty()) continue;
+    bounds.Add(Padded(skin.reach[bone], margin).Transformed(bones[bone]->WorldMatrix() * skin.bind_poses[bone]));
+  }
+  return bounds;
+}
+
+Ref<MeshRenderer> AddMesh(Ref<Node> node, MeshPtr mesh, MaterialPtr material) {
+  const Ref<MeshRenderer> renderer = node->Add<MeshRenderer>();
+  renderer->mesh = std::move(mesh);
+  renderer->materials = {std::move(material)};
+  return renderer;
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include "engine/render/render_texture.h"
+
+#include "engine/core/log.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/gpu/painter.h"
+
+namespace engine {
+namespace {
+
+void Unpremultiply(std::vector<Color32>& pixels) {
+  for (Color32& pixel : pixels) {
+    if (pixel.a == 0 || pixel.a == 255) continue;
+    const Color color = ToColor(pixel);
+    pixel = ToColor32(Color(Vec3(color) / color.a, color.a));
+  }
+}
+
+}  // namespace
+
+RenderTexturePtr RenderTexture::Create(int width, int height, Use use) {
+  return std::make_shared<RenderTexture>(width, height, use);
+}
+
+const std::vector<Color32>& RenderTexture::Pixels() const {
+  if (read_revision_ == revision_) return pixels_;
+  if (!image_ && !pending_) {
+    pixels_.assign(PixelCount(), {});
+  } else {
+    pixels_ = OnDevice().ReadPixels();
+    if (IsPremultiplied()) Unpremultiply(pixels_);
+  }
+  read_revision_ = revision_;
+  return pixels_;
+}
+
+std::span<Color32> RenderTexture::EditPixels() { throw Fault("A render texture can only be drawn into"); }
+
+void RenderTexture::Clear(const Color& color) { Submit(std::make_shared<DrawList>(ViewSetup{.clear_color = color})); }
+
+void RenderTexture::Blit(const TexturePtr& source, const MaterialPtr& material) {
+  const MaterialPtr through = material ? material->Copy() : Material::CreateUnlit("Blit");
+  // Blending over nothing is what premultiplies a picture.
+  through->SetBlend(IsPremultiplied() ? Blend::Alpha : Blend::Opaque);
+  auto list = std::make_shared<DrawList>(ViewSetup{.clear_color = kTransparent});
+  list->FillView(kWhite, kWhite, {.texture = source, .material = through}, false);
+  Submit(std::move(list));
+}
+
+void RenderTexture::Submit(std::shared_ptr<const DrawList> list) {
+  if (const DrawList* latest = pending_ ? pending_.get() : drawn_.get(); latest && list->Repeats(*latest)) return;
+  if (!list->View().clear_color) DrawPending();
+  pending_ = std::move(list);
+  drawn_ = nullptr;
+  ++revision_;
+}
+
+const gpu::Image& RenderTexture::OnDevice() const {
+  if (!image_ || !image_->texture.IsAlive()) {
+    image_ = std::make_shared<gpu::Image>(gpu::Image::Blank({Width(), Height()}));
+  }
+  DrawPending();
+  return *image_;
+}
+
+void RenderTexture::DrawPending() const {
+  if (!pending_) return;
+  // No longer pending while it is drawn: a camera may see its own target.
+  const std::shared_ptr<const DrawList> list = std::exchange(pending_, nullptr);
+  const DrawList* lists[] = {list.get()};
+  gpu::Painter::Get().Paint(lists, OnDevice(), use_ == Use::Picture);
+  if (list->IsRepeatable()) drawn_ = list;
+}
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+#include "engine/render/texture.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <cstring>
+
+#include "engine/assets/resources.h"
+#include "engine/core/log.h"
+#include "engine/render/gpu/device.h"
+#include "engine/storage/storage.h"
+
+namespace engine {
+namespace {
+
+constexpr int kChannels = 4;
+constexpr int kLargestSide = 8192;
+
+bool IsPossibleSize(int width, int height) {
+  return width > 0 && height > 0 && width <= kLargestSide && height <= kLargestSide;
+}
+
+/// Reads only the file's header.
+std::optional<glm::ivec2> PictureSize(const std::filesystem::path& file) {
+  glm::ivec2 size;
+  if (!stbi_info(file.c_str(), &size.x, &size.y, nullptr) || !IsPossibleSize(size.x, size.y)) return std::nullopt;
+  return size;
+}
+
+/// Empty unless the file holds a picture of that size.
+std::vector<Color32> Decode(const std::filesystem::path& file, glm::ivec2 size) {
+  glm::ivec2 found{0};
+  const std::unique_ptr<stbi_uc, void (*)(void*)> bytes(stbi_load(file.c_str(), &found.x, &found.y, nullptr, kChannels),
+                                                        stbi_image_free);
+  if (!bytes || found != size) return {};
+  const size_t width = size.x;
+  std::vector<Color32> pixels(width * size.y);
+  for (int row = 0; row < size.y; ++row) {
+    std::memcpy(&pixels[row * width], bytes.get() + (size.y - 1 - row) * width * kChannels, width * kChannels);
+  }
+  return pixels;
+}
+
+}  // namespace
+
+Color32 ToColor32(const Color& color) {
+  const auto byte = [](float value) {
+    return static_cast<std::uint8_t>(value > 0.0f ? std::min(value, 1.0f) * 255.0f + 0.5f : 0.0f);
+  };
+  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+Color ToColor(Color32 pixel) { return Color(pixel.r, pixel.g, pixel.b, pixel.a) / 255.0f; }
+
+Texture::Texture(int width, int height) : width_(width), height_(height) {
+  if (!IsPossibleSize(width, height)) throw Fault(fmt::format("A texture cannot be {} x {}", width, height));
+}
+
+TexturePtr Texture::Create(int width, int height, Color32 fill) {
+  auto texture = std::make_shared<Texture>(width, height);
+  texture->pixels_.assign(texture->PixelCount(), fill);
+  return texture;
+}
+
+TexturePtr Texture::Create(int width, int height, std::vector<Color32> pixels) {
+  auto texture = std::make_shared<Texture>(width, height);
+  if (pixels.size() != texture->PixelCount()) throw Fault("The pixels do not fit the texture");
+  texture->pixels_ = std::move(pixels);
+  return texture;
+}
+
+TexturePtr Texture::ReadPng(const std::filesystem::path& file) {
+  const std::optional<glm::ivec2> size = PictureSize(file);
+  std::vector<Color32> pixels = size ? Decode(file, *size) : std::vector<Color32>{};
+  if (pixels.empty()) return nullptr;
+  TexturePtr texture = Create(size->x, size->y, std::move(pixels));
+  texture->name = file.stem();
+  texture->mipmaps = true;
+  return texture;
+}
+
+TexturePtr Texture::FromAsset(std::string_view path) {
+  const std::optional<std::filesystem::path> file = FindAssetFile(path, ".png");
+  const std::optional<glm::ivec2> size = file ? PictureSize(*file) : std::nullopt;
+  if (!size) return nullptr;
+  auto texture = std::make_shared<Texture>(size->x, size->y);
+  texture->undecoded_file_ = *file;
+  texture->name = file->stem();
+  texture->wrap = Wrap::Repeat;
+  texture->mipmaps = true;
+  return texture;
+}
+
+const std::vector<Color32>& Texture::Pixels() const {
+  if (pixels_.empty() && !undecoded_file_.empty()) {
+    pixels_ = Decode(undecoded_file_, {width_, height_});
+    if (pixels_.empty()) Log(LogLevel::Fault, fmt::format("The picture {} is damaged", undecoded_file_.string()));
+  }
+  pixels_.resize(PixelCount());
+  return pixels_;
+}
+
+size_t Texture::IndexOf(int x, int y) const {
+  return static_cast<size_t>(std::clamp(y, 0, height_ - 1)) * width_ + std::clamp(x, 0, width_ - 1);
+}
+
+Color32 Texture::Pixel(int x, int y) const { return Pixels()[IndexOf(x, y)]; }
+
+Color Texture::Sample(Vec2 uv) const {
+  const Vec2 place = uv * Vec2(width_, height_) - 0.5f;
+  const glm::ivec2 corner = glm::floor(place);
+  const Vec2 share = place - Vec2(corner);
+  const auto at = [&](int right, int up) {
+    const glm::ivec2 pixel = corner + glm::ivec2(right, up);
+    if (wrap == Wrap::Clamp) return ToColor(Pixel(pixel.x, pixel.y));
+    return ToColor(Pixel(engine::Wrap(pixel.x, width_), engine::Wrap(pixel.y, height_)));
+  };
+  return Lerp(Lerp(at(0, 0), at(1, 0), share.x), Lerp(at(0, 1), at(1, 1), share.x), share.y);
+}
+
+std::span<Color32> Texture::EditPixels() {
+  Pixels();
+  ++revision_;
+  return pixels_;
+}
+
+void Texture::SetPixels(std::span<const Color32> pixels) {
+  if (pixels.size() != PixelCount()) throw Fault("The pixels do not fit the texture");
+  std::ranges::copy(pixels, EditPixels().begin());
+}
+
+void Texture::SetPixel(int x, int y, Color32 pixel) { EditPixels()[IndexOf(x, y)] = pixel; }
+
+TexturePtr Texture::Copy() const {
+  TexturePtr copy = Create(width_, height_, Pixels());
+  copy->name = name;
+  copy->wrap = wrap;
+  copy->mipmaps = mipmaps;
+  return copy;
+}
+
+std::string Texture::EncodePng() const {
+  std::string bytes;
+  const auto append = [](void* to, void* data, int size) {
+    static_cast<std::string*>(to)->append(static_cast<const char*>(data), size);
+  };
+  // A file starts with the top row, so the rows are walked backwards.
+  stbi_write_png_to_func(append, &bytes, width_, height_, kChannels, &Pixels()[IndexOf(0, height_ - 1)],
+                         -width_ * kChannels);
+  return bytes;
+}
+
+bool Texture::WritePng(const std::filesystem::path& file) const { return WriteFileAtomically(file, EncodePng()); }
+
+const gpu::Image& Texture::OnDevice() const {
+  if (image_ && image_->texture.IsAlive() && uploaded_revision_ == revision_) return *image_;
+  const bool only_decoded_for_upload = pixels_.empty();
+  image_ = std::make_shared<gpu::Image>(gpu::Image::FromPixels({width_, height_}, Pixels(), mipmaps));
+  uploaded_revision_ = revision_;
+  if (only_decoded_for_upload) pixels_ = std::vector<Color32>();
+  return *image_;
+}
+
+}  // namespace engine
