@@ -57,7 +57,7 @@ class MainMenuView : public BaseUIScreen {
 
   void OnCreate() override;
   void OnEnable() override;
-  void OnStep() override;
+  void OnUpdate() override;
 
   // The screen.
 
@@ -127,6 +127,7 @@ class MainMenuView : public BaseUIScreen {
   void ShowDayDots();
   void ShowButtons();
   void HideButtons();
+  void HideStartButtons();
   void ToolsButtonClicked();
   void PlaySaloonButtonIdleAnimation();
 
@@ -138,8 +139,7 @@ class MainMenuView : public BaseUIScreen {
   void OnStartVIPCustomerButtonClicked();
   void PlayVIPButtonIdleAnimation();
 
-  Routine HandleCharacterStanding(bool showCharacterWalking);
-  void CharacterStanding();
+  void HandleCharacterStanding();
   Routine PlayCharacterMoveInAnimation();
   Routine PlayCharacterMoveToChairAnimation(bool fromReception);
   void TurnIntoChair();
@@ -149,10 +149,9 @@ class MainMenuView : public BaseUIScreen {
   Routine PlayCharacterSittingAnimation();
   void AnimateButtonsMoveOut();
   void ResetButtonAnimators();
-  void StopAnim();
   void StopOverlayLayers();
   Routine CheckForCabinetItemClick();
-  Ref<CameraController> SalonCamera() const;
+  static Ref<CameraController> CameraRig();
 
   Ref<Node> characterObject;
   Ref<Animator> characterAnimator;
@@ -168,8 +167,8 @@ class MainMenuView : public BaseUIScreen {
   Tween vip_button_idle_;
   /// The step of the VIP banner that is waiting to run.
   Tween vip_step_;
-  /// The seated idle that is waiting to begin.
-  Tween seated_idle_;
+  /// The step of the customer's arrival that is waiting to run.
+  Tween arrival_;
   RoutineHandle walk_;
 };
 
