@@ -19,9 +19,10 @@ void LevelsMenu::AddLevelBtns(int count, int level) {
     button->OnClick.Add(this, [this, number] { Replay(number); });
   }
   for (int number = 0; number < count; ++number) {
-    const Ref<Button> button = AddButton(number);
-    button->Owner()->Child(0)->Get<Image>()->sprite = m_LockImage;
-    button->interactable = false;
+    const Ref<Node> button = AddButton(number)->Owner();
+    button->Child(0)->Get<Image>()->sprite = m_LockImage;
+    button->Child(1)->SetActive(false);
+    button->Get<Button>()->SetEnabled(false);
   }
   OnFilled.Raise(level - 1);
 }

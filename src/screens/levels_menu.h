@@ -13,7 +13,7 @@ struct Sprite;
 namespace salon {
 
 struct LevelsMenuRefs {
-  /// The container's hidden first child. Its own first child is an image.
+  /// The container's hidden first child. Its own children are the padlock's image and the tile that shows the number.
   Ref<Button> m_LevelBtnTemplate;
   Ref<Node> m_LevelBtnContainer;
   Ref<Button> m_LevelCloseButton;
