@@ -49,7 +49,7 @@ void GameManager::Initialize() {
   UpdateCash();
   UpdateDiamonds(false);
   SetLevelUnlocks();
-  AnalyticsManager.LogRetention();
+  AnalyticsManager::LogRetention();
 }
 
 void GameManager::LoadDataToObject() {
@@ -121,7 +121,7 @@ void GameManager::PickCharacter() {
 void GameManager::SetInitialCharacterImage() {
   constexpr int kOrdinaryBackdrop = 2;
   const Ref<GameplayWorldRefs> world = m_Gameplay->m_GameplayWorldRefs;
-  const std::vector<Color>& palette = world->imageBackgroundColor->colors;
+  const std::vector<Color>& palette = world->imageBackgroundColor->m_Colors;
   world->imageBackgroundMaterial->SetColor("_Color", isVIPLevel ? Random.Pick(palette) : palette.at(kOrdinaryBackdrop));
 
   const Ref<Node> portrait = PlaceInStudio(m_Character, GameConst.CurrentCharacter->pictureScale);
@@ -141,10 +141,10 @@ void GameManager::EmptyStudio() {
 
 void GameManager::LoadingCompleted() {
   OpenHub();
-  AnalyticsManager.LogRetention();
+  AnalyticsManager::LogRetention();
   constexpr char kLevelZeroSent[] = "LevelZeroEventSent";
   if (SettingsStore::GetInt(kLevelZeroSent) == 0) {
-    AnalyticsManager.LogAchievedLevelEvent(0);
+    AnalyticsManager::LogAchievedLevelEvent(0);
     SettingsStore::SetInt(kLevelZeroSent, 1);
   }
 }
@@ -155,8 +155,8 @@ void GameManager::OpenHub() {
 }
 
 void GameManager::OnGameLaunch() {
-  SoundsController::Instance()->PlaySound(SoundType::GameLaunch);
-  SoundsController::Instance()->OnGameStart();
+  SoundsController::PlaySound(SoundType::GameLaunch);
+  SoundsController::OnGameStart();
 }
 
 LevelData& GameManager::CurrentLevel() const { return *m_GameData->m_LevelData; }

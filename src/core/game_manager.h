@@ -183,7 +183,7 @@ class GameManager : public Singleton<GameManager> {
   void UpdateSkin(int index);
   void UpdateCash();
   void UpdateDiamonds(bool forceUpdate);
-  void UpdateHearts(int hearts, float delay, bool forceUpdate);
+  void UpdateHearts(int hearts, float delay);
   void SetHeartBarState(bool state);
   /// Where hearts fly to.
   Ref<Node> GetHeartIconTransform() const;

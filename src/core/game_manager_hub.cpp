@@ -83,7 +83,7 @@ void GameManager::OnSkipVIPCustomerButtonClicked() {
   EventsManager.DoFirePlaySadExpressionsOnMainCharacterEvent();
   m_LevelEnd->MoveCharacterOut(false);
   isCharacterOnChair = false;
-  AnalyticsManager.LogLevelSkipped(level);
+  AnalyticsManager::LogLevelSkipped(level);
   ShowInteretitialAds(fmt::format("Vip_Skip_{}", level));
   skippedVIPCustomer = true;
   m_MainMenuView->Hide();
@@ -156,9 +156,9 @@ void GameManager::UpdateDiamonds(bool forceUpdate) {
   m_CashAnimation->UpdateDiamonds(m_GameData->Diamonds, forceUpdate);
 }
 
-void GameManager::UpdateHearts(int hearts, float delay, bool forceUpdate) {
+void GameManager::UpdateHearts(int hearts, float delay) {
   SetHeartBarState(true);
-  m_HeartAnimation->UpdateHearts(hearts, delay, forceUpdate);
+  m_HeartAnimation->UpdateHearts(hearts, delay);
 }
 
 void GameManager::SetHeartBarState(bool state) { m_HeartAnimation->Owner()->SetActive(state); }

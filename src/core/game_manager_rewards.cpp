@@ -6,13 +6,12 @@
 #include "engine/particles/particle_system.h"
 #include "foundation/ads_manager.h"
 #include "foundation/analytics_manager.h"
-#include "foundation/burst_effects.h"
 #include "foundation/cash_animation.h"
+#include "foundation/burst_effects.h"
 #include "foundation/events_manager.h"
 #include "foundation/haptics_controller.h"
 #include "foundation/sounds_controller.h"
 #include "gameplay/camera/camera_controller.h"
-#include "gameplay/gameplay_controller.h"
 #include "meta/gift_pack_view.h"
 #include "screens/day_completed_view.h"
 #include "screens/main_menu_view.h"
@@ -23,7 +22,7 @@ void GameManager::ShowDayCompleteScreen() {
   m_DayCompletedView->m_RewardMultiplier = GenerateRewardMultiplier();
   tips_on_offer_ = true;
   m_DayCompletedView->Display();
-  SoundsController::Instance()->PlaySound(SoundType::ToolGift);
+  SoundsController::PlaySound(SoundType::ToolGift);
 }
 
 int GameManager::GenerateRewardMultiplier() { return m_RewardMultiplier = Random.Float(2, 3) <= 2.5f ? 1 : 2; }
@@ -33,7 +32,7 @@ void GameManager::CollectCoins() {
   m_GameData->SetDayCompleteTipCash(0);
   HideDayCompleteScreenAndContinue();
   ShowInteretitialAds("tip_skip");
-  AnalyticsManager.LogAdSkipEvent("tip");
+  AnalyticsManager::LogAdSkipEvent("tip");
 }
 
 void GameManager::ShowRewardedAds() {
@@ -57,7 +56,7 @@ Routine GameManager::PayTipsAfterVideo() {
   Clone(m_DayCompletedView->m_Refs.CashBurstAnimation, EventsManager.DoFireGetMainUIContainerEvent())
       ->AnimateCashLocalPosition(kJar, kCashCounter, kBanknotes);
   co_await Seconds(0.2f);
-  SoundsController::Instance()->PlayDelayedSound(SoundType::Kaching, 0.1f);
+  SoundsController::PlayDelayedSound(SoundType::Kaching, 0.1f);
   co_await Seconds(1.8f);
   AddRewardCash();
 }
@@ -65,17 +64,16 @@ Routine GameManager::PayTipsAfterVideo() {
 void GameManager::AddRewardCash() {
   const int total = m_GameData->SaveCash(m_GameData->DayCompleteTipCash() * m_RewardMultiplier);
   m_CashAnimation->AnimateCoins(m_MainMenuView->Refs.m_StartBtn, total);
-  SoundsController::Instance()->PlaySound(SoundType::TipOpen);
+  SoundsController::PlaySound(SoundType::TipOpen);
   m_GameData->SetDayCompleteTipCash(0);
   HideDayCompleteScreenAndContinue();
 }
 
 void GameManager::HideDayCompleteScreenAndContinue() {
   m_DayCompletedView->Hide();
-  m_Gameplay->isGameStarted = false;
   m_MainMenuView->Display();
   m_MainMenuView->ShowTextMessage("NO UPGRADES AVAILABLE...");
-  SoundsController::Instance()->OnGameStart();
+  SoundsController::OnGameStart();
   AdsManager::Instance()->HideCrossPromo();
 }
 
@@ -95,7 +93,7 @@ Routine GameManager::OnGiftSkinUnlock() {
   opening_gift_ = true;
   co_await m_GiftPackView->GiftPackOpenAnimation();
   --giftsAvailable;
-  AnalyticsManager.LogOpenedGiftCountEvent(kGiftBoxes - giftsAvailable);
+  AnalyticsManager::LogOpenedGiftCountEvent(kGiftBoxes - giftsAvailable);
 
   if (giftsAvailable <= 0) {
     m_GiftPackView->SetButtonStatus(true);

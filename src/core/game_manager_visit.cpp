@@ -13,7 +13,7 @@
 #include "foundation/cash_animation.h"
 #include "foundation/events_manager.h"
 #include "foundation/haptics_controller.h"
-#include "foundation/performance_optimization.h"
+#include "foundation/performance_settings.h"
 #include "foundation/sounds_controller.h"
 #include "gameplay/camera/camera_controller.h"
 #include "gameplay/gameplay_controller.h"
@@ -40,7 +40,7 @@ constexpr float kDispleasedFactor = 0.5f;
 
 void GameManager::StartGame() {
   Start(MoveToGame());
-  AnalyticsManager.LogStartedLevelEvent(isVIPLevel ? m_GameData->m_VIPLevelNumber : m_GameData->m_LevelNumber);
+  AnalyticsManager::LogStartedLevelEvent(isVIPLevel ? m_GameData->m_VIPLevelNumber : m_GameData->m_LevelNumber);
 }
 
 Routine GameManager::MoveToGame() {
@@ -48,7 +48,7 @@ Routine GameManager::MoveToGame() {
   EmptyStudio();
   co_await NextFrame();
 
-  SoundsController::Instance()->OnGameplayStart();
+  SoundsController::OnGameplayStart();
   GameConst.CurrentCharacter->SetupCharacterLeg(true);
   if (const std::vector<ToolType>& steps = CurrentLevel().m_Tools; m_Gameplay->currentToolIndex < std::ssize(steps)) {
     cameraController->SetCameraForTool(steps[m_Gameplay->currentToolIndex]);
@@ -65,7 +65,7 @@ Routine GameManager::MoveToGame() {
 }
 
 void GameManager::LevelCompleted(float progress) {
-  AnalyticsManager.LogAchievedLevelEvent(m_GameData->m_LevelNumber);
+  AnalyticsManager::LogAchievedLevelEvent(m_GameData->m_LevelNumber);
   AdsManager::Instance()->HideBanner();
   isLevelEnd = true;
   playedFirstLevelOfSession = true;
@@ -229,7 +229,7 @@ void GameManager::HandleGiftPackScreen() {
   cameraController->SetCameraState(CameraState::StageView, false);
   LogInfo("Gift Pack Level End");
   m_GiftPackView->Display();
-  SoundsController::Instance()->PlaySound(SoundType::ToolGift);
+  SoundsController::PlaySound(SoundType::ToolGift);
 }
 
 void GameManager::HandleDayComplete() {
@@ -263,7 +263,7 @@ Routine GameManager::OpenHubAfter(float delay) {
   m_CashAnimation->AnimateCoins(m_MainMenuView->Refs.m_StartBtn, m_GameData->LoadCash());
   UpdateDiamonds(false);
   OpenHub();
-  SoundsController::Instance()->OnGameStart();
+  SoundsController::OnGameStart();
 }
 
 void GameManager::RestartGameVIPCustomerSkipped() {

@@ -33,7 +33,7 @@ class SceneLoading : public LoadingScene {
  private:
   Routine Load() override;
   bool MayProceed() const override;
-  void ProbeConnection();
+  Routine ProbeConnection();
   Routine WaitForRemoteConfigs();
   void StopWaiting();
 };

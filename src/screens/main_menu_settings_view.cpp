@@ -16,12 +16,12 @@ void MainMenuSettingsView::OnCreate() {
     PlaySettingsFeedback();
   });
   m_HapticsButton->OnStateChange.Add(this, [this] {
-    HapticsController.SetHapticsState(m_HapticsButton->m_Switch);
+    HapticsController.SetHapticsState(m_HapticsButton->Switch());
     PlaySettingsFeedback(m_HapticsButton->Owner());
   });
   m_PrivacyPolicyButton->OnClick.Add(this, [this] {
     ClosePanel();
-    services::Consent.Show();
+    services::Consent.ShowScreen();
     PlaySettingsFeedback(m_PrivacyPolicyButton->Owner());
   });
 }
@@ -33,7 +33,7 @@ void MainMenuSettingsView::OnEnable() {
 void MainMenuSettingsView::OpenPanel() {
   isPanelOpen = true;
   // The settings screen has a switch for the same thing.
-  m_HapticsButton->SetInitialState(HapticsController.HapticsState());
+  m_HapticsButton->SetInitialState(HapticsController.HapticsState);
   Slide(panelOpenPosition, -180, 0.3f);
   GameManager::Instance()->DisableHUDTopCurrencyIcon();
 }

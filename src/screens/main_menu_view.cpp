@@ -54,7 +54,7 @@ void MainMenuView::BindButtons() {
   // A button acts when its punch ends, by which time another one may have started the customer.
   const auto bind = [this](Ref<Button> button, std::function<void()> action) {
     AddListener(button, {this, [this, action] {
-      if (!starting_ && m_UIObject->ActiveSelf()) action();
+      if (!starting_ && IsShown()) action();
     }});
   };
   const auto relay = [&](Ref<Button> button, Event<>& event) { bind(button, [&event] { event.Raise(); }); };
@@ -214,7 +214,7 @@ void MainMenuView::ToolsButtonClicked() {
   show_shelf(true);
   close->OnClick.Clear();
   close->OnClick.Add(this, [show_shelf] { show_shelf(false); });
-  AnalyticsManager.LogToolClickedEvent("tool_rack");
+  AnalyticsManager::LogToolClickedEvent("tool_rack");
 }
 
 void MainMenuView::SetUpgradeButtonState(bool state) {

@@ -227,7 +227,7 @@ void MainMenuView::ShowToolCabinet(Callback<> callback) {
   const Ref<Button> close = Refs.m_ToolsCabinetCloseButton;
   close->OnClick.Clear();
   close->OnClick.Add(this, [this, close, callback] {
-    SoundsController::Instance()->PlaySound(SoundType::ButtonClick);
+    SoundsController::PlaySound(SoundType::ButtonClick);
     m_UIObject->SetActive(false);
     Refs.UIContainer->SetActive(true);
     close->Owner()->SetActive(false);

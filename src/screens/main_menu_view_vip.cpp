@@ -95,7 +95,7 @@ void MainMenuView::ShowVIPBanner(bool special) {
 void MainMenuView::OfferVIP() {
   Refs.rays->SetActive(true);
   TurnForever(Refs.rays, 6);
-  AnalyticsManager.LogRVEventShown("VipCharacters");
+  AnalyticsManager::LogRVEventShown("VipCharacters");
   HoldBackSkipButton();
 }
 

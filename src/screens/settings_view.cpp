@@ -7,12 +7,13 @@
 #include "foundation/haptics_controller.h"
 #include "foundation/sounds_controller.h"
 #include "foundation/switch_button.h"
+#include "foundation/version.h"
 #include "services/consent.h"
 
 namespace salon {
 
 void PlaySettingsFeedback(Ref<Node> control) {
-  SoundsController::Instance()->PlaySound(SoundType::ButtonClick);
+  SoundsController::PlaySound(SoundType::ButtonClick);
   if (control) tween::PunchScale(control, Vec3{0.1f}, 0.1f, {.vibrato = 1});
   HapticsController.SuccessImpact();
 }
@@ -20,16 +21,16 @@ void PlaySettingsFeedback(Ref<Node> control) {
 void SettingsView::OnCreate() {
   const auto bind = [this](Ref<SwitchButton> control, void (*apply)(bool on)) {
     control->OnStateChange.Add(this, [control, apply] {
-      apply(control->m_Switch);
+      apply(control->Switch());
       PlaySettingsFeedback(control->Owner());
     });
   };
-  bind(m_Refs.m_MusicButton, [](bool on) { SoundsController::Instance()->SetBackgroundMusicState(on); });
-  bind(m_Refs.m_SoundsButton, [](bool on) { SoundsController::Instance()->SetSoundEffectsState(on); });
+  bind(m_Refs.m_MusicButton, [](bool on) { SoundsController::SetBackgroundMusicState(on); });
+  bind(m_Refs.m_SoundsButton, [](bool on) { SoundsController::SetSoundEffectsState(on); });
   bind(m_Refs.m_HapticsButton, [](bool on) { HapticsController.SetHapticsState(on); });
 
   m_Refs.m_PrivacyPolicyButton->OnClick.Add(this, [this] {
-    services::Consent.Show();
+    services::Consent.ShowScreen();
     PlaySettingsFeedback(m_Refs.m_PrivacyPolicyButton->Owner());
   });
   m_Refs.debugViewButton->OnClick.Add(this, &SettingsView::OnDebugButtonClicked);
@@ -41,7 +42,7 @@ void SettingsView::Display() {
   BaseUIScreen::Display();
   UpdateView();
   AdsManager::Instance()->HideCrossPromo();
-  AnalyticsManager.LogUIOpenEvent("settings");
+  AnalyticsManager::LogUIOpenEvent("settings");
 }
 
 void SettingsView::Hide() {
@@ -50,11 +51,11 @@ void SettingsView::Hide() {
 }
 
 void SettingsView::UpdateView() {
-  m_Refs.m_MusicButton->SetInitialState(SoundsController::Instance()->BackgroundMusicState());
-  m_Refs.m_SoundsButton->SetInitialState(SoundsController::Instance()->SoundEffectsState());
-  m_Refs.m_HapticsButton->SetInitialState(HapticsController.HapticsState());
-  m_Refs.m_PrivacyPolicyButton->Owner()->SetActive(services::Consent.RulesApply());
-  m_Refs.buildVersion->text = fmt::format("Version: {}", SALON_VERSION);
+  m_Refs.m_MusicButton->SetInitialState(SoundsController::BackgroundMusicState());
+  m_Refs.m_SoundsButton->SetInitialState(SoundsController::SoundEffectsState());
+  m_Refs.m_HapticsButton->SetInitialState(HapticsController.HapticsState);
+  m_Refs.m_PrivacyPolicyButton->Owner()->SetActive(services::Consent.Status() == services::ConsentStatus::RulesApply);
+  m_Refs.buildVersion->text = fmt::format("Version: {}", kVersion);
 }
 
 void SettingsView::OnCloseButtonClicked() {
