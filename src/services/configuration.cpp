@@ -45,6 +45,12 @@ class Section {
          [](const Json& json) { return json.is_array() && std::all_of(json.begin(), json.end(), IsAddress); });
   }
 
+  void ReadTexts(const char* key, std::map<std::string, std::string>& value) {
+    Take(key, value, "an object of strings", [](const Json& json) {
+      return json.is_object() && std::all_of(json.begin(), json.end(), [](const Json& text) { return text.is_string(); });
+    });
+  }
+
   Section Open(const char* key) {
     Json inner = Json::object();
     Take(key, inner, "an object", [](const Json& json) { return json.is_object(); });
@@ -151,6 +157,7 @@ Configuration ParseConfiguration(std::string_view json) {
   ReadConsent(root.Open("consent"), configuration.consent);
   ReadDevice(root.Open("device"), configuration.device);
   ReadWeb(root.Open("web"), configuration.web);
+  root.ReadTexts("customer", configuration.customer);
   root.Close();
   return configuration;
 }

@@ -47,6 +47,9 @@ struct Configuration {
     float probe_timeout_seconds = 5;
     std::string store_url;
   } web;
+
+  /// Cells of the level table, by column name, that replace those of every customer.
+  std::map<std::string, std::string> customer;
 };
 
 /// Its message is one line that says what is wrong and where.
