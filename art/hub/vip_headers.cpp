@@ -106,12 +106,16 @@ int main(int argc, char** argv) {
   workshop.Add("Icons/Hub/VipHeader0", [] { return ToolHeader("FISH SPA", Rgb(0x8ff0dc), "FishPedicure"); });
   workshop.Add("Icons/Hub/VipHeader1", [] { return ToolHeader("SILKY LEGS", Rgb(0xffc2da), "LegWaxing"); });
   workshop.Add("Icons/Hub/VipHeader2", [] { return ToolHeader("PURE SHINE", Rgb(0xd7bfff), "NailBuff"); });
-  workshop.Add("Icons/Hub/VipHeader3", [] { return StencilHeader("NAIL ART", Rgb(0xf03a85), {Contour::Heart({0, 0}, 1)}); });
-  workshop.Add("Icons/Hub/VipHeader4",
-               [] { return StencilHeader("STAR TOES", Rgb(0x7d4be0), {Contour::Star({0, 0}, 1.1f, 0.5f)}); });
+  workshop.Add("Icons/Hub/VipHeader3", [] {
+    return StencilHeader("NAIL ART", Rgb(0xf03a85), {Contour::Heart({0, 0}, 1)});
+  });
+  workshop.Add("Icons/Hub/VipHeader4", [] {
+    return StencilHeader("STAR TOES", Rgb(0x7d4be0), {Contour::Star({0, 0}, 1.1f, 0.5f)});
+  });
   workshop.Add("Icons/Hub/VipHeader5", [] { return StencilHeader("IN BLOOM", Rgb(0xff7a4d), Discs(5, 0.66f, 0.36f)); });
   workshop.Add("Icons/Hub/VipHeader6", [] { return StencilHeader("POLKA POP", Rgb(0x1fb5a8), Discs(6, 0.9f, 0.22f)); });
-  workshop.Add("Icons/Hub/VipHeader7",
-               [] { return StencilHeader("DAZZLE", Rgb(0x2f7de1), {Contour::Star({0, 0}, 1.2f, 0.35f, 4)}); });
+  workshop.Add("Icons/Hub/VipHeader7", [] {
+    return StencilHeader("DAZZLE", Rgb(0x2f7de1), {Contour::Star({0, 0}, 1.2f, 0.35f, 4)});
+  });
   return workshop.Run(argc, argv);
 }

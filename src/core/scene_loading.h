@@ -8,8 +8,8 @@ class Widget;
 
 namespace salon {
 
-/// The splash loader that the game uses. On the first launch it also waits for the remote configuration, and it lets the
-/// logo finish.
+/// The splash loader that the game uses. On the first launch it also waits for the remote configuration, and it lets
+/// the logo finish.
 class SceneLoading : public LoadingScene {
  public:
   /// The logo's state that holds loading back. It must end by itself.

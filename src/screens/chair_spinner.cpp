@@ -58,7 +58,8 @@ void ChairSpinner::OnDrag(Vec2 delta) {
 
 void ChairSpinner::OnStep() {
   if (!RotateChairEnabled || !holdTap || !once || !dragged || !Input.Held()) return;
-  if (!CameraController::Instance()->isSaloonView && !Utils::IsPointerOverUIObject(Input.PointerPosition())) RotateChair();
+  if (!CameraController::Instance()->isSaloonView && !Utils::IsPointerOverUIObject(Input.PointerPosition()))
+    RotateChair();
 }
 
 void ChairSpinner::RotateChair() {

@@ -39,7 +39,8 @@ void CustomerIdleLoops::PlayFaceAnimations() {
 
 Routine CustomerIdleLoops::PlayFaceIdleAnimation() {
   while (characterAnimator) {
-    characterAnimator->CrossFade(fmt::format("faceIdle{}", 1 + Random.Int(0, kFaceIdles)), kFaceFadeSeconds, kFaceLayer);
+    characterAnimator->CrossFade(fmt::format("faceIdle{}", 1 + Random.Int(0, kFaceIdles)), kFaceFadeSeconds,
+                                 kFaceLayer);
     co_await Seconds(3);
   }
 }

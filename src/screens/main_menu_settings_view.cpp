@@ -52,11 +52,13 @@ void MainMenuSettingsView::Slide(float x, float gearDegrees, float swapAt) {
   };
   gear->SetLocalEuler({0, 0, 0});
   slide_.Kill();
-  slide_ = tween::NewSequence(this)
-               .Append(tween::MoveAnchoredX(m_SettingPanelRect, x, 0.4f))
-               .Join(tween::RotateLocal(gear, {0, 0, gearDegrees}, 0.35f, Turn::Beyond360).Ease(Ease::Linear))
-               .Insert(swapAt, tween::Value(this, m_GearIcon->color.a, isPanelOpen ? 0.0f : 1.0f, 0.1f, show_gear)
-                                   .Ease(Ease::Linear));
+  slide_ =
+      tween::NewSequence(this)
+          .Append(tween::MoveAnchoredX(m_SettingPanelRect, x, 0.4f))
+          .Join(tween::RotateLocal(gear, {0, 0, gearDegrees}, 0.35f, Turn::Beyond360).Ease(Ease::Linear))
+          .Insert(
+              swapAt,
+              tween::Value(this, m_GearIcon->color.a, isPanelOpen ? 0.0f : 1.0f, 0.1f, show_gear).Ease(Ease::Linear));
 }
 
 void MainMenuSettingsView::ResetSettingsButtonPosition() {

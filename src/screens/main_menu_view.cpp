@@ -54,8 +54,8 @@ void MainMenuView::BindButtons() {
   // A button acts when its punch ends, by which time another one may have started the customer.
   const auto bind = [this](Ref<Button> button, std::function<void()> action) {
     AddListener(button, {this, [this, action] {
-      if (!starting_ && IsShown()) action();
-    }});
+                           if (!starting_ && IsShown()) action();
+                         }});
   };
   const auto relay = [&](Ref<Button> button, Event<>& event) { bind(button, [&event] { event.Raise(); }); };
 
@@ -195,7 +195,8 @@ void MainMenuView::HideStartButtons() {
   Refs.m_StartBtn->SetActive(false);
   Refs.daysContainer->SetActive(false);
   Refs.waitSpinner->Owner()->SetActive(false);
-  for (const Ref<Button>& button : {Refs.m_StartVIPCustomerButton, Refs.m_SkipVIPCustomerButton, Refs.m_DecorateButton}) {
+  for (const Ref<Button>& button :
+       {Refs.m_StartVIPCustomerButton, Refs.m_SkipVIPCustomerButton, Refs.m_DecorateButton}) {
     button->Owner()->SetActive(false);
   }
 }

@@ -61,9 +61,9 @@ void MainMenuView::AnimateOnOpen() {
   if (IsComingFromReception()) {
     arrival_.Kill();
     arrival_ = tween::DelayedCall(this, game->playedFirstLevelOfSession ? 0.5f : 0, [this] {
-      CameraRig()->SetCameraState(CameraState::MainMenu, false);
-      ShowButtons();
-    }).Unscaled();
+                 CameraRig()->SetCameraState(CameraState::MainMenu, false);
+                 ShowButtons();
+               }).Unscaled();
     return;
   }
   CameraRig()->SetCameraState(CameraState::Chair1, true);
@@ -113,9 +113,9 @@ Routine MainMenuView::PlayCharacterMoveToChairAnimation(bool fromReception) {
 
   ShowButtons();
   arrival_ = tween::DelayedCall(characterAnimator, 5, [animator = characterAnimator] {
-    animator->SetLayerWeight(kIdleLayer, 1);
-    animator->CrossFade("SitIdleMain", 0.5f, kIdleLayer);
-  }).Unscaled();
+               animator->SetLayerWeight(kIdleLayer, 1);
+               animator->CrossFade("SitIdleMain", 0.5f, kIdleLayer);
+             }).Unscaled();
 }
 
 void MainMenuView::TurnIntoChair() {

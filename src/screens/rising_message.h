@@ -20,7 +20,8 @@ struct Rise {
   float seconds;
 };
 
-/// Shows `message` on a label that fades in, rises, and is gone after two seconds. It replaces the one that was showing.
+/// Shows `message` on a label that fades in, rises, and is gone after two seconds. It replaces the one that was
+/// showing.
 void ShowRisingMessage(Ref<Text> label, const std::string& message, Rise rise);
 
 }  // namespace salon

@@ -40,7 +40,8 @@ class SettingsView : public BaseUIScreen {
   int debugBtnTapCount = 0;
 };
 
-/// The click, the punch and the haptic with which a control of the settings answers. Without a control there is no punch.
+/// The click, the punch and the haptic with which a control of the settings answers. Without a control there is no
+/// punch.
 void PlaySettingsFeedback(Ref<Node> control = {});
 
 }  // namespace salon

@@ -47,7 +47,8 @@ class Section {
 
   void ReadTexts(const char* key, std::map<std::string, std::string>& value) {
     Take(key, value, "an object of strings", [](const Json& json) {
-      return json.is_object() && std::all_of(json.begin(), json.end(), [](const Json& text) { return text.is_string(); });
+      return json.is_object() &&
+             std::all_of(json.begin(), json.end(), [](const Json& text) { return text.is_string(); });
     });
   }
 

@@ -145,7 +145,8 @@ void AddButtons(Ref<Node> parent, MainMenuRefs& refs) {
   // The level list is offered together with the day's progress: not to a VIP, nor while a customer is walking in.
   refs.daysContainer = Layer(parent, "Day");
   AddDayProgress(refs.daysContainer, refs);
-  refs.m_LevelsScreenButton = AddTile(refs.daysContainer, "Levels", "Star", "LEVELS", palette::kLilac, anchor::kBottomLeft, 0);
+  refs.m_LevelsScreenButton =
+      AddTile(refs.daysContainer, "Levels", "Star", "LEVELS", palette::kLilac, anchor::kBottomLeft, 0);
   AddTiles(parent, refs);
   AddShopButton(parent, refs);
   refs.currencyContainer = Sparkles(parent, {170, 70}, 3).At(anchor::kTopRight, -100, -46);

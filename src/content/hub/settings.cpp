@@ -35,9 +35,9 @@ void AddGearPanel(Ref<Node> parent, Ref<MainMenuView> hub) {
       RoundButton(drawer, "QuickPrivacy", "Glyphs/Shield", palette::kMint, 50).At(anchor::kLeft, 161, 0);
   const auto more = RoundButton(drawer, "Settings", "Glyphs/Music", palette::kRose, 50).At(anchor::kLeft, 218, 0);
   AddListener(more, {hub, [hub, view] {
-    view->ClosePanel();
-    hub->SettingsButtonClicked();
-  }});
+                       view->ClosePanel();
+                       hub->SettingsButtonClicked();
+                     }});
 
   const auto gear = MakeButton(Slab(drawer, "Gear", {56, 59}, palette::kLilac).At(anchor::kRight, -37, 0));
   view->m_SettingsActionButton = gear;

@@ -18,7 +18,8 @@ std::shared_ptr<const AnimatorGraph> BannerGraph() {
     return {{0, {side * 430, 0, 0}}, {0.5f, {side * kHalfSize.x / 2, 0, 0}, Ease::OutBounce}};
   };
   AnimatorLayer layer;
-  layer.states = {{.name = "in", .clip = ClipBuilder{0.5f}.Position("Left", from(-1)).Position("Right", from(1)).Build()}};
+  layer.states = {
+      {.name = "in", .clip = ClipBuilder{0.5f}.Position("Left", from(-1)).Position("Right", from(1)).Build()}};
   return std::make_shared<AnimatorGraph>(AnimatorGraph{{layer}});
 }
 
@@ -26,7 +27,8 @@ Ref<Node> AddBannerHalf(Ref<Node> banner, std::string name, float side) {
   const auto half = Shape(banner, std::move(name), kHalfSize, kWhite);
   half->gradient = {palette::kLilac.deep, palette::kPlum};
   for (const Vec2 edge : {anchor::kTop, anchor::kBottom}) {
-    Shape(half, "Braid", {kHalfSize.x, 8}, kWhite).At(edge, 0, 0)->gradient = {palette::kGold.light, palette::kGold.main};
+    Shape(half, "Braid", {kHalfSize.x, 8}, kWhite).At(edge, 0, 0)->gradient = {palette::kGold.light,
+                                                                               palette::kGold.main};
   }
   Icon(half, "Star", 34).At(side * 86, 0).Turned(side * -12);
   return half;
@@ -47,7 +49,8 @@ void AddHeaders(Ref<Node> banner, MainMenuRefs& refs) {
 void AddRequestBox(Ref<Node> parent, MainMenuRefs& refs) {
   constexpr Vec2 kSize{420, 110};
   constexpr float kHeight = 320;
-  const auto glow = Shape(parent, "RequestGlow", kSize + 40.0f, palette::kGold.light, 44).At(anchor::kBottom, 0, kHeight);
+  const auto glow =
+      Shape(parent, "RequestGlow", kSize + 40.0f, palette::kGold.light, 44).At(anchor::kBottom, 0, kHeight);
   glow->feather = 20;
   refs.borderGlow = glow.Hidden();
   refs.requestBox = Card(parent, "Request", kSize, 26).At(anchor::kBottom, 0, kHeight).Hidden();
