@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 using detail::AnyAsset;
 using Key = std::pair<std::string, std::type_index>;
 
-struct Request {
+struct PendingLoad {
   Key key;
   detail::AssetReader read;
   std::function<void(AnyAsset)> done;
@@ -21,7 +21,7 @@ struct Request {
 struct Library {
   std::map<Key, std::function<AnyAsset()>> providers;
   std::map<Key, AnyAsset> cache;
-  std::vector<Request> requests;
+  std::vector<PendingLoad> requests;
 };
 RunGlobal<Library> library;
 
@@ -101,7 +101,7 @@ void Unload(std::string_view path) {
 }
 
 void DeliverLoadedAssets() {
-  for (const Request& request : std::exchange(library.requests, {})) {
+  for (const PendingLoad& request : std::exchange(library.requests, {})) {
     Guarded({}, [&] { request.done(detail::LoadAsset(request.key.second, request.key.first, request.read)); });
   }
 }
