@@ -1,0 +1,26 @@
+#include "playtest/moves.h"
+
+#include "core/game_manager.h"
+#include "engine/scene/scenes.h"
+
+namespace playtest {
+namespace {
+
+RunGlobal<Ref<GameManager>> found_game;
+
+}  // namespace
+
+Ref<GameManager> RunningGame() {
+  Ref<GameManager>& game = found_game;
+  if (!game) game = FindInScenes<GameManager>();
+  return game;
+}
+
+// Each is defined in the file of playtest/moves/ that bears its name.
+
+Moves AllMoves() {
+  Moves moves;
+  return moves;
+}
+
+}  // namespace playtest

@@ -1,0 +1,107 @@
+#include "playtest/treatment.h"
+
+#include "core/game_manager.h"
+#include "core/level_data.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "gameplay/abstract_procedure.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/hud/gameplay_view.h"
+
+namespace playtest {
+namespace {
+
+// The fly-in and the camera's move.
+constexpr float kArrivalSeconds = 1.2f;
+constexpr float kSecondsBetweenShots = 2.5f;
+constexpr int kMostShotsOfATool = 4;
+// How long a careful player works on once she is offered to go on.
+constexpr float kPerfectionistSeconds = 6;
+
+Ref<GameplayController> PlayLoop() {
+  const Ref<GameManager> game = RunningGame();
+  return game ? game->m_Gameplay : nullptr;
+}
+
+void Work(Player& player, const Moves& moves, AbstractTool& tool) {
+  for (auto work = moves.tools.rbegin(); work != moves.tools.rend(); ++work) {
+    if ((*work)(player, tool)) return player.Frame();
+  }
+  throw Failure{"the player has no moves for " + tool.Describe()};
+}
+
+/// The HUD's button that ends the step or its stage, if one is on offer.
+Ref<Node> OfferedButton(const Player& player) {
+  const GameplayView& hud = *PlayLoop()->m_GameplayView;
+  for (const Ref<Button>& button : {hud.m_NextStep, hud.m_NextButton}) {
+    if (player.CanTap(button->Owner())) return button->Owner();
+  }
+  return {};
+}
+
+void PlayTool(Player& player, const Moves& moves, const Ref<AbstractTool>& tool, const std::string& name) {
+  GameRun& run = player.Run();
+  player.Wait(kArrivalSeconds);
+  player.Shot(name + "-before");
+
+  int shots = 0;
+  double next_shot = run.Seconds() + kSecondsBetweenShots;
+  std::optional<double> reset_time;
+  if (player.Blunders()) reset_time = run.Seconds() + player.dice.Float(1, 4);
+  std::optional<double> go_on_time;
+  const auto is_due = [&](const std::optional<double>& time) { return time && run.Seconds() >= *time; };
+  const auto looks_up = [&] {
+    if (run.Seconds() >= next_shot && shots++ < kMostShotsOfATool) {
+      player.Shot(name + "-during");
+      next_shot = run.Seconds() + kSecondsBetweenShots * shots;
+    }
+    if (!go_on_time && OfferedButton(player)) go_on_time = run.Seconds() + (player.Blunders() ? 0 : kPerfectionistSeconds);
+    return is_due(reset_time) || is_due(go_on_time);
+  };
+
+  for (;;) {
+    player.PlayUnless(looks_up, [&] { Work(player, moves, *tool); });
+    const bool resets = is_due(reset_time);
+    if (!resets && !is_due(go_on_time)) continue;
+    (resets ? reset_time : go_on_time).reset();
+    player.Wait(0.4f);
+    const Ref<Node> button = resets ? Ref<Node>{PlayLoop()->m_GameplayView->m_ResetButton->Owner()} : OfferedButton(player);
+    if (player.CanTap(button)) player.PlayUnless([&] { return !player.CanTap(button); }, [&] { player.Tap(button); });
+    player.Wait(kArrivalSeconds);
+  }
+}
+
+}  // namespace
+
+bool IsStepRunning() {
+  const Ref<GameplayController> loop = PlayLoop();
+  return loop && loop->CurrentProcedure() && !loop->isToolComplete &&
+         loop->CurrentProcedure()->Owner()->ActiveInHierarchy();
+}
+
+void PlayRunningStep(Player& player, const Moves& moves) {
+  const Ref<GameplayController> loop = PlayLoop();
+  const Ref<AbstractProcedure> step = loop->CurrentProcedure();
+  const int level = loop->m_LevelData->m_LevelNumber;
+  const std::string name{ToString(step->m_ToolType)};
+  const double start = player.Run().Seconds();
+
+  const auto step_is_over = [&] { return !IsStepRunning() || loop->CurrentProcedure() != step; };
+  while (!step_is_over()) {
+    const Ref<AbstractTool> tool = loop->CurrentTool();
+    player.Progress(fmt::format("level {}, {}, {}", level, name, tool->Owner()->Name()));
+    player.PlayUnless([&] { return step_is_over() || loop->CurrentTool() != tool; },
+                      [&] { PlayTool(player, moves, tool, name); });
+  }
+
+  if (player.Run().Options().report_steps) {
+    fmt::print("{} {:<4} {:<26} {:5.1f} s\n", RunningGame()->isVIPLevel ? "VIP  " : "level", level, name,
+               player.Run().Seconds() - start);
+  }
+  player.Progress(fmt::format("level {}, after {}", level, name));
+  player.Wait(0.3f);
+  player.Shot(name + "-after");
+  if (player.Blunders()) player.Tap(kScreenSize * Vec2{player.dice.Float(0.1f, 0.9f), player.dice.Float(0.1f, 0.9f)});
+}
+
+}  // namespace playtest

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs those packages of packages.txt that are missing.
+set -euo pipefail
+
+if ! command -v dpkg-query >/dev/null; then
+  echo "This is not Debian: install the equivalents of packages.txt yourself." >&2
+  exit 0
+fi
+
+missing=()
+while read -r package; do
+  dpkg-query --show --showformat='${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed ||
+    missing+=("$package")
+done < <(grep -vE '^(#|$)' "$(dirname "$0")/../packages.txt")
+[ ${#missing[@]} -gt 0 ] || exit 0
+
+echo "Installing: ${missing[*]}"
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq --no-install-recommends "${missing[@]}"
