@@ -31,7 +31,6 @@ std::string JsonString(std::string_view text) {
 }  // namespace
 
 GameRun::GameRun(RunOptions options) : options_{std::move(options)} {
-  Folders.assets = LocateAssets("salon");
   if (!options_.trace_file.empty()) {
     trace_file_.open(options_.trace_file);
     if (!trace_file_) throw std::runtime_error{"cannot write " + options_.trace_file.string()};

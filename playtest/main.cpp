@@ -7,7 +7,8 @@
 namespace playtest {
 namespace {
 
-constexpr const char* kScriptCommands = R"(Commands, one a line. Positions are pixels of 1080 x 1920, from the bottom left.
+constexpr const char* kScriptCommands =
+    R"(Commands, one a line. Positions are pixels of 1080 x 1920, from the bottom left.
   wait SECONDS        tap NAME        tap X Y
   down X Y            move X Y SECONDS        up
   widgets             print the visible buttons and texts
@@ -32,7 +33,8 @@ void Describe(CLI::App& app, Arguments& arguments) {
   app.add_option("--seed", arguments.run.seed, "The same seed gives the same run");
   app.add_option("--level", arguments.level, "Start at this level")->check(CLI::PositiveNumber);
   app.add_option("--customers", arguments.customers, "How many to serve")->check(CLI::PositiveNumber);
-  app.add_flag("--careless", arguments.run.careless, "Choose wrongly, reset mid-step, decline videos, tap at bad times");
+  app.add_flag("--careless", arguments.run.careless,
+               "Choose wrongly, reset mid-step, decline videos, tap at bad times");
   app.add_option("--shots", arguments.run.shots_dir, "Folder for pictures of every screen and step");
   app.add_option("--trace", arguments.run.trace_file, "File for what the game did, as JSON lines");
 

@@ -32,9 +32,9 @@ Aim AimAt(Vec3 world);
 
 /// How `Steer` moves a tool.
 struct Steering {
-  float tolerance = 12;   ///< Pixels between tip and target that count as there.
-  float speed = 1100;     ///< The finger's top speed, in pixels a second.
-  float give_up = 3;      ///< Seconds after which it stops trying.
+  float tolerance = 12;  ///< Pixels between tip and target that count as there.
+  float speed = 1100;    ///< The finger's top speed, in pixels a second.
+  float give_up = 3;     ///< Seconds after which it stops trying.
 };
 
 /// One finger and a pair of eyes. It may read the scene to aim, but acts only through the input queue that the window

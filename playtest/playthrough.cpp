@@ -10,7 +10,8 @@ Playthrough::Playthrough(RunOptions options) : run{std::move(options)} {
 }
 
 const ScreenMoves* Playthrough::FirstUp(const std::vector<ScreenMoves>& screens) {
-  const auto up = std::find_if(screens.begin(), screens.end(), [&](const auto& screen) { return screen.is_up(player); });
+  const auto up =
+      std::find_if(screens.begin(), screens.end(), [&](const auto& screen) { return screen.is_up(player); });
   return up == screens.end() ? nullptr : &*up;
 }
 

@@ -55,7 +55,8 @@ void PlayTool(Player& player, const Moves& moves, const Ref<AbstractTool>& tool,
       player.Shot(name + "-during");
       next_shot = run.Seconds() + kSecondsBetweenShots * shots;
     }
-    if (!go_on_time && OfferedButton(player)) go_on_time = run.Seconds() + (player.Blunders() ? 0 : kPerfectionistSeconds);
+    if (!go_on_time && OfferedButton(player))
+      go_on_time = run.Seconds() + (player.Blunders() ? 0 : kPerfectionistSeconds);
     return is_due(reset_time) || is_due(go_on_time);
   };
 
@@ -65,7 +66,8 @@ void PlayTool(Player& player, const Moves& moves, const Ref<AbstractTool>& tool,
     if (!resets && !is_due(go_on_time)) continue;
     (resets ? reset_time : go_on_time).reset();
     player.Wait(0.4f);
-    const Ref<Node> button = resets ? Ref<Node>{PlayLoop()->m_GameplayView->m_ResetButton->Owner()} : OfferedButton(player);
+    const Ref<Node> button =
+        resets ? Ref<Node>{PlayLoop()->m_GameplayView->m_ResetButton->Owner()} : OfferedButton(player);
     if (player.CanTap(button)) player.PlayUnless([&] { return !player.CanTap(button); }, [&] { player.Tap(button); });
     player.Wait(kArrivalSeconds);
   }

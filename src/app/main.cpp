@@ -55,7 +55,7 @@ void Play(const Arguments& arguments) {
   const auto configuration =
       arguments.config.empty() ? services::Configuration{} : services::LoadConfiguration(arguments.config);
   const WindowOptions window_options = WindowOptionsFrom(arguments);
-  Folders.assets = LocateAssets(kProgram);
+  Folders.assets = LocateAssets();
   arguments.data_dir.empty() ? UseUserFolders(kProgram) : UseDataFolder(arguments.data_dir);
   Window window{window_options};
 

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/run_global.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/folders.h"
 #include "engine/storage/storage.h"
 
 namespace engine {
@@ -25,14 +26,6 @@ struct Library {
 };
 RunGlobal<Library> library;
 
-fs::path FolderOfProgram() {
-  std::error_code ignored;
-  const fs::path programs = fs::read_symlink("/proc/self/exe", ignored).parent_path();
-  const fs::path installed = programs.parent_path() / INSTALLED_ASSET_FOLDER;
-  return !fs::is_directory(programs / "assets", ignored) && fs::is_directory(installed, ignored) ? installed
-                                                                                                 : programs / "assets";
-}
-
 std::optional<fs::path> InsideAssetFolder(const std::string& path) {
   const fs::path relative = fs::path(path).lexically_normal();
   if (path.find('\0') != std::string::npos || relative.empty() || relative.is_absolute() || *relative.begin() == "..") {
@@ -44,7 +37,7 @@ std::optional<fs::path> InsideAssetFolder(const std::string& path) {
 }  // namespace
 
 const fs::path& AssetFolder() {
-  if (Folders.assets.empty()) Folders.assets = FolderOfProgram();
+  if (Folders.assets.empty()) Folders.assets = LocateAssets();
   return Folders.assets;
 }
 

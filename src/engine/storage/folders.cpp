@@ -49,10 +49,11 @@ void Use(const fs::path& data, const fs::path& cache) {
 
 }  // namespace
 
-fs::path LocateAssets(std::string_view game) {
-  const fs::path program_folder = fs::read_symlink("/proc/self/exe").parent_path();
+fs::path LocateAssets() {
+  const fs::path program = fs::read_symlink("/proc/self/exe");
+  const fs::path program_folder = program.parent_path();
   const fs::path beside = program_folder / "assets";
-  const fs::path installed = program_folder.parent_path() / "share" / game / "assets";
+  const fs::path installed = program_folder.parent_path() / "share" / program.filename() / "assets";
   if (fs::is_directory(beside)) return beside;
   if (fs::is_directory(installed)) return installed;
   throw std::runtime_error{fmt::format("the assets are in neither {} nor {}", beside.string(), installed.string())};

@@ -8,7 +8,7 @@
 namespace engine {
 
 /// The assets beside the running program, or where an installed game keeps them.
-std::filesystem::path LocateAssets(std::string_view game);
+std::filesystem::path LocateAssets();
 
 /// Keeps the player's data and downloads in her own XDG folders.
 void UseUserFolders(std::string_view game);
