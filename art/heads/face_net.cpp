@@ -87,6 +87,8 @@ std::vector<uint32_t> AddRings(FaceNet& net, const std::vector<Knot>& loop, int 
     for (uint32_t i = 0; i < count; ++i) {
       net.knots.push_back(loop[i]);
       net.knots.back().ring = ring;
+      // The back of the throat must stay shut when the jaw drops.
+      if (ring == first_ring && !closed) net.knots.back().side = Side::Upper;
       if (ring == last_ring) outermost.push_back(start + i);
       if (ring == first_ring || (!closed && i + 1 == count)) continue;
       const uint32_t own = start + i;

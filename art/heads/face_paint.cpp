@@ -30,9 +30,11 @@ Color SkinColor(Vec2 place, bool is_man, Color tone) {
   const auto glaze = [&color](unsigned hex, float amount) { color *= Mix(kWhite, Rgb(hex), amount); };
   const float rosy = is_man ? 0.4f : 1;
 
-  color *= 1 + 0.05f * (Bell(place, {0, 0.4f}, {0.35f, 0.2f}) + Bell(place, {0, -0.2f}, {0.04f, 0.16f}) +
-                        Bell(place, {0, -0.86f}, {0.12f, 0.06f}) + Bell(place, {0.3f, -0.27f}, {0.16f, 0.06f}));
-  color = glm::min(color, 1.f);
+  if (is_man) {
+    const float beard_line = -0.46f + 0.14f * Smooth(0.5f, 0.85f, place.x) - 0.08f * Bell(place.x, 0.42f, 0.14f);
+    glaze(0xe4e2e6,
+          Smooth(0.06f, -0.08f, place.y - beard_line) * Smooth(1, 0.8f, place.x) * Smooth(-1.09f, -0.98f, place.y));
+  }
   glaze(0xffb4c0, 0.75f * rosy * Bell(place, {0.47f, -0.39f}, {0.19f, 0.125f}));
   glaze(0xffc8c4, 0.55f * Bell(place, {0, kNoseTipY - 0.01f}, {0.11f, 0.07f}));
   glaze(0xd99a8c, 0.4f * Bell(place, {0, kNoseTipY - 0.075f}, {0.1f, 0.025f}));

@@ -34,7 +34,7 @@ Mesh LashLine(const Skull& skull, const FacePose& pose) {
 }
 
 Mesh Lash(Vec3 root, Vec3 out, Vec3 curl, float radius) {
-  const Path path = Trace(4, [&](float share) { return root + out * share + curl * share * share; });
+  const Path path = Trace(6, [&](float share) { return root + out * share + curl * share * share; });
   return Sweep(path, {.radius = {{0, radius}, {0.5f, radius * 0.65f}, {1, 0}}, .sides = 4, .up = kForward});
 }
 
@@ -45,8 +45,10 @@ Mesh TeethRow(const Skull& skull, float from_y, float to_y, float depth) {
     const float x = 0.24f * uv.x;
     const float share = std::array{0.f, 0.1f, 0.5f, 0.9f, 1.f}[std::lround(uv.y * 4)];
     return Vec3(x, glm::mix(from_y, to_y, glm::clamp(share, 0.05f, 0.95f)) + 0.6f * x * x,
-                front - 2.9f * x * x + bulge(share));
+                front - 3.8f * x * x + bulge(share));
   });
+  // Turned towards the light, they stay white in the shade of the lip.
+  for (Vec3& normal : row.normals) normal = Direction(normal + Vec3(0, 0.9f, 1));
   return row.Tint([](Vec3 point) { return Mix(Rgb(0xfffdf8), Rgb(0xb89a9a), Smooth(0.09f, 0.26f, point.x)); });
 }
 
@@ -61,14 +63,14 @@ Shape EarShape() {
                           {0.115f, 0.19f, -0.002f}};
   const Path fork = {{0.15f, 0.075f, 0.014f}, {0.1f, 0.12f, 0.01f}, {0.04f, 0.135f, -0.002f}};
   Shape ear = Shape::Egg({0.115f, 0.08f, -0.015f}, {0.135f, 0.19f, 0.028f});
-  ear.Add(Shape::Egg({0.05f, -0.165f, 0}, {0.078f, 0.085f, 0.034f}), 0.07f);
+  ear.Add(Shape::Egg({0.06f, -0.15f, 0}, {0.088f, 0.09f, 0.034f}), 0.07f);
   ear.Add(Shape::Egg({0.04f, 0.01f, -0.05f}, {0.11f, 0.15f, 0.065f}), 0.04f);
-  ear.Cut(Shape::Egg({0.065f, 0.01f, 0.03f}, {0.068f, 0.08f, 0.07f}), 0.025f);
+  ear.Cut(Shape::Egg({0.065f, 0.01f, 0.03f}, {0.07f, 0.082f, 0.075f}), 0.035f);
   ear.Cut(Shape::Limb({0.04f, -0.01f, 0.01f}, {0.015f, -0.07f, 0.03f}, 0.03f, 0.018f), 0.02f);
   ear.Add(Shape::Rope(Spline(helix, 4), {{0, 0.01f}, {0.15f, 0.02f}, {0.4f, 0.029f}, {0.8f, 0.025f}, {1, 0.022f}}),
-          0.018f);
-  ear.Add(Shape::Rope(Spline(antihelix, 4), {{0, 0.022f}, {0.3f, 0.017f}, {0.6f, 0.02f}, {1, 0.014f}}), 0.02f);
-  ear.Add(Shape::Rope(Spline(fork, 3), 0.013f), 0.015f);
+          0.024f);
+  ear.Add(Shape::Rope(Spline(antihelix, 4), {{0, 0.022f}, {0.3f, 0.017f}, {0.6f, 0.02f}, {1, 0.014f}}), 0.03f);
+  ear.Add(Shape::Rope(Spline(fork, 3), 0.011f), 0.028f);
   return ear.Add(Shape::Egg({-0.02f, -0.012f, 0.012f}, {0.034f, 0.042f, 0.026f}), 0.025f);
 }
 
@@ -78,6 +80,7 @@ Mesh Eyeball(const Skull& skull, bool mirrored_picture) {
   constexpr float kDepthUnderLids = 0.03f;
   constexpr FacePose kWidest{.eyes_wide = 1.6f};
   const HeadLook& look = skull.Look();
+  const float picture_size = kEyeballPictureSize * (look.is_man ? 0.86f : 1);
   Mesh eye = Surface(14, 8, [&](Vec2 uv) {
     const float along = Smooth(0, 1, uv.x);
     const Vec2 low = LidEdge(look, kWidest, Side::Lower, along) - Vec2(0, 0.02f);
@@ -86,7 +89,7 @@ Mesh Eyeball(const Skull& skull, bool mirrored_picture) {
   });
   for (size_t i = 0; i < eye.VertexCount(); ++i) {
     const Vec2 place = eye.positions[i];
-    eye.uvs[i] = 0.5f + (place - kIrisCenter) * Vec2(mirrored_picture ? 1 : -1, 1) / kEyeballPictureSize;
+    eye.uvs[i] = 0.5f + (place - kIrisCenter) * Vec2(mirrored_picture ? 1 : -1, 1) / picture_size;
   }
   // The shadow of the lashes.
   return eye.Tint([&](Vec3 point) {
@@ -100,13 +103,13 @@ Mesh Lashes(const Skull& skull, const FacePose& pose) {
   const float length = skull.Look().lashes;
   Mesh lashes = LashLine(skull, pose);
   if (length == 0) return lashes;
-  for (float along : {0.6f, 0.71f, 0.81f, 0.9f}) {
-    const float outer = Smooth(0.4f, 1, along);
-    const Vec3 out = glm::mix(Vec3(0.025f + 0.04f * outer, 0.022f - 0.012f * outer, 0.04f),
-                              Vec3(0.008f + 0.012f * outer, -0.05f, 0.04f), pose.blink);
-    const Vec3 curl = glm::mix(Vec3(0.004f, 0.045f, 0), Vec3(0.025f + 0.012f * outer, -0.008f, 0.005f), pose.blink);
+  for (float along : {0.66f, 0.78f, 0.89f}) {
+    const float outer = Smooth(0.45f, 1, along);
+    const Vec3 out = glm::mix(Vec3(0.075f + 0.035f * outer, 0.012f - 0.035f * outer, 0.02f),
+                              Vec3(0.035f + 0.015f * outer, -0.045f + 0.02f * outer, 0.03f), pose.blink);
+    const Vec3 curl = glm::mix(Vec3(-0.012f, 0.048f, 0), Vec3(0.04f, 0.004f, 0), pose.blink);
     const Vec3 root = OnLid(skull, pose, Side::Upper, along) + kUp * glm::mix(0.014f, -0.004f, pose.blink);
-    lashes.Add(Lash(root, out * length, curl * length, 0.014f));
+    lashes.Add(Lash(root, out * length, curl * length, glm::mix(0.019f, 0.011f, pose.blink)));
   }
   const Path lower = Trace(10, [&](float share) {
     return OnLid(skull, pose, Side::Lower, glm::mix(0.3f, 1.f, glm::sin(share * kPi / 2))) - kForward * 0.01f;
@@ -122,7 +125,8 @@ Mesh Brow(const Skull& skull, const FacePose& pose) {
     const float along = glm::pow(uv.x, 1.5f);
     const float across = -glm::cos(kPi * uv.y);
     Vec2 place = BrowLine(along);
-    place.y = glm::mix(0.3f, place.y, look.brow_arch) + across * half_height(along) * look.brow_thickness;
+    place.y = glm::mix(look.is_man ? 0.22f : 0.29f, place.y, look.brow_arch) +
+              across * half_height(along) * look.brow_thickness;
     const float rise = 0.002f + 0.4f * half_height(along) * Arch(across, 0.5f) - 0.06f * pose.brows_hidden;
     const Vec3 point = skull.Front(place);
     return Emote(look, pose, point, Side::Upper) + skull.NormalAt(point) * rise;
@@ -140,10 +144,12 @@ Mesh Teeth(const Skull& skull, const FacePose& pose) {
   return lower.Add(TeethRow(skull, kMouthY - 0.04f, kMouthY + 0.1f, 0.068f));
 }
 
-Mat4 EarPlacement() { return glm::translate(Mat4(1), kEarCanal) * glm::mat4_cast(Euler(0, 50, -6)); }
+Mat4 EarPlacement() {
+  return glm::scale(glm::translate(Mat4(1), kEarCanal) * glm::mat4_cast(Euler(7, 57, -6)), Vec3(0.9f));
+}
 
 Mesh Ear(const Skull& skull) {
-  constexpr int kTriangles = 1500;
+  constexpr int kTriangles = 1900;
   // The ear's root flares into a skull that is slightly too small, and so dives under the real skin at a glancing
   // angle.
   constexpr float kSunk = 0.004f;
@@ -153,7 +159,21 @@ Mesh Ear(const Skull& skull) {
   const Shape rooted([&](Vec3 point) { return sdf::Union(ear(point), to_skull(point) + kSunk, 0.06f); },
                      ear.GetBounds().Grown(0.07f));
   Mesh mesh = rooted.ToMesh(0, 0.009f).KeepWhere([&](Vec3 center) { return to_skull(center) > -0.9f * kSunk; });
-  return Simplify(mesh, kTriangles).Transform(placement);
+  Simplify(mesh, kTriangles);
+
+  // Shade read from the field is smoother than any that rays would give. It fades out at the root, to match the cheek.
+  for (size_t i = 0; i < mesh.VertexCount(); ++i) {
+    const Vec3 point = mesh.positions[i];
+    float hemmed_in = 0;
+    for (float step : {0.02f, 0.04f, 0.07f})
+      hemmed_in += glm::max(1 - rooted(point + mesh.normals[i] * step) / step, 0.f) / 3;
+    const float is_ear = Smooth(0.022f, 0.004f, ear(point));
+    const float canal = Bell(point, {0.025f, -0.005f, -0.035f}, {0.035f, 0.04f, 0.04f});
+    const float light = 1 - is_ear * 0.3f * hemmed_in - 0.5f * canal;
+    mesh.colors.push_back(Mix(kWhite, Rgb(0xffebe8), is_ear * Smooth(0, 0.1f, to_skull(point))) *
+                          Color(Vec3(light), 1));
+  }
+  return mesh.Transform(placement);
 }
 
 }  // namespace art

@@ -34,13 +34,13 @@ inline Vec2 ShutLidLine(float along) {
 /// The middle of a brow, from its head (0) to its tail (1).
 inline Vec2 BrowLine(float along) {
   return {glm::mix(0.14f, 0.645f, along),
-          0.275f + 0.075f * glm::sin(glm::pow(along, 1.25f) * 2.95f) - 0.03f * along * along};
+          0.29f + 0.062f * glm::sin(glm::pow(along, 1.1f) * 2.95f) - 0.055f * along * along};
 }
 
 /// The height at which the lips meet, and how tall they are from there; `across` is 0 in the middle and 1 at a corner.
 inline float LipLine(float across) { return kMouthY + 0.042f * across * across - 0.007f * Bell(across, 0.f, 0.22f); }
-inline float UpperLipHeight(float across) { return 0.07f * Arch(across, 1.05f) - 0.012f * Bell(across, 0.f, 0.17f); }
-inline float LowerLipHeight(float across) { return 0.098f * Arch(across, 0.72f); }
+inline float UpperLipHeight(float across) { return 0.074f * Arch(across, 0.95f) - 0.013f * Bell(across, 0.f, 0.17f); }
+inline float LowerLipHeight(float across) { return 0.09f * Arch(glm::pow(across, 1.3f), 0.85f); }
 
 /// A square of the face seen from the front, on which a picture is laid.
 struct FaceLayout {

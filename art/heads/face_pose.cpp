@@ -6,10 +6,11 @@ namespace art {
 namespace {
 
 Vec3 BrowMotion(const FacePose& pose, Vec3 point) {
-  const float brow = Smooth(0.08f, 0.27f, point.y) * Smooth(0.8f, 0.36f, point.y) * Smooth(0.1f, 0.45f, point.z);
+  const float brow = Smooth(0.08f - 0.3f * Smooth(0.2f, 0, point.x), 0.28f, point.y) * Smooth(0.8f, 0.36f, point.y) *
+                     Smooth(0.1f, 0.45f, point.z);
   const float inner = Smooth(0.62f, 0.1f, point.x);
-  const float rise = pose.brows_up * (0.075f + 0.03f * inner) + pose.brows_down * (0.025f - 0.135f * inner) +
-                     pose.sad * (0.12f * inner * inner - 0.035f) + 0.015f * pose.laugh;
+  const float rise = pose.brows_up * (0.075f + 0.03f * inner) + pose.brows_down * (0.03f - 0.165f * inner) +
+                     pose.sad * (0.17f * inner * inner - 0.065f) + 0.015f * pose.laugh;
   const float knit = (0.04f * pose.brows_down + 0.015f * pose.sad) * inner * Smooth(0, 0.14f, point.x);
   return brow * Vec3(-knit, rise, -0.15f * glm::max(rise, 0.f) + 0.012f * pose.brows_down * inner);
 }
@@ -21,7 +22,7 @@ Vec2 LidEdge(const HeadLook& look, const FacePose& pose, Side side, float along)
   float height = 0;
   if (side == Side::Upper) {
     const float droop =
-        pose.brows_down * (0.42f - 0.3f * across) + pose.sad * (0.06f + 0.16f * across) + 0.1f * pose.laugh;
+        pose.brows_down * (0.42f - 0.3f * across) + pose.sad * (0.14f + 0.24f * across) + 0.1f * pose.laugh;
     height = (0.188f * look.upper_lid + 0.045f * pose.eyes_wide) * Arch(across, 0.6f) *
              (1 + (look.eye_slant - 0.2f) * across) * (1 - droop);
   } else {
@@ -48,7 +49,7 @@ Vec3 Emote(const HeadLook& look, const FacePose& pose, Vec3 point, Side side_of_
   const float is_upper = side_of_mouth == Side::Upper;
 
   // The lips part fully in the middle and not at all at the corners, where the cheek stretches instead.
-  const float parting = Arch(point.x / (half_width + 0.8f * from_line), 0.6f);
+  const float parting = Arch(point.x / (half_width + 0.8f * from_line), 0.52f);
   const float stretch = 0.12f + 0.5f * glm::max(point.x - half_width, 0.f);
   const float apart = 1 - (1 - parting) * glm::exp(-from_line / stretch);
   const float on_jaw =
@@ -64,15 +65,16 @@ Vec3 Emote(const HeadLook& look, const FacePose& pose, Vec3 point, Side side_of_
 
   const float grin = pose.smile + 0.6f * pose.laugh;
   motion +=
-      grin * (Vec3(0.085f * sideways, 0.088f * at_corner, -0.06f * at_corner) + cheek * Vec3(0.015f, 0.035f, 0.03f));
-  motion.y += lip * (is_upper ? 0.012f * pose.smile + 0.045f * pose.laugh + 0.1f * pose.disgust + 0.02f * pose.jaw_open
-                              : -0.034f * pose.smile - 0.06f * pose.laugh);
-  motion +=
-      pose.sad * Vec3(0.02f * sideways, -0.125f * at_corner + 0.02f * around_mouth, 0.025f * lip * (1 - is_upper));
+      grin * (Vec3(0.085f * sideways, 0.072f * at_corner, -0.06f * at_corner) + cheek * Vec3(0.015f, 0.035f, 0.03f));
+  motion.y += lip * (is_upper ? 0.008f * pose.smile + 0.045f * pose.laugh + 0.13f * pose.disgust +
+                                    0.03f * pose.jaw_open - 0.008f * pose.pout
+                              : -0.026f * pose.smile - 0.06f * pose.laugh + 0.01f * pose.pout);
+  motion += pose.sad * Vec3(0.02f * sideways, -0.1f * at_corner + 0.02f * around_mouth, 0.025f * lip * (1 - is_upper));
 
   // Pursed lips close the gap that a smile opens, so that the two together make a kiss.
   const float pursed = front * Bell(Vec2(point.x, from_line), Vec2(0), {0.24f, 0.16f});
-  motion += pose.pout * Vec3(-0.135f * sideways, -0.03f * at_corner, 0.075f * pursed + 0.05f * at_corner);
+  motion += pose.pout *
+            Vec3(-0.125f * sideways, -0.05f * at_corner + 0.012f * around_mouth, 0.075f * pursed + 0.05f * at_corner);
   motion.y += pose.pout * Sign(side_of_mouth) * 0.3f * from_line * pursed;
   motion.y -= pose.lips_pressed * Sign(side_of_mouth) * 0.45f * from_line * lip;
 

@@ -18,10 +18,6 @@ Vec3 ScalpUnder(Vec3 point) {
   return kSkull.Exit(kScalpCenter, Outward(point));
 }
 
-float HeightOverScalp(Vec3 point) {
-  return glm::distance(point, kScalpCenter) - glm::distance(ScalpUnder(point), kScalpCenter);
-}
-
 /// A smooth curve through evenly spaced values, for a share from 0 to 1. It runs straight on beyond its ends.
 Vec4 Through(const std::vector<Vec4>& values, float share) {
   const int last = values.size() - 1;
@@ -70,9 +66,13 @@ Vec3 OverScalp(float around, float up, float height) {
 
 Vec3 LiftedOverScalp(Vec3 point, float height) { return ScalpUnder(point) + Outward(point) * height; }
 
+float HeightOverScalp(Vec3 point) {
+  return glm::distance(point, kScalpCenter) - glm::distance(ScalpUnder(point), kScalpCenter);
+}
+
 float Hairline(float around) {
-  static const Ramp kHairline = {{0, 37},  {20, 36}, {40, 30},  {56, 16},   {67, 2},    {75, -13}, {81, -14},
-                                 {87, -1}, {97, 0},  {108, -8}, {118, -30}, {140, -46}, {180, -52}};
+  static const Ramp kHairline = {{0, 39},  {20, 38}, {40, 32},  {56, 18},   {66, 5},    {73, -6},  {78, -9},
+                                 {84, -4}, {93, -1}, {104, -8}, {113, -28}, {140, -46}, {180, -52}};
   return kHairline(glm::abs(std::remainder(around, 360.f)));
 }
 
@@ -82,9 +82,9 @@ Path MirroredX(Path path) {
 }
 
 HairDresser::HairDresser(float thickness) {
-  const Ramp rows = {{0, 0}, {0.125f, 0.025f}, {0.25f, 0.09f}, {1, 1}};
+  const Ramp rows = {{0, 0}, {1 / 7.f, 0.025f}, {2 / 7.f, 0.09f}, {1, 1}};
   const Ramp columns = {{0, 0}, {0.2f, 52}, {0.75f, 118}, {1, 180}};
-  Mesh cap = Surface(44, 8, [&](Vec2 uv) {
+  Mesh cap = Surface(64, 7, [&](Vec2 uv) {
     const float around = glm::sign(uv.x - 0.5f) * columns(glm::abs(2 * uv.x - 1));
     const float share = rows(uv.y);
     return OverScalp(around, glm::mix(Hairline(around), 90.f, share),
@@ -135,14 +135,14 @@ void HairDresser::Comb(const std::vector<Path>& guides, const Combing& combing) 
 }
 
 void HairDresser::Gather(float from_around, float to_around, Vec3 tie, int locks, float volume) {
-  const Ramp lift = {{0, -0.012f}, {0.17f, 0.035f + 0.55f * volume}, {0.45f, 0.04f + volume}, {1, 0.05f}};
+  const Ramp lift = {{0, -0.02f}, {0.17f, 0.035f + 0.55f * volume}, {0.45f, 0.04f + volume}, {1, 0.05f}};
   std::vector<Path> guides;
   for (int i = 0; i <= 2 * locks; ++i) {
     const float around = glm::mix(from_around, to_around, i / (2.f * locks));
     const Vec3 root = OverScalp(around, Hairline(around), 0);
     guides.push_back(Trace(6, [&](float along) { return LiftedOverScalp(glm::mix(root, tie, along), lift(along)); }));
   }
-  Comb(guides, {.locks = locks, .steps = 11, .width = {{0, 1.15f}, {0.3f, 1.5f}, {1, 2.2f}}});
+  Comb(guides, {.locks = locks, .steps = 14, .width = {{0, 1.25f}, {0.3f, 1.45f}, {1, 2}}});
 }
 
 void HairDresser::Lock(const Path& through, const Ramp& half_width, float flatten, int steps) {
@@ -154,7 +154,7 @@ void HairDresser::Bun(Vec3 center, Vec3 axis, float radius, int locks) {
   const Quat frame = LookRotation(axis);
   Add(Sphere(radius * 0.8f, 10).Move(center).Tint(Rgb(0xc0c0c0)));
   for (int lock = 0; lock < locks; ++lock) {
-    const Path path = Trace(12, [&](float along) {
+    const Path path = Trace(16, [&](float along) {
       const float around = 2 * kPi * lock / locks + 2.6f * along;
       const float up = glm::mix(-1.f, 1.5f, along);
       const Vec3 on_ball(glm::cos(around) * glm::cos(up), glm::sin(around) * glm::cos(up), 0.85f * glm::sin(up));
@@ -169,10 +169,10 @@ void HairDresser::Bun(Vec3 center, Vec3 axis, float radius, int locks) {
 }
 
 void HairDresser::Tail(const Path& through, const Ramp& radius, int locks, float twist) {
-  constexpr int kSteps = 16;
+  constexpr int kSteps = 24;
   const Path spine = Resample(Spline(through), kSteps);
   for (int lock = 0; lock < locks; ++lock) {
-    const int steps = kSteps - dice_.Below(3);
+    const int steps = kSteps - dice_.Below(5);
     Path path;
     float widest = 0;
     for (int step = 0; step <= steps; ++step) {
@@ -182,7 +182,7 @@ void HairDresser::Tail(const Path& through, const Ramp& radius, int locks, float
                      frame * Euler(0, 0, 360.f * lock / locks + twist * along) * kUp * radius(along) * 0.55f);
       widest = glm::max(widest, radius(along) * 0.55f);
     }
-    Add(Sweep(path, {.radius = {{0, 0.55f * radius(0)}, {0.3f, widest}, {0.7f, 0.75f * widest}, {1, 0}}, .sides = 6}));
+    Add(Sweep(path, {.radius = {{0, 0.55f * radius(0)}, {0.3f, widest}, {0.7f, 0.8f * widest}, {1, 0}}, .sides = 7}));
   }
 }
 
@@ -204,9 +204,10 @@ void HairDresser::Braid(const Path& through, const Ramp& radius, int crossings) 
 
 void HairDresser::Curl(Vec3 center, Vec3 outward, float radius) {
   const Outline dome = {{0.95f, -0.5f}, {0.95f, 0.2f}, {0.55f, 0.68f}, {0, 0.82f}};
-  Mesh curl = Lathe(dome, 7).SmoothNormals().Scale(radius * dice_.Between(0.85f, 1.15f));
-  // The strands run round the curl.
+  Mesh curl = Lathe(dome, 8).SmoothNormals().Scale(radius * dice_.Between(0.85f, 1.15f));
+  // The strands run round the curl, and its shading leans outwards, so that a head of curls is lit as one soft mass.
   for (Vec2& uv : curl.uvs) uv = {uv.y, uv.x};
+  for (Vec3& normal : curl.normals) normal = Direction(normal + 0.6f * kUp);
   Add(curl.Rotate(0, dice_.Between(0, 360), 0).Rotate(LookRotation(outward) * Euler(90, 0, 0)).Move(center));
 }
 
@@ -219,8 +220,13 @@ void HairDresser::Band(Vec3 center, Vec3 axis, float radius, float thickness) {
   hair_.Add(band.Rotate(LookRotation(axis)).Move(center).Material("Ribbon"));
 }
 
-Mesh HairDresser::Finish() const {
+Mesh HairDresser::Finish(float volume) const {
   Mesh hair = hair_;
+  hair.Deform([volume](Vec3 point) {
+    // Roots stay in the skin.
+    const float inland = glm::dot(Outward(point), Vec3(0, 0.98f, -0.2f));
+    return point + Outward(point) * volume * Smooth(0, 0.85f, inland) * Smooth(0, 0.1f, HeightOverScalp(point));
+  });
   const Mesh skull = Surface(24, 12, [](Vec2 uv) { return OverScalp(360 * uv.x, 180 * uv.y - 90, -0.03f); });
   return BakeOcclusion(hair, {.reach = 0.3f, .strength = 0.42f, .rays = 24, .surroundings = skull});
 }

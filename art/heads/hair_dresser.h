@@ -15,6 +15,7 @@ namespace art {
 Vec3 OverScalp(float around, float up, float height);
 /// The place at `height` over the scalp, in line with `point`.
 Vec3 LiftedOverScalp(Vec3 point, float height);
+float HeightOverScalp(Vec3 point);
 /// How many degrees up the hairline lies at so many degrees round.
 float Hairline(float around);
 
@@ -58,8 +59,9 @@ class HairDresser {
   /// Any other hair.
   void Add(Mesh hair);
 
-  /// The style with its shade baked, in the materials "Hair" and "Ribbon".
-  Mesh Finish() const;
+  /// The style with its shade baked, in the materials "Hair" and "Ribbon". `volume` lifts everything on top of the
+  /// head.
+  Mesh Finish(float volume) const;
 
  private:
   Mesh hair_;

@@ -17,147 +17,172 @@ Path Guide(float side, const Path& places) {
   return guide;
 }
 
-/// Hair that falls from a parting across the forehead, and is tucked away behind the ear. `parting` is in degrees
-/// towards `side`, so the fuller half of a side parting has a negative one.
-void Curtain(HairDresser& dresser, float side, float parting, float volume) {
-  const float dip = parting < 0 ? 4 : 0;
-  dresser.Comb({Guide(side, {{parting, 36, 0},
-                             {parting * 0.4f + 17, 35 - dip, 0.07f},
-                             {43, 23 - dip, 0.07f},
-                             {67, 7, 0.06f},
-                             {94, 3, 0.05f},
-                             {122, 0, 0}}),
-                Guide(side, {{parting * 1.2f, 50, 0.02f},
-                             {parting * 0.4f + 24, 48, 0.07f + volume},
-                             {54, 35, 0.06f + volume},
-                             {78, 21, 0.05f + volume},
-                             {103, 15, 0.07f},
-                             {128, 12, 0}}),
-                Guide(side, {{parting * 2, 68, 0.03f},
-                             {parting * 0.4f + 44, 65, 0.06f + volume},
-                             {76, 50, 0.06f + volume},
-                             {98, 37, 0.04f + volume},
-                             {118, 30, 0.07f},
-                             {138, 26, 0}})},
-               {.locks = 5, .steps = 14, .width = {{0, 1.3f}, {0.3f, 1.55f}, {0.85f, 1.4f}, {1, 0.6f}}});
+/// One side of parted hair: it sweeps across the forehead, over the temple and above the ear, and on to where it ends.
+struct Drape {
+  /// 1 for the +x side, -1 for the other. The rest is given as for the +x side.
+  float side = 1;
+  /// How far from the middle the parting lies; below 0 this is the fuller side.
+  float parting = 0;
+  /// The parting runs from the forehead to so many degrees over the top of the head.
+  float parting_end = 120;
+  /// What the front lock passes after the ear.
+  Vec3 behind_ear{0};
+  /// Where the hair ends or leaves the head, and any points it hangs through, by share of the way along the parting.
+  std::function<Path(float)> ending = nullptr;
+  Combing combing = {.locks = 7, .steps = 28, .width = {{0, 1.35f}, {0.5f, 1.45f}, {1, 2}}};
+};
+
+void Part(HairDresser& dresser, const Drape& drape) {
+  constexpr int kGuides = 6;
+  const auto root_at = [&](float share) {
+    const Vec3 on_middle = OverScalp(0, glm::mix(Hairline(0), drape.parting_end, share), 0);
+    return LiftedOverScalp(on_middle + kRight * drape.parting * (1 - share * share), 0);
+  };
+  const float dip = drape.parting < 0 ? 3 : 0;
+  Path front = Guide(1, {{0, 0, 0},
+                         {19 + 36 * drape.parting, 39 - dip, 0},
+                         {43 + 14 * drape.parting, 29 - dip, 0},
+                         {66, 11, 0},
+                         {90, 4, 0}});
+  front.front() = root_at(0);
+  front.insert(front.end(), {drape.behind_ear, drape.ending(0).front()});
+  const Ramp lift = {{0, 0.015f}, {0.17f, 0.09f}, {0.4f, 0.09f}, {0.7f, 0.06f}, {1, 0.06f}};
+
+  std::vector<Path> guides;
+  for (int i = 0; i < kGuides; ++i) {
+    const float share = i / (kGuides - 1.f);
+    const Path ending = drape.ending(share);
+    Path guide;
+    for (size_t step = 0; step + 1 < front.size(); ++step) {
+      // The farther back a guide starts, the less it follows the front lock's detour round the face.
+      const float along = step / (front.size() - 1.f);
+      const Vec3 detour = front[step] - glm::mix(front.front(), front.back(), along);
+      const Vec3 point = glm::mix(root_at(share), ending.front(), along) + detour * glm::pow(1 - share, 1.5f);
+      guide.push_back(LiftedOverScalp(point, lift(along) * (i == 0 ? 0.5f : 1)));
+    }
+    guide.insert(guide.end(), ending.begin(), ending.end());
+    guides.push_back(drape.side > 0 ? guide : MirroredX(guide));
+  }
+  dresser.Comb(guides, drape.combing);
+}
+
+/// The ending of hair that all goes to one place.
+std::function<Path(float)> TiedAt(Vec3 tie) {
+  return [tie](float) { return Path{tie}; };
 }
 
 /// A loose wisp in front of the ear.
 void Wisp(HairDresser& dresser, float side) {
-  dresser.Lock(Guide(side, {{60, 20, 0.03f}, {66, 2, 0.07f}, {67, -18, 0.05f}, {63, -32, 0.07f}, {65, -42, 0.13f}}),
-               {{0, 0.05f}, {0.3f, 0.045f}, {0.7f, 0.025f}, {1, 0}});
+  dresser.Lock(
+      Guide(side, {{56, 30, 0}, {62, 16, 0.05f}, {67, 2, 0.08f}, {69, -14, 0.06f}, {66, -28, 0.05f}, {60, -38, 0.07f}}),
+      {{0, 0.02f}, {0.3f, 0.06f}, {0.7f, 0.035f}, {1, 0}}, 0.7f, 18);
 }
 
 Mesh Bun() {
   HairDresser dresser;
-  const Vec3 tie = OverScalp(180, 72, 0.04f);
-  dresser.Gather(70, 290, tie, 14, 0.03f);
-  dresser.Gather(-70, 70, tie, 7, 0.03f);
-  Curtain(dresser, 1, -18, 0.08f);
-  Curtain(dresser, -1, 18, 0.06f);
-  const Vec3 axis = glm::normalize(Vec3(0, 1, -0.32f));
-  dresser.Bun(tie + axis * 0.36f, axis, 0.45f, 8);
-  dresser.Band(tie + axis * 0.1f, axis, 0.3f, 0.07f);
-  return dresser.Finish();
-}
-
-/// Hair that falls from the crown behind the ears. `fall_at` gives the three hanging points for an angle round.
-void Mane(HairDresser& dresser, float side, const std::function<Path(float)>& fall_at, const Combing& combing) {
-  std::vector<Path> guides;
-  for (float share : {0.f, 0.33f, 0.67f, 1.f}) {
-    const float around = glm::mix(112.f, 182.f, share);
-    Path guide = Guide(1, {{180 * Smooth(0, 0.2f, share), glm::mix(80.f, 66.f, share), 0.03f},
-                           {glm::mix(92.f, 182.f, share), glm::mix(55.f, 44.f, share), 0.12f},
-                           {glm::mix(106.f, 182.f, share), 20, 0.13f},
-                           {around + 4 * (1 - share), -10, 0.14f}});
-    for (Vec3 point : fall_at(around)) guide.push_back(point);
-    guides.push_back(side > 0 ? guide : MirroredX(guide));
+  const Vec3 tie = OverScalp(180, 68, 0.04f);
+  dresser.Gather(98, 262, tie, 9, 0.02f);
+  for (float side : {1.f, -1.f}) {
+    Part(dresser, {.side = side,
+                   .parting = -0.26f * side,
+                   .parting_end = 96,
+                   .behind_ear = OverScalp(116, 26, 0),
+                   .ending = TiedAt(tie)});
   }
-  dresser.Comb(guides, combing);
+  Wisp(dresser, -1);
+  const Vec3 axis = glm::normalize(Vec3(0, 1, -0.36f));
+  dresser.Bun(tie + axis * 0.33f, axis, 0.47f, 8);
+  dresser.Band(tie + axis * 0.09f, axis, 0.33f, 0.065f);
+  return dresser.Finish(0.11f);
 }
 
-/// A point of hanging hair, on an oval round the neck.
-Vec3 Hanging(float around, float y, float radius) {
-  return Euler(0, around, 0) * kForward * radius + Vec3(0, y, -0.08f);
+/// The ending of loose hair, which leaves the head between the ear and the nape. Each point of `fall` is a turn in
+/// degrees, a height, and the distance from the neck's axis.
+std::function<Path(float)> Loose(const Path& fall) {
+  return [fall](float share) {
+    const float around = glm::mix(107.f, 181.f, share);
+    Path path = {OverScalp(around + 4 * (1 - share), -22, 0.16f + 0.06f * share)};
+    for (Vec3 point : fall) {
+      path.push_back(Euler(0, around + point.x * (1 - share), 0) * kForward * point.z + Vec3(0, point.y, -0.08f));
+    }
+    return path;
+  };
+}
+
+/// The inside of loose hair, which shows beside the neck.
+void Lining(HairDresser& dresser, const Path& fall, const Ramp& half_width) {
+  for (float around : {112.f, 135.f, 158.f, 180.f, 202.f, 225.f, 248.f}) {
+    Path path = {OverScalp(around, -20, -0.05f)};
+    for (Vec3 point : fall)
+      path.push_back(Euler(0, around, 0) * kForward * (point.z - 0.17f) + Vec3(0, point.y + 0.04f, -0.08f));
+    dresser.Lock(path, half_width, 0.7f, 5 * fall.size());
+  }
 }
 
 Mesh Waves() {
   HairDresser dresser;
+  const Path fall = {
+      {-4, -0.52f, 1.04f}, {-1, -0.82f, 0.98f}, {-1, -1.12f, 1.03f}, {-1, -1.42f, 1.12f}, {6, -1.8f, 0.98f}};
   for (float side : {1.f, -1.f}) {
-    const auto fall = [](float around) {
-      return Path{Hanging(around, -0.5f, 1), Hanging(around + 3, -0.85f, 0.9f), Hanging(around - 3, -1.2f, 1.08f),
-                  Hanging(around + 5, -1.55f, 0.95f), Hanging(around, -1.9f, 1.06f)};
-    };
-    Mane(dresser, side, fall, {.locks = 7, .steps = 24, .roundness = 0.6f, .raggedness = 0.08f});
-    Curtain(dresser, side, side * 20, 0.11f);
-    for (float inward : {0.f, 0.2f, 0.38f}) {
-      const auto at = [&](float x, float y) { return Vec3(side * (x - inward), y, -0.3f - 0.6f * inward); };
-      dresser.Lock(
-          {at(0.7f, 0), at(0.8f, -0.5f), at(0.7f, -0.85f), at(0.86f, -1.2f), at(0.76f, -1.5f), at(0.84f, -1.75f)},
-          {{0, 0.12f}, {0.5f, 0.19f}, {0.8f, 0.15f}, {1, 0}}, 0.9f, 18);
-    }
+    Part(dresser, {.side = side,
+                   .parting = 0.3f * side,
+                   .parting_end = 128,
+                   .behind_ear = OverScalp(109, -4, 0),
+                   .ending = Loose(fall),
+                   .combing = {.locks = 8,
+                               .steps = 38,
+                               .width = {{0, 1.35f}, {0.8f, 1.6f}, {0.93f, 1}, {1, 0}},
+                               .roundness = 0.55f,
+                               .raggedness = 0.05f}});
   }
-  return dresser.Finish();
+  Lining(dresser, fall, {{0, 0.15f}, {0.4f, 0.22f}, {0.8f, 0.19f}, {1, 0}});
+  return dresser.Finish(0.13f);
 }
 
 Mesh Bob() {
   HairDresser dresser;
+  const Path fall = {{-4, -0.52f, 1.06f}, {-10, -0.82f, 0.97f}, {-16, -1, 0.68f}};
   for (float side : {1.f, -1.f}) {
-    const auto fall = [](float around) {
-      return Path{Hanging(around, -0.45f, 1.04f), Hanging(around - 6, -0.8f, 0.96f),
-                  Hanging(around - 10, -1.0f, 0.68f)};
-    };
-    Mane(dresser, side, fall, {.locks = 7, .steps = 18, .width = {{0, 1.5f}, {0.85f, 1.6f}, {1, 0.7f}}});
-    dresser.Comb(
-        {Guide(side, {{20, 78, 0.03f}, {38, 56, 0.13f}, {50, 32, 0.12f}, {64, 8, 0.08f}, {68, -22, 0.04f}}),
-         Guide(side, {{90, 84, 0.03f}, {70, 58, 0.13f}, {74, 34, 0.13f}, {84, 13, 0.11f}, {100, 2, 0.07f}}),
-         Guide(side, {{150, 80, 0.03f}, {104, 56, 0.13f}, {102, 32, 0.14f}, {112, 10, 0.13f}, {122, -12, 0.1f}})},
-        {.locks = 5});
-    for (float inward : {0.f, 0.22f}) {
-      const auto at = [&](float x, float y, float z) { return Vec3(side * (x - inward), y, z - inward); };
-      dresser.Lock({at(0.7f, 0, -0.4f), at(0.8f, -0.5f, -0.32f), at(0.72f, -0.84f, -0.2f), at(0.52f, -0.98f, -0.02f)},
-                   {{0, 0.12f}, {0.5f, 0.2f}, {0.8f, 0.15f}, {1, 0}}, 0.8f);
-    }
+    Part(dresser, {.side = side,
+                   .parting_end = 128,
+                   .behind_ear = OverScalp(109, -4, 0),
+                   .ending = Loose(fall),
+                   .combing = {.locks = 8, .steps = 28, .width = {{0, 1.35f}, {0.9f, 1.6f}, {1, 0.8f}}}});
   }
+  Lining(dresser, fall, {{0, 0.15f}, {0.5f, 0.2f}, {1, 0.06f}});
   std::vector<Path> fringe;
-  for (float around : {-50.f, -25.f, 0.f, 25.f, 50.f}) {
-    fringe.push_back(
-        Guide(1, {{around, 82, 0.03f}, {around * 0.9f, 60, 0.12f}, {around * 0.95f, 38, 0.12f}, {around, 18, 0.04f}}));
+  for (float around : {-58.f, -29.f, 0.f, 29.f, 58.f}) {
+    const float hem = 19 - 0.0032f * around * around;
+    fringe.push_back(Guide(1, {{around * 0.6f, 80, 0.04f},
+                               {around * 0.85f, 58, 0.16f},
+                               {around * 0.95f, hem + 19, 0.17f},
+                               {around, hem, 0.05f}}));
   }
-  dresser.Comb(
-      fringe,
-      {.locks = 8, .steps = 12, .width = {{0, 1.6f}, {0.75f, 1.5f}, {0.93f, 1.1f}, {1, 0.45f}}, .raggedness = 0.025f});
-  return dresser.Finish();
-}
-
-/// Hair parted down the middle and drawn to a tie on each side.
-void PartAndGather(HairDresser& dresser, float side, Vec3 tie_place) {
-  std::vector<Path> guides;
-  for (float up : {58.f, 85.f, 112.f, 140.f, 170.f, 200.f, 228.f}) {
-    const Vec3 root = OverScalp(0, up, 0.02f);
-    const Vec3 tie = OverScalp(side * tie_place.x, tie_place.y, tie_place.z);
-    guides.push_back(Trace(4, [&](float along) {
-      return LiftedOverScalp(glm::mix(root, tie, along), 0.025f + 0.075f * glm::sin(along * 2.8f));
-    }));
-  }
-  dresser.Comb(guides, {.locks = 9, .steps = 10, .width = {{0, 1.3f}, {1, 2}}});
+  dresser.Comb(fringe, {.locks = 7,
+                        .steps = 16,
+                        .width = {{0, 1.7f}, {0.75f, 1.5f}, {0.94f, 1.25f}, {1, 0.85f}},
+                        .roundness = 0.3f,
+                        .raggedness = 0.015f});
+  return dresser.Finish(0.13f);
 }
 
 Mesh Braids() {
   HairDresser dresser;
   for (float side : {1.f, -1.f}) {
-    PartAndGather(dresser, side, {122, -28, 0.05f});
-    Curtain(dresser, side, 0, 0.07f);
+    Part(dresser, {.side = side,
+                   .parting_end = 228,
+                   .behind_ear = OverScalp(108, -8, 0),
+                   .ending = TiedAt(OverScalp(120, -30, 0.04f)),
+                   .combing = {.locks = 11, .steps = 18, .width = {{0, 1.3f}, {1, 2}}}});
     const auto at = [side](float x, float y, float z) { return Vec3(side * x, y, z); };
-    dresser.Braid(
-        {at(0.66f, -0.15f, -0.5f), at(0.72f, -0.7f, -0.25f), at(0.72f, -1.2f, 0.22f), at(0.72f, -1.75f, 0.6f)},
-        {{0, 0.2f}, {1, 0.135f}}, 10);
     const Vec3 tie = at(0.72f, -1.75f, 0.6f);
+    dresser.Braid({at(0.6f, -0.12f, -0.5f), at(0.7f, -0.7f, -0.25f), at(0.72f, -1.2f, 0.22f), tie},
+                  {{0, 0.22f}, {1, 0.14f}}, 10);
     dresser.Band(tie, {0, -1, 0.4f}, 0.08f, 0.05f);
     dresser.Tail({tie, at(0.73f, -1.95f, 0.69f), at(0.79f, -2.2f, 0.76f)}, {{0, 0.07f}, {0.4f, 0.15f}, {1, 0.08f}}, 3,
                  40);
   }
-  return dresser.Finish();
+  return dresser.Finish(0.12f);
 }
 
 /// Calls `visit` with `count` directions spread evenly over a ball.
@@ -170,88 +195,92 @@ void ForEachDirection(int count, const std::function<void(Vec3)>& visit) {
 }
 
 Mesh Puff() {
-  constexpr Vec3 kCenter{0, 1.12f, -0.38f};
-  constexpr Vec3 kRadii{0.86f, 0.62f, 0.72f};
+  constexpr Vec3 kCenter{0, 1.02f, -0.55f};
+  constexpr Vec3 kRadii{0.98f, 0.68f, 0.74f};
   HairDresser dresser;
-  const Vec3 tie = OverScalp(180, 70, 0.02f);
-  dresser.Gather(-180, 180, tie, 20, 0);
+  dresser.Gather(-180, 180, OverScalp(180, 62, 0.02f), 17, 0.01f);
   dresser.Add(Ellipsoid(kRadii, 12).Move(kCenter).Tint(Rgb(0xb0b0b0)));
   ForEachDirection(150, [&](Vec3 direction) {
-    if (direction.y > -0.8f) dresser.Curl(kCenter + direction * kRadii, direction, 0.16f);
+    const Vec3 center = kCenter + direction * kRadii;
+    if (HeightOverScalp(center) > 0.17f) dresser.Curl(center, direction, 0.185f);
   });
-  dresser.Band({0, 0.8f, -0.24f}, {0, 1, -0.5f}, 0.66f, 0.085f);
-  return dresser.Finish();
+  dresser.Band({0, 0.6f, -0.3f}, {0, 1, -0.72f}, 0.8f, 0.095f);
+  return dresser.Finish(0.02f);
 }
 
 Mesh Ponytail() {
   HairDresser dresser;
   const Vec3 tie = OverScalp(180, 58, 0.04f);
-  dresser.Gather(-66, 66, tie, 8, 0.1f);
-  dresser.Gather(66, 294, tie, 14, 0.03f);
-  dresser.Comb({Guide(-1, {{-26, 35, 0}, {-2, 33, 0.09f}, {28, 25, 0.09f}, {52, 12, 0.08f}, {68, -14, 0.06f}}),
-                Guide(-1, {{-32, 46, 0.05f}, {0, 47, 0.2f}, {36, 38, 0.19f}, {61, 22, 0.14f}, {75, -2, 0.08f}}),
-                Guide(-1, {{-40, 58, 0.08f}, {4, 62, 0.2f}, {50, 52, 0.19f}, {74, 34, 0.14f}, {88, 12, 0.07f}})},
-               {.locks = 4, .roundness = 0.55f});
+  dresser.Gather(98, 262, tie, 8, 0.02f);
+  dresser.Gather(30, 100, tie, 5, 0.03f);
+  Part(dresser,
+       {.side = -1, .parting = -0.42f, .parting_end = 100, .behind_ear = OverScalp(118, 20, 0), .ending = TiedAt(tie)});
+  dresser.Gather(8, 34, tie, 2, 0.03f);
   Wisp(dresser, 1);
   const Vec3 axis = glm::normalize(Vec3(0.1f, 1, -0.55f));
   dresser.Band(tie + axis * 0.14f, axis, 0.19f, 0.085f);
   dresser.Tail({tie,
-                tie + axis * 0.42f,
-                {0.35f, 1.35f, -1.2f},
-                {0.72f, 0.6f, -1.35f},
-                {0.8f, -0.3f, -1.05f},
-                {0.82f, -0.95f, -0.85f},
-                {1.05f, -1.4f, -0.85f}},
-               {{0, 0.15f}, {0.08f, 0.2f}, {0.35f, 0.42f}, {0.7f, 0.33f}, {1, 0.1f}}, 8, 110);
-  return dresser.Finish();
+                tie + axis * 0.36f,
+                {0.35f, 1.25f, -1.2f},
+                {0.8f, 0.6f, -1.3f},
+                {0.92f, -0.3f, -1.0f},
+                {0.8f, -0.95f, -0.85f},
+                {1.0f, -1.45f, -0.85f}},
+               {{0, 0.15f}, {0.08f, 0.19f}, {0.35f, 0.42f}, {0.7f, 0.35f}, {1, 0.1f}}, 7, 150);
+  return dresser.Finish(0.13f);
 }
 
 Mesh TwinBuns() {
   HairDresser dresser;
+  const Vec3 tie = OverScalp(108, 48, 0.04f);
   for (float side : {1.f, -1.f}) {
-    constexpr Vec3 kTie{108, 50, 0.04f};
-    const Vec3 tie = OverScalp(side * kTie.x, kTie.y, kTie.z);
-    const Vec3 axis = glm::normalize(Vec3(side * 0.62f, 0.78f, -0.15f));
-    PartAndGather(dresser, side, kTie);
-    dresser.Gather(side * 66, side * 170, tie, 6, 0.02f);
-    Curtain(dresser, side, 0, 0.05f);
+    const Vec3 mirror(side, 1, 1);
+    const Vec3 axis = glm::normalize(Vec3(0.62f, 0.78f, -0.15f)) * mirror;
+    Part(dresser, {.side = side,
+                   .parting_end = 190,
+                   .behind_ear = OverScalp(106, 20, 0),
+                   .ending = TiedAt(tie),
+                   .combing = {.locks = 9, .steps = 15, .width = {{0, 1.3f}, {1, 2}}}});
+    dresser.Gather(side * 98, side * 178, tie * mirror, 5, 0.02f);
     Wisp(dresser, side);
-    dresser.Bun(tie + axis * 0.34f, axis, 0.38f, 7);
-    dresser.Band(tie + axis * 0.12f, axis, 0.25f, 0.06f);
+    dresser.Bun(tie * mirror + axis * 0.3f, axis, 0.4f, 7);
+    dresser.Band(tie * mirror + axis * 0.1f, axis, 0.28f, 0.06f);
   }
-  return dresser.Finish();
+  return dresser.Finish(0.11f);
 }
 
 Mesh Chignon() {
   HairDresser dresser;
   for (float side : {1.f, -1.f}) {
-    PartAndGather(dresser, side, {150, -30, 0.05f});
-    Curtain(dresser, side, -side * 24, 0.13f);
+    Part(dresser, {.side = side,
+                   .parting = -0.34f * side,
+                   .parting_end = 190,
+                   .behind_ear = OverScalp(114, -14, 0),
+                   .ending = TiedAt(OverScalp(side > 0 ? 138 : 176, -40, 0.03f)),
+                   .combing = {.locks = 9, .steps = 22, .width = {{0, 1.3f}, {1, 2}}}});
   }
   Wisp(dresser, -1);
   const Vec3 axis = glm::normalize(Vec3(0.75f, -0.45f, -0.6f));
-  const Vec3 tie = OverScalp(135, -36, 0.03f);
-  dresser.Bun(tie + axis * 0.26f, axis, 0.44f, 8);
-  dresser.Band(tie + axis * 0.04f, axis, 0.32f, 0.06f);
-  return dresser.Finish();
+  const Vec3 tie = OverScalp(140, -38, 0.03f);
+  dresser.Bun(tie + axis * 0.26f, axis, 0.48f, 8);
+  dresser.Band(tie + axis * 0.04f, axis, 0.35f, 0.06f);
+  return dresser.Finish(0.15f);
 }
 
-/// Short hair over the ears and at the back, brushed down and backwards.
+/// Short hair all round the sides and the back, brushed down towards the nape.
 void ShortSides(HairDresser& dresser) {
-  for (float side : {1.f, -1.f}) {
-    dresser.Comb({Guide(side, {{74, -8, 0}, {80, 4, 0.04f}, {98, 5, 0.04f}, {118, -14, 0.02f}}),
-                  Guide(side, {{60, 14, 0}, {80, 19, 0.06f}, {104, 16, 0.06f}, {130, 2, 0.03f}}),
-                  Guide(side, {{44, 30, 0}, {72, 38, 0.08f}, {106, 36, 0.08f}, {138, 22, 0.04f}})},
-                 {.locks = 5, .steps = 9, .roundness = 0.35f});
+  std::vector<Path> guides;
+  for (float around : {58.f, 76.f, 90.f, 104.f, 118.f, 148.f, 180.f}) {
+    const float root = around - 0.25f * (180 - around);
+    const float hem = Hairline(around) + 2;
+    const float top = glm::min(30 + 0.3f * root, 64.f);
+    guides.push_back(
+        Guide(1, {{root, top, 0.03f}, {glm::mix(root, around, 0.6f), (top + hem) / 2, 0.075f}, {around, hem, 0.015f}}));
   }
-  std::vector<Path> back;
-  for (float around : {112.f, 146.f, 180.f, 214.f, 248.f}) {
-    back.push_back(Guide(1, {{around, 62, 0.04f},
-                             {around, 28, 0.08f},
-                             {around, -8, 0.06f},
-                             {glm::mix(around, 180.f, 0.25f), Hairline(glm::mix(around, 180.f, 0.25f)), 0.02f}}));
-  }
-  dresser.Comb(back, {.locks = 9, .steps = 10, .roundness = 0.3f, .raggedness = 0.06f});
+  const Combing combing{.locks = 11, .steps = 11, .width = {{0, 1.6f}, {0.75f, 1.5f}, {1, 0.6f}}, .roundness = 0.32f};
+  dresser.Comb(guides, combing);
+  std::ranges::transform(guides, guides.begin(), MirroredX);
+  dresser.Comb(guides, combing);
 }
 
 Mesh Quiff() {
@@ -261,16 +290,16 @@ Mesh Quiff() {
                 Guide(1, {{-15, 36, -0.01f}, {-10, 44, 0.19f}, {-8, 62, 0.2f}, {-110, 80, 0.14f}, {-168, 54, 0.07f}}),
                 Guide(1, {{15, 36, -0.01f}, {20, 44, 0.19f}, {36, 60, 0.2f}, {110, 72, 0.14f}, {164, 52, 0.07f}}),
                 Guide(1, {{44, 28, -0.01f}, {50, 36, 0.13f}, {68, 44, 0.14f}, {104, 48, 0.1f}, {138, 40, 0.06f}})},
-               {.locks = 8, .roundness = 0.6f});
-  for (float around : {-30.f, -16.f, -2.f, 12.f, 26.f}) {
-    const float height = 0.36f - 0.0001f * around * around;
-    dresser.Lock(Guide(1, {{around, Hairline(around) + 3, -0.02f},
-                           {around + 2, 40, 0.17f},
-                           {around + 12, 50, height},
-                           {around * 1.2f + 36, 61, height + 0.06f}}),
-                 {{0, 0.1f}, {0.35f, 0.16f}, {0.7f, 0.125f}, {1, 0}}, 0.7f);
+               {.locks = 7, .steps = 22, .roundness = 0.55f});
+  for (float around : {-33.f, -17.f, -1.f, 15.f}) {
+    const float height = 0.36f - 0.00008f * around * around;
+    dresser.Lock(Guide(1, {{around, Hairline(around) + 5, -0.07f},
+                           {around + 5, 39, 0.13f},
+                           {around + 18, 46, height - 0.05f},
+                           {around * 1.1f + 44, 53, height}}),
+                 {{0, 0.13f}, {0.35f, 0.2f}, {0.7f, 0.15f}, {1, 0}}, 0.65f, 18);
   }
-  return dresser.Finish();
+  return dresser.Finish(0.05f);
 }
 
 Mesh Curls() {
@@ -285,7 +314,7 @@ Mesh Curls() {
   dresser.Add(Surface(20, 6, [](Vec2 uv) {
     return OverScalp(360 * uv.x, glm::mix(40.f, 90.f, uv.y), 0.15f * Smooth(0, 0.45f, uv.y));
   }));
-  return dresser.Finish();
+  return dresser.Finish(0.05f);
 }
 
 Mesh Swept() {
@@ -304,7 +333,7 @@ Mesh Swept() {
                 Guide(-1, {{60, 60, 0.04f}, {72, 50, 0.14f}, {80, 35, 0.14f}, {88, 17, 0.1f}}),
                 Guide(-1, {{158, 57, 0.04f}, {142, 46, 0.12f}, {134, 32, 0.12f}, {134, 14, 0.09f}})},
                {.locks = 7, .steps = 9, .roundness = 0.5f, .raggedness = 0.1f});
-  return dresser.Finish();
+  return dresser.Finish(0.05f);
 }
 
 struct HairStyle {

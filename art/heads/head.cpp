@@ -95,14 +95,12 @@ class FaceBuilder {
     // Shade is baked with the eyes shut, or the lids would carry the shadow of their own fold down with them.
     Mesh skin = skin_.Posed(kEyesShut);
     const Mesh other_half = Mesh(skin).MirrorX();
-    BakeOcclusion(ear_, {.reach = 0.16f, .strength = 0.55f, .rays = 48, .surroundings = skin});
-    BakeOcclusion(skin, {.reach = 0.2f, .strength = 0.45f, .rays = 48, .surroundings = Merge({other_half, ear_})});
+    BakeOcclusion(skin, {.reach = 0.2f, .strength = 0.45f, .rays = 48, .surroundings = other_half});
     shade_ = skin.colors;
     for (size_t i = 0; i < shade_.size(); ++i) {
       const FaceNet::Knot& knot = CommonFaceNet().knots[i];
       if (knot.region != Region::Plain && knot.ring <= 1) shade_[i] = Color(Vec3(knot.ring < 0 ? 0.8f : 0.97f), 1);
     }
-    ear_.Tint([this](Vec3 point) { return Mix(kWhite, Rgb(0xffe6e2), Smooth(0.02f, 0.16f, skull_.Distance(point))); });
     MapUvs(ear_, [](Vec3) { return kBareSkinUv; }).Material(kWholeFace);
     eyes_ = Eyeball(skull_, false).Add(Eyeball(skull_, true).MirrorX()).Material("Eye");
   }
@@ -185,12 +183,12 @@ void AddReshapingShapes(Mesh& face) {
 }
 
 std::vector<Material> FaceMaterials(const HeadLook& look) {
-  constexpr float kSkinRoughness = 0.55f;
+  constexpr float kSkinRoughness = 0.62f;
   const Color brow = Mix(Darker(look.hair_color, 0.3f), Rgb(0x3a2420), 0.3f);
   return {{kWholeFace, kWhite, Shading::Skin, kSkinRoughness, WholeFacePicture(look.is_man, look.skin_tone)},
           {kEyeArea, kWhite, Shading::Skin, kSkinRoughness, EyeAreaPicture(look.is_man, look.skin_tone)},
           {"Eye", kWhite, Shading::Eye, 0.3f, EyeballPicture(look.iris)},
-          Matte(kMouth),
+          Matte(kMouth).TwoSided(),
           Matte("Lash", Rgb(0x2a1620)),
           Matte("Brow", brow),
           Matte("Freckle", Rgb(0xb0704c, 0.7f)),

@@ -22,7 +22,7 @@ class Skull {
 
  private:
   float Relief(Vec2 place) const;
-  float NoseDistance(Vec3 point) const;
+  float WithNose(float head, Vec3 point) const;
 
   HeadLook look_;
 };
