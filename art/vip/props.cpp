@@ -19,7 +19,8 @@ Image QuiltPicture() {
 
 /// Half of a guitar's body, from its tail to its neck.
 Outline GuitarOutline() {
-  const Outline half{{0.06f, -0.155f}, {0.115f, -0.09f}, {0.1f, -0.02f}, {0.07f, 0.025f}, {0.085f, 0.085f}, {0.05f, 0.135f}};
+  const Outline half{{0.06f, -0.155f}, {0.115f, -0.09f}, {0.1f, -0.02f},
+                     {0.07f, 0.025f},  {0.085f, 0.085f}, {0.05f, 0.135f}};
   Outline whole = half;
   for (auto point = half.rbegin(); point != half.rend(); ++point) whole.push_back({-point->x, point->y});
   return Spline(whole, 4, true);
@@ -66,11 +67,13 @@ Model FlowerCrown() {
   Mesh crown = Torus(kRadius, 0.004f, 28, 6).Material("Leaf");
   for (int i = 0; i < kFlowers; ++i) {
     const float yaw = 360.f * i / kFlowers;
-    Mesh sprig = Flower(i % 2 == 0 ? 0.023f : 0.018f, kPetals[i % 3]).Rotate(65, 0, 0).Move({0, 0.003f, kRadius + 0.005f});
+    Mesh sprig =
+        Flower(i % 2 == 0 ? 0.023f : 0.018f, kPetals[i % 3]).Rotate(65, 0, 0).Move({0, 0.003f, kRadius + 0.005f});
     sprig.Add(Ellipsoid({0.006f, 0.015f, 0.002f}, 8).Rotate(0, 0, -35).Move({0.02f, 0.012f, kRadius}).Material("Leaf"));
     crown.Add(sprig.Rotate(0, yaw, 0));
   }
-  return {"FlowerCrown", crown,
+  return {"FlowerCrown",
+          crown,
           {Matte("Leaf", Rgb(0x6fc77a)), Matte("Rose", Rgb(0xff8fb8)), Matte("White", Rgb(0xfffaf2)),
            Matte("Lilac", Rgb(0xc9a6ff)), Matte("Pollen", Rgb(0xffd34d))}};
 }
@@ -82,8 +85,8 @@ Model Handbag() {
   bag.Add(Extrude(HeartOutline(0.026f, 24), 0.007f, 0.002f, 2).Move({0, 0.002f, 0.029f}).Material("Gold"));
   bag.Add(Tube(ToPath(Arc({0, 0.052f}, 0.042f, 0, 180)), 0.004f, 6).Material("Gold"));
   constexpr Color kLeather = Rgb(0xf8559a);
-  return {"Handbag", bag,
-          {Plastic("Quilt", kLeather).Textured(QuiltPicture()), Glossy("Leather", kLeather), Gold("Gold")}};
+  return {
+      "Handbag", bag, {Plastic("Quilt", kLeather).Textured(QuiltPicture()), Glossy("Leather", kLeather), Gold("Gold")}};
 }
 
 Model Guitar() {
@@ -104,7 +107,7 @@ Model Guitar() {
 }
 
 Model ViewFinder() {
-  const Outline barrel{{0, -0.04f},      {0.02f, -0.04f},  {0.02f, -0.015f}, {0.015f, -0.008f}, {0.015f, 0.018f},
+  const Outline barrel{{0, -0.04f},     {0.02f, -0.04f}, {0.02f, -0.015f}, {0.015f, -0.008f}, {0.015f, 0.018f},
                        {0.01f, 0.022f}, {0.01f, 0.032f}, {0.014f, 0.04f},  {0, 0.037f}};
   Mesh finder = Lathe(RoundCorners(barrel, 0.002f, 2), 16).Material("Barrel");
   finder.Add(Torus(0.02f, 0.002f, 16, 6).Move({0, -0.034f, 0}).Material("Gold"));

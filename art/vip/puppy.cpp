@@ -1,6 +1,6 @@
 #include "kit/occlusion.h"
-#include "kit/solids.h"
 #include "kit/shape.h"
+#include "kit/solids.h"
 #include "vip/vip.h"
 
 namespace art {

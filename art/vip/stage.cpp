@@ -14,7 +14,7 @@ constexpr float kArchRadius = 0.5f;
 /// Where the arch's posts end and its curve begins.
 constexpr float kArchShoulderY = 0.86f;
 constexpr float kHalfWidth = 2.2f;
-constexpr float kSeatHeight = 0.35f;
+constexpr float kSeatHeight = 0.34f;
 
 /// Painted rather than lit, so that the folds stay soft and the glow lies behind her head.
 Image CurtainPicture() {
@@ -99,7 +99,7 @@ Mesh Star(float radius) {
 }
 
 Mesh Balloon(Vec3 tie, Vec3 knot, const std::string& material) {
-  const Outline profile{{0, 0},         {0.012f, 0},     {0.006f, 0.012f}, {0.05f, 0.06f},
+  const Outline profile{{0, 0},          {0.012f, 0},     {0.006f, 0.012f}, {0.05f, 0.06f},
                         {0.085f, 0.14f}, {0.062f, 0.21f}, {0, 0.235f}};
   Mesh balloon = Lathe(Spline(profile, 3), 20).Rotate(0, 0, (tie.x - knot.x) * 90).Move(knot).Material(material);
   return balloon.Add(Tube(Spline(Path{tie, (tie + knot) / 2.f + kRight * 0.01f, knot}), 0.0016f, 4).Material("Cream"));
@@ -111,8 +111,12 @@ Mesh Balloons(float side) {
   Mesh bunch = RoundedBox(Vec3(0.15f), 0.012f).Material(side < 0 ? "Mint" : "Lilac");
   bunch.Add(RoundedBox({0.156f, 0.156f, 0.03f}, 0.008f).Material("Gold"));
   bunch.Add(RoundedBox({0.03f, 0.156f, 0.156f}, 0.008f).Material("Gold"));
-  bunch.Add(Torus(0.022f, 0.007f, 14, 6).Rotate(90, 0, 0).Scale({1.2f, 0.8f, 2}).Move({0.027f, 0.092f, 0})
-                .AddMirrored().Material("Gold"));
+  bunch.Add(Torus(0.022f, 0.007f, 14, 6)
+                .Rotate(90, 0, 0)
+                .Scale({1.2f, 0.8f, 2})
+                .Move({0.027f, 0.092f, 0})
+                .AddMirrored()
+                .Material("Gold"));
   bunch.Rotate(0, side * 20, 0).Move(box + kUp * 0.005f);
   const Vec3 tie = box + kUp * 0.09f;
   bunch.Add(Balloon(tie, box + Vec3(side * 0.1f, 0.33f, 0.05f), side < 0 ? "Lilac" : "Mint"));
@@ -164,13 +168,15 @@ Model Stool() {
   constexpr float kPlinth = 0.05f;
   constexpr int kFlutes = 18;
   const float body_height = kSeatHeight - kPlinth - 0.04f;
-  const Mesh flute = Capsule({0, kPlinth + 0.025f, kRadius - 0.03f}, {0, kPlinth + body_height, kRadius - 0.03f}, 0.034f);
+  const Mesh flute =
+      Capsule({0, kPlinth + 0.025f, kRadius - 0.03f}, {0, kPlinth + body_height, kRadius - 0.03f}, 0.034f);
   Mesh stool = Mesh(flute).RepeatAround(kFlutes).Material("Velvet");
   stool.Add(Cylinder(kRadius + 0.008f, 0.08f, 0.038f, 36).Move({0, kSeatHeight - 0.04f, 0}).Material("Velvet"));
   stool.Add(Torus(kRadius + 0.004f, 0.006f, 36, 6).Move({0, kSeatHeight - 0.072f, 0}).Material("Gold"));
   stool.Add(Cylinder(kRadius, kPlinth, 0.008f, 36).Move({0, kPlinth / 2, 0}).Material("Gold"));
-  Model model("Stool", stool, {Cloth("Velvet", Rgb(0xb58cf5)), Gold("Gold"),
-                               Unlit("Shadow", Rgb(0x6a2466, 0.75f)).Textured(GlowPicture(), Alpha::Blend)});
+  Model model("Stool", stool,
+              {Cloth("Velvet", Rgb(0xb58cf5)), Gold("Gold"),
+               Unlit("Shadow", Rgb(0x6a2466, 0.75f)).Textured(GlowPicture(), Alpha::Blend)});
   model.Add("Shadow", Sheet(Vec2(0.95f)).Rotate(90, 0, 0).Move({0, 0.004f, 0.06f}).Material("Shadow"));
   return model;
 }

@@ -108,6 +108,8 @@ class CharacterControls : public Component {
   Ref<Node> Cloths;
   Ref<Node> Towel;
   Ref<Node> PhoneObject;
+  /// What a VIP carries, and puts aside for her treatment.
+  Ref<Node> carriedProp;
   Ref<Node> EyeLashes;
   std::vector<MaterialPtr> HairMaterials;
   std::vector<MaterialPtr> EyebrowMaterials;

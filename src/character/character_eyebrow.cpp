@@ -19,7 +19,7 @@ void CharacterEyebrow::Initialize() {
 void CharacterEyebrow::GenerateTweezerEyebrowLevelV2(int count) {
   constexpr float kBelowTheBrow = 0.04f;
   m_TweezerEyebrowsContainer = Owner()->AddChild("Tweezer Eyebrows");
-  const MeshSurface brow{*m_FinalEyebrowsContainer->Child(0)->Get<MeshRenderer>()};
+  const MeshSurface brow{m_FinalEyebrowsContainer->Child(0)->Get<MeshRenderer>()};
   for (int i = 0; i < count; ++i) {
     CreateTweezerEyebrowV2(brow.GetRandomVertexPosition() - Owner()->Up() * kBelowTheBrow, m_TweezerEyebrowsContainer);
   }

@@ -18,8 +18,7 @@ void CharacterFaceCollider::BakeMeshCollider() {
   bakeMesh->SetPositions(posed->Positions());
   bakeMesh->SetNormals(posed->Normals());
   bakeMesh->SetUvs(posed->Uvs());
-  if (solidSubMeshes.empty()) bakeMesh->SetTriangles(posed->Triangles());
-  for (const int solid : solidSubMeshes) bakeMesh->AddSubMesh(posed->SubMesh(solid));
+  bakeMesh->SetTriangles(posed->Triangles());
   m_Collider->SetMesh(bakeMesh);
 }
 

@@ -15,8 +15,6 @@ class CharacterFaceCollider : public Component {
  public:
   Ref<SkinnedMeshRenderer> m_Face;
   Ref<MeshCollider> m_Collider;
-  /// The sub-meshes that tools can hit, so that rays pass lashes and eyeballs; all of them when empty.
-  std::vector<int> solidSubMeshes;
 
   void BakeMeshCollider();
 

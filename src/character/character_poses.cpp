@@ -178,6 +178,8 @@ void CharacterControls::ShowDummyLeg(bool shown) {
   m_dummyLeg->SetActive(shown);
   m_dummyLeg->Parent()->SetActive(shown);
   SetShown(NailContainers, !shown);
+  SetShown(carriedProp, !shown);
+  HidePhone();
 }
 
 void CharacterControls::AddFakeLegForInsta() {

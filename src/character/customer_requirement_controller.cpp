@@ -91,7 +91,7 @@ Routine CustomerRequirementNailRefs::StackStickers(int stencilId, bool last_only
     m_NailRefs->GetNailPolishTexture(set.NailPolishColors.at(step), this, polish.Receiver());
     co_await Until([&] { return sticker.Arrived() && polish.Arrived(); });
     if (const TexturePtr layer = NailLevelsRefs::GetUnionTextureWhereAlphaIsOne(polish.Get(), sticker.Get())) {
-      stack = TextureHelper::AddWatermark(*stack, *layer);
+      stack = TextureHelper::AddWatermark(stack, layer);
     }
   }
   ShowTexture(stack);

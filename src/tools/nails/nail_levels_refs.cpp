@@ -76,7 +76,7 @@ NailLevelsRefs::Done NailLevelsRefs::CutFirst(int nailTypeIndex, Ref<Object> own
 }
 
 TexturePtr NailLevelsRefs::GetUnionTextureWhereAlphaIsOne(const TexturePtr& source, const TexturePtr& mask) {
-  return source && mask ? TextureHelper::GetMaskedWithStencil(*source, *mask) : nullptr;
+  return source && mask ? TextureHelper::GetMaskedWithStencil(source, mask) : nullptr;
 }
 
 }  // namespace salon
