@@ -6,13 +6,13 @@
 namespace art {
 namespace {
 
-constexpr ArmPose kHanging{{0.178f, 0.74f, 0.02f}, {0.25f, 0, -1}, {0.14f, -1, 0.12f}, {-1, 0, -0.25f}};
+constexpr ArmPose kHanging{{0.178f, 0.74f, 0.02f}, {0.25f, 0, -1}, {0.14f, -1, 0.12f}, {-1, 0, -0.25f}, 0.33f};
 constexpr ArmPose kOnHip{{0.15f, 0.895f, -0.012f}, {1, 0, -0.45f}, {-0.42f, -0.6f, 0.7f}, {-1, -0.1f, -0.3f}, 0.25f};
 constexpr ArmPose kClasped{{0.072f, 0.82f, 0.105f}, {1, 0, -0.6f}, {-0.72f, -0.65f, 0.2f}, {-0.15f, 0, -1}, 0.3f};
 constexpr ArmPose kOnLap{{0.105f, 0.86f, 0.145f}, {0.55f, -0.2f, -1}, {-0.4f, -0.16f, 1}, {0, -1, 0}, 0.12f};
 constexpr ArmPose kOnSeat{{0.18f, 0.76f, -0.015f}, {0.3f, 0, -1}, {0.5f, -0.7f, 0.5f}, {-0.4f, -0.8f, -0.3f}, 0.15f};
 constexpr ArmPose kWithPhone{
-    {0.075f, 0.99f, 0.185f}, {0.45f, -1, -0.3f}, {-0.5f, 0.6f, 0.62f}, {-0.1f, 0.7f, -0.7f}, 0.22f};
+    {0.1f, 0.99f, 0.2f}, {0.35f, -1, -0.3f}, {-0.75f, 0.3f, 0.55f}, {-0.3f, 0.5f, -0.8f}, 0.3f};
 constexpr ArmPose kCheering{{0.26f, 1.52f, 0.06f}, {1, -0.4f, -0.1f}, {0.35f, 1, 0}, {-0.2f, 0, 1}, 0};
 constexpr ArmPose kAtHeart{{0.07f, 1.06f, 0.155f}, {0.6f, -1, 0}, {-0.4f, 1, 0.15f}, {-1, -0.2f, -0.2f}, 0.6f};
 constexpr ArmPose kShrugging{{0.25f, 0.98f, 0.15f}, {0.1f, -1, -0.6f}, {0.8f, 0.15f, 0.6f}, {0, 1, 0}, 0.05f};
@@ -130,7 +130,7 @@ class Choreographer {
     const float over_right = Wave(time, kStrideSeconds) * sway_;
     const float right_ahead = Wave(time, kStrideSeconds, -0.25f);
     Pose pose = Standing();
-    pose.shift = {0.014f * over_right, -0.008f + 0.011f * Wave(time, kStrideSeconds / 2, 0.3f), 0};
+    pose.shift = {0.014f * over_right, -0.002f + 0.01f * Wave(time, kStrideSeconds / 2, 0.3f), 0};
     pose.hips = {2, -8 * right_ahead, 4.5f * over_right};
     pose.spine = {0, 6 * right_ahead, -3.5f * over_right};
     pose.chest = {-2, 8 * right_ahead, -2.5f * over_right};

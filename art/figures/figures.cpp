@@ -82,8 +82,8 @@ void AddPhone(Model& model) {
   phone.Add(Cylinder(0.005f, 0.002f, 0, 8).Rotate(90, 0, 0).Move({0.014f, 0.038f, 0.004f}).Material("Gold"));
   model.Find(NameOf(kRightSide, LimbBone::Hand))
       .Add("Phone", phone)
-      .At(kArmSlant * Vec3(-0.027f, -0.085f, 0))
-      .Turned(kArmSlant * LookRotation({1, 0.25f, 0}, -kUp));
+      .At(kArmSlant * Vec3(-0.024f, -0.082f, 0.03f))
+      .Turned(kArmSlant * LookRotation({1, -0.3f, 0}, {0, -0.3f, 1}));
   model.materials.push_back(Glossy("PhoneCase", Rgb(0xff8fb8)));
   model.materials.push_back(Unlit("PhoneScreen").Textured({"Textures/Figures/PhoneScreen", PhoneScreen()}));
 }

@@ -9,7 +9,7 @@ namespace {
 constexpr Neckline kCrewNeck{1.163f, 1.192f, 0.056f};
 constexpr Neckline kMansCrewNeck{1.172f, 1.2f, 0.058f};
 constexpr Neckline kScoopNeck{1.118f, 1.165f, 0.074f, 2.4f};
-constexpr float kWaistY = 0.9f;
+constexpr float kWaistY = 0.885f;
 constexpr float kLongSleeve = 0.405f;
 
 Vec3 OnFront(const Shape& form, float x, float y) { return form.Hit({x, y, 0.3f}, -kForward); }
@@ -35,7 +35,7 @@ Outfit WomanTee() {
 }
 
 Outfit WomanVest() {
-  const Garment vest{TopForm(Sex::Woman, 0.008f), TopPattern({1.108f, 1.13f, 0.066f, 3}, 0, 0.85f), "Shirt"};
+  const Garment vest{TopForm(Sex::Woman, 0.008f), TopPattern({1.108f, 1.13f, 0.066f, 3}, 0, 0.835f), "Shirt"};
   return {"WomanVest",
           Sex::Woman,
           {vest},
@@ -46,11 +46,11 @@ Outfit WomanVest() {
 }
 
 Outfit WomanBlouse() {
-  const Shape puff = Shape::Egg({0.005f, -0.03f, 0}, {0.043f, 0.062f, 0.047f}).Rotate(kArmSlant).Move(kShoulder);
+  const Shape puff = Shape::Egg({0, -0.042f, 0}, {0.041f, 0.058f, 0.045f}).Rotate(kArmSlant).Move(kShoulder);
   const Shape form = TopForm(Sex::Woman, 0.005f).Add(puff, 0.008f).Symmetric();
   const Garment blouse{form, TopPattern(kScoopNeck, 0.098f, 0.91f), "Shirt"};
   const Garment skirt{
-      SkirtForm(0.84f, 0.49f, 0.04f), BandPattern(0.49f, 0.935f), "Pants", 1800, 0.004f, "", Hang::Skirt};
+      SkirtForm(0.8f, 0.33f, 0.04f), BandPattern(0.33f, 0.935f), "Pants", 1800, 0.004f, "", Hang::Skirt};
   Mesh bow = Bow(form, kScoopNeck.front - 0.003f, 0.05f);
   return {"WomanBlouse",
           Sex::Woman,
@@ -104,7 +104,7 @@ Outfit ManJumper() {
   return {"ManJumper",
           Sex::Man,
           {jumper},
-          {Trousers(Sex::Man, 0.17f, 0.036f)},
+          {Trousers(Sex::Man, 0.15f, 0.043f)},
           {},
           ShoeStyle::Trainers,
           EverydayMaterials(11, 1, 6)};

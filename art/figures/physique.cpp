@@ -12,7 +12,7 @@
 namespace art {
 namespace {
 
-constexpr int kHalfSkinTriangles = 7000;
+constexpr int kHalfSkinTriangles = 6200;
 
 float FootScale(Sex sex) { return sex == Sex::Woman ? 0.92f : 1; }
 
@@ -22,14 +22,14 @@ Shape WomansTrunk() {
                       {0.830f, 0.112f, 0.063f, -0.072f},
                       {0.925f, 0.080f, 0.058f, -0.047f},
                       {0.990f, 0.085f, 0.064f, -0.054f},
-                      {1.070f, 0.098f, 0.066f, -0.064f},
-                      {1.130f, 0.098f, 0.048f, -0.063f},
-                      {1.185f, 0.060f, 0.017f, -0.046f}},
+                      {1.070f, 0.102f, 0.066f, -0.064f},
+                      {1.130f, 0.106f, 0.048f, -0.063f},
+                      {1.182f, 0.045f, 0.017f, -0.046f}},
                      0.025f);
   return trunk.Add(Shape::Egg({0.044f, 1.056f, 0.048f}, {0.043f, 0.043f, 0.044f}), 0.028f)
       .Add(Shape::Egg({0.05f, 0.765f, -0.036f}, {0.058f, 0.066f, 0.056f}), 0.02f)
-      .Add(Shape::Limb({0.02f, 1.178f, -0.018f}, {0.122f, 1.152f, -0.01f}, 0.025f, 0.028f), 0.025f)
-      .Add(Shape::Limb({0.018f, 1.163f, 0.027f}, {0.095f, 1.172f, 0.004f}, 0.0055f, 0.005f), 0.013f);
+      .Add(Shape::Limb({0.02f, 1.176f, -0.018f}, {0.116f, 1.142f, -0.01f}, 0.024f, 0.026f), 0.025f)
+      .Add(Shape::Limb({0.018f, 1.16f, 0.026f}, {0.09f, 1.163f, 0.005f}, 0.005f, 0.004f), 0.014f);
 }
 
 Shape MansTrunk() {
@@ -40,10 +40,10 @@ Shape MansTrunk() {
                       {0.990f, 0.108f, 0.077f, -0.066f},
                       {1.070f, 0.116f, 0.080f, -0.075f},
                       {1.135f, 0.118f, 0.062f, -0.074f},
-                      {1.190f, 0.075f, 0.024f, -0.054f}},
+                      {1.190f, 0.06f, 0.024f, -0.054f}},
                      0.025f);
   return trunk.Add(Shape::Egg({0.05f, 1.085f, 0.048f}, {0.055f, 0.042f, 0.032f}), 0.025f)
-      .Add(Shape::Limb({0.025f, 1.183f, -0.02f}, {0.135f, 1.156f, -0.01f}, 0.031f, 0.034f), 0.025f);
+      .Add(Shape::Limb({0.025f, 1.181f, -0.02f}, {0.128f, 1.144f, -0.01f}, 0.03f, 0.031f), 0.025f);
 }
 
 /// In the arm's space, with the wrist at the origin.
@@ -54,7 +54,7 @@ Shape Hand() {
     float fan;
   };
   constexpr Finger kFingers[] = {
-      {0.0205f, 0.06f, 0.007f}, {0.0065f, 0.066f, 0.001f}, {-0.0072f, 0.061f, -0.005f}, {-0.02f, 0.048f, -0.011f}};
+      {0.0205f, 0.058f, 0.002f}, {0.0065f, 0.064f, 0}, {-0.0072f, 0.059f, -0.002f}, {-0.02f, 0.047f, -0.005f}};
   Shape hand = Loft({{-0.076f, 0.0075f, 0.027f, -0.0255f},
                      {-0.055f, 0.0105f, 0.029f, -0.028f},
                      {-0.025f, 0.0125f, 0.024f, -0.024f},
@@ -69,7 +69,7 @@ Shape Hand() {
   Shape fingers = finger_shape(kFingers[0]);
   for (size_t i = 1; i < std::size(kFingers); ++i) fingers.Add(finger_shape(kFingers[i]));
   const Path thumb = {
-      {-0.003f, -0.018f, 0.012f}, {-0.01f, -0.039f, 0.031f}, {-0.015f, -0.056f, 0.041f}, {-0.017f, -0.072f, 0.047f}};
+      {-0.003f, -0.018f, 0.012f}, {-0.011f, -0.039f, 0.029f}, {-0.017f, -0.056f, 0.038f}, {-0.02f, -0.072f, 0.042f}};
   return hand.Add(fingers, 0.006f).Add(Shape::Rope(thumb, {{0, 0.0125f}, {0.4f, 0.0086f}, {1, 0.0062f}}), 0.008f);
 }
 
@@ -87,7 +87,7 @@ Mesh SculptSkin(Sex sex) {
   const float hand_scale = sex == Sex::Woman ? 0.98f : 1.1f;
   Shape hand = Hand().Scale(Vec3(hand_scale)).Move({0, -kWristDepth, 0}).Rotate(kArmSlant).Move(kShoulder);
   Shape foot = Foot().Scale(Vec3(FootScale(sex))).Move({kLegX, 0, 0});
-  Shape body = Trunk(sex).Add(Arm(sex).Add(hand, 0.006f), 0.014f).Add(Leg(sex).Add(foot, 0.012f), 0.02f);
+  Shape body = Trunk(sex).Add(Arm(sex).Add(hand, 0.006f), kShoulderBlend).Add(Leg(sex).Add(foot, 0.012f), 0.02f);
   body.Intersect(Shape::Box({0.28f, 0.7f, 0}, {0.6f, 1.6f, 0.6f}));
 
   Mesh half = MeshWithCloseUps(body, kHalfSkinTriangles, 0.007f,
@@ -106,7 +106,10 @@ Mesh SculptSkin(Sex sex) {
 
 Shape Trunk(Sex sex) {
   const float neck = sex == Sex::Woman ? 0.032f : 0.04f;
-  Shape trunk = sex == Sex::Woman ? WomansTrunk() : MansTrunk();
+  const Shape right = sex == Sex::Woman ? WomansTrunk() : MansTrunk();
+  // Mirrored softly, so that no crease runs down the middle.
+  const auto both_sides = [right](Vec3 point) { return right({glm::length(Vec2(point.x, 0.014f)), point.y, point.z}); };
+  Shape trunk(both_sides, right.GetBounds());
   const Vec3 inside_head = JointOf(TrunkBone::HeadBone) + Vec3(0, 0.02f, 0);
   return trunk.Symmetric().Add(Shape::Limb({0, 1.18f, -0.013f}, inside_head, neck, neck + 0.001f), 0.022f);
 }
@@ -114,15 +117,15 @@ Shape Trunk(Sex sex) {
 Shape Arm(Sex sex) {
   Shape arm = Loft({{-kWristDepth - 0.008f, 0.0118f, 0.0165f, -0.0165f},
                     {-0.385f, 0.0140f, 0.0175f, -0.0175f},
-                    {-0.285f, 0.0240f, 0.0255f, -0.0255f},
-                    {-kElbowDepth, 0.0235f, 0.0235f, -0.0255f},
-                    {-0.130f, 0.0280f, 0.0305f, -0.0305f},
-                    {-0.050f, 0.0310f, 0.0335f, -0.0335f},
-                    {0.000f, 0.0270f, 0.0300f, -0.0300f}},
+                    {-0.285f, 0.0255f, 0.0268f, -0.0268f},
+                    {-kElbowDepth, 0.0255f, 0.0250f, -0.0270f},
+                    {-0.130f, 0.0290f, 0.0305f, -0.0305f},
+                    {-0.060f, 0.0295f, 0.0320f, -0.0320f, -0.002f},
+                    {-0.015f, 0.0240f, 0.0270f, -0.0270f, -0.005f}},
                    0.008f);
-  arm.Add(Shape::Egg({0.001f, -0.008f, 0}, {0.031f, 0.039f, 0.033f}), 0.008f);
+  arm.Add(Shape::Egg({-0.005f, -0.019f, 0}, {0.029f, 0.039f, 0.031f}), 0.008f);
   if (sex == Sex::Man)
-    arm.Scale({1.25f, 1, 1.22f}).Add(Shape::Egg({0.012f, -0.015f, 0}, {0.036f, 0.046f, 0.04f}), 0.012f);
+    arm.Scale({1.16f, 1, 1.15f}).Add(Shape::Egg({0.002f, -0.027f, 0}, {0.033f, 0.044f, 0.036f}), 0.012f);
   return arm.Rotate(kArmSlant).Move(kShoulder);
 }
 

@@ -6,6 +6,9 @@ namespace art {
 
 enum class Sex { Woman, Man };
 
+/// The width of the fillet where an arm joins the trunk.
+inline constexpr float kShoulderBlend = 0.022f;
+
 /// Neck, shoulders and trunk down to the seat.
 Shape Trunk(Sex sex);
 /// The right limbs, in place. The arm ends at the wrist and the leg at the ankle.

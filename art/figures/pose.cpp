@@ -40,23 +40,25 @@ using Turns = std::map<std::string, Quat>;
 void PoseArm(Turns& turns, Side side, const Placed& chest, const ArmPose& arm, Vec3 shift) {
   const Vec3 rest_axis = kArmSlant * -kUp;
   const Vec3 rest_palm = kArmSlant * -kRight;
-  const Quat shrug = Euler(0, 0, 20 * Smooth(1.05f, 1.5f, arm.wrist.y));
+  const Quat shrug = Euler(0, 0, 24 * Smooth(1.05f, 1.5f, arm.wrist.y) - 3);
   const Placed collar = chest.Child(JointOf(LimbBone::Collar), shrug);
   const Vec3 shoulder = collar.Child(kShoulder, shrug).position;
-  auto [upper, fore] =
+  const auto [upper, fore] =
       Reach(shoulder, arm.wrist + shift, arm.elbow, {kElbowDepth, kWristDepth - kElbowDepth}, rest_axis, -kForward);
   const Quat hand = LookRotation(arm.fingers, arm.palm) * glm::inverse(LookRotation(rest_axis, rest_palm));
 
-  // The forearm takes half of the hand's twist, which would wring the wrist.
+  constexpr float kForearmShareOfTwist = 0.7f;
   Quat wrist = glm::inverse(fore) * hand;
   if (wrist.w < 0) wrist = -wrist;
-  fore = fore * glm::angleAxis(glm::atan(glm::dot(Vec3(wrist.x, wrist.y, wrist.z), rest_axis), wrist.w), rest_axis);
+  const float twist_angle = 2 * glm::atan(glm::dot(Vec3(wrist.x, wrist.y, wrist.z), rest_axis), wrist.w);
+  const Quat twist = glm::angleAxis(twist_angle * kForearmShareOfTwist, rest_axis);
 
   const Quat curl = glm::angleAxis(glm::radians(70 * arm.curl - 4), glm::cross(rest_axis, rest_palm));
   turns[NameOf(side, LimbBone::Collar)] = OnSide(side, shrug);
   turns[NameOf(side, LimbBone::Arm)] = OnSide(side, glm::inverse(collar.rotation) * upper);
   turns[NameOf(side, LimbBone::Forearm)] = OnSide(side, glm::inverse(upper) * fore);
-  turns[NameOf(side, LimbBone::Hand)] = OnSide(side, glm::inverse(fore) * hand);
+  turns[NameOf(side, LimbBone::Wrist)] = OnSide(side, twist);
+  turns[NameOf(side, LimbBone::Hand)] = OnSide(side, glm::inverse(twist) * wrist);
   turns[NameOf(side, LimbBone::Fingers)] = turns[NameOf(side, LimbBone::FingerTips)] = OnSide(side, curl);
 }
 

@@ -7,6 +7,7 @@
 namespace art {
 namespace {
 
+constexpr float kMidForearmDepth = (kElbowDepth + kWristDepth) / 2;
 constexpr int kTrunkBones = static_cast<int>(TrunkBone::Count);
 constexpr int kLimbBones = static_cast<int>(LimbBone::Count);
 
@@ -31,10 +32,11 @@ std::vector<BonePull> PullsAt(Vec3 point, Hang hang) {
 
   const float arm = hang == Hang::Skirt ? 0 : ArmShare(point);
   const Vec3 in_arm = ToArmSpace(point);
-  const float not_thumb = Smooth(0.04f, 0.033f, in_arm.z);
+  const float not_thumb = Smooth(0.036f, 0.03f, in_arm.z);
   PullAlong(pulls, IndexOf(side, LimbBone::Arm), arm,
-            {Past(kElbowDepth, 0.035f, -in_arm.y), Past(kWristDepth, 0.018f, -in_arm.y),
-             Past(kKnuckleDepth, 0.012f, -in_arm.y) * not_thumb, Past(kKnuckleDepth + 0.03f, 0.01f, -in_arm.y)});
+            {Past(kElbowDepth, 0.035f, -in_arm.y), Past(kMidForearmDepth, 0.08f, -in_arm.y),
+             Past(kWristDepth, 0.018f, -in_arm.y), Past(kKnuckleDepth, 0.012f, -in_arm.y) * not_thumb,
+             Past(kKnuckleDepth + 0.03f, 0.01f, -in_arm.y)});
 
   // The seat stays with the hips for longer than the front of the thigh does.
   const float legs = (1 - arm) * Smooth(0.83f, 0.68f, point.y - 0.3f * point.z - 0.25f * glm::min(across - kLegX, 0.f));
@@ -62,8 +64,8 @@ std::string NameOf(TrunkBone bone) {
 }
 
 std::string NameOf(Side side, LimbBone bone) {
-  constexpr const char* kNames[] = {"Collar",     "Arm",   "Forearm", "Hand", "Fingers",
-                                    "FingerTips", "Thigh", "Shin",    "Foot", "Toes"};
+  constexpr const char* kNames[] = {"Collar",     "Arm",   "Forearm", "Wrist", "Hand", "Fingers",
+                                    "FingerTips", "Thigh", "Shin",    "Foot",  "Toes"};
   return std::string(side == kLeftSide ? "Left" : "Right") + kNames[static_cast<int>(bone)];
 }
 
@@ -77,6 +79,7 @@ Vec3 JointOf(LimbBone bone) {
   static const Vec3 joints[] = {{0.025f, 1.165f, -0.01f},
                                 kShoulder,
                                 FromArmSpace({0, -kElbowDepth, 0}),
+                                FromArmSpace({0, -kMidForearmDepth, 0}),
                                 FromArmSpace({0, -kWristDepth, 0}),
                                 FromArmSpace({0, -kKnuckleDepth, 0}),
                                 FromArmSpace({-0.003f, -kKnuckleDepth - 0.03f, 0}),

@@ -10,7 +10,8 @@ namespace art {
 
 enum Side { kRightSide, kLeftSide };
 enum class TrunkBone { Hips, Spine, Chest, Neck, HeadBone, Count };
-enum class LimbBone { Collar, Arm, Forearm, Hand, Fingers, FingerTips, Thigh, Shin, Foot, Toes, Count };
+/// The wrist bone lies in the forearm, and spreads the hand's twist along it.
+enum class LimbBone { Collar, Arm, Forearm, Wrist, Hand, Fingers, FingerTips, Thigh, Shin, Foot, Toes, Count };
 
 std::string NameOf(TrunkBone bone);
 std::string NameOf(Side side, LimbBone bone);

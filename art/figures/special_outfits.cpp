@@ -71,17 +71,20 @@ Outfit VipJumpsuit() {
 std::vector<Garment> Jacket(Sex sex, const Neckline& shirt_neck) {
   constexpr Neckline kOpening{0.965f, 1.21f, 0.058f, 1};
   const Shape form = TopForm(sex, 0.011f);
+  const auto from_opening = [=](Vec3 point) {
+    return glm::abs(point.x) - kOpening.half_width * (point.y - kOpening.front) / (kOpening.back - kOpening.front);
+  };
   const auto lapels = [=](Vec3 point) {
-    const float from_edge = -kOpening(point) * 0.24f;
-    const float width = 0.03f * Smooth(0.95f, 1.13f, point.y) - 0.012f * Smooth(1.14f, 1.15f, point.y);
-    return std::max({-from_edge - 0.001f, from_edge - width, -point.z - 0.025f, point.y - 1.225f});
+    const float from_edge = from_opening(point);
+    const float width = 0.034f * Smooth(0.9f, 1.12f, point.y) - 0.012f * Smooth(1.125f, 1.145f, point.y);
+    return std::max({kOpening(point) - 0.012f, 0.97f - point.y, from_edge - width, -point.z - 0.025f});
   };
   const auto shirt_front = [=](Vec3 point) {
-    return std::max({shirt_neck(point), -kOpening(point) * 0.24f - 0.03f, glm::abs(point.x) - 0.075f, 0.93f - point.y});
+    return std::max({shirt_neck(point), from_opening(point) - 0.025f, glm::abs(point.x) - 0.075f, 0.93f - point.y});
   };
   const Shape chest = Shape::Box({0, 1.09f, 0}, {0.24f, 0.36f, 0.28f});
   return {{form, TopPattern(kOpening, 0.4f, 0.8f), "Suit", 3000},
-          {.form = Shape(form).Inflate(0.003f).Intersect(chest),
+          {.form = Shape(form).Inflate(0.004f).Intersect(chest),
            .pattern = lapels,
            .material = "Satin",
            .triangles = 500,
@@ -97,12 +100,12 @@ std::vector<Garment> Jacket(Sex sex, const Neckline& shirt_neck) {
 }
 
 Outfit VipSuit() {
-  const Garment skirt{SkirtForm(0.7f, 0.5f, 0.002f), BandPattern(0.5f, 0.83f), "Suit", 900, 0.003f, "", Hang::Skirt};
+  const Shape pencil = SkirtForm(0.7f, 0.35f, 0);
+  const Garment skirt{pencil, BandPattern(0.35f, 0.83f), "Suit", 1200, 0.003f, "", Hang::Skirt};
   std::vector<Garment> jacket = Jacket(Sex::Woman, {1.105f, 1.16f, 0.07f});
   // The jacket's skirt stands out over the hips.
-  jacket[0].form.Add(
-      SkirtForm(0.7f, 0.5f, 0.002f).Inflate(0.005f).CutPlane({0, 0.75f, 0}, -kUp).CutPlane({0, 0.92f, 0}, kUp, 0.02f),
-      0.004f);
+  jacket[0].form.Add(Shape(pencil).Inflate(0.005f).CutPlane({0, 0.75f, 0}, -kUp).CutPlane({0, 0.92f, 0}, kUp, 0.02f),
+                     0.004f);
   Mesh finery = Buttons(jacket[0].form, 0.95f, 0.88f, 2).Material("Gold").Add(Necklace(Sex::Woman, 1.155f, 5, 0.006f));
   return {"VipSuit",
           Sex::Woman,
@@ -115,7 +118,7 @@ Outfit VipSuit() {
 
 Outfit VipMan(const std::string& name, int fabric) {
   const std::vector<Garment> jacket = Jacket(Sex::Man, {1.195f, 1.22f, 0.045f});
-  const Garment trousers{TrousersForm(Sex::Man, 0.004f, 0.038f), BandPattern(0.14f, 0.86f), "Suit"};
+  const Garment trousers{TrousersForm(Sex::Man, 0.004f, 0.043f), BandPattern(0.14f, 0.86f), "Suit"};
   Mesh finery = Buttons(jacket[0].form, 0.95f, 0.89f, 2).Material("Gold");
   finery.Add(Buttons(jacket[2].form, 1.14f, 1.04f, 3).Material("Satin"));
   finery.Add(Bow(jacket[2].form, 1.18f, 0.066f).Material("Satin"));
@@ -152,7 +155,7 @@ Outfit Receptionist() {
 std::vector<Outfit> SpecialOutfits() {
   const Field straps = TopPattern({1.1f, 1.09f, 0.072f, 4}, 0, 0.91f);
   return {Dress("VipGown", Sweetheart, SkirtForm(0.4f, 0.13f, 0.055f), 0.13f, 1, Rgb(0xffffff)),
-          Dress("VipParty", straps, SkirtForm(0.9f, 0.48f, 0.062f), 0.48f, 2, Rgb(0xff7fc0)),
+          Dress("VipParty", straps, SkirtForm(0.82f, 0.32f, 0.058f), 0.32f, 2, Rgb(0xff7fc0)),
           VipJumpsuit(),
           VipSuit(),
           VipMan("VipManTuxedo", 2),

@@ -1,5 +1,6 @@
 #include "figures/tailor.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "kit/anatomy.h"
@@ -57,13 +58,18 @@ Mesh Unfolded(const Mesh& half, Hang hang) {
   return whole.Add(sleeve.AddMirrored());
 }
 
+/// True of necklines and armholes.
+bool LiesOnShoulders(const Path& border) {
+  return std::ranges::any_of(border, [](Vec3 point) { return point.y > 1.085f && glm::abs(point.x) < 0.1f; });
+}
+
 Mesh Lining(const Path& border) {
   const Path rim = Resample(border, 20);
   Mesh fan;
   fan.AddVertex(std::accumulate(rim.begin(), rim.end(), Vec3(0)) / static_cast<float>(rim.size()));
   for (Vec3 point : rim) fan.AddVertex(point);
   for (uint32_t i = 0; i < rim.size(); ++i) fan.AddTriangle(0, 1 + (i + 1) % rim.size(), 1 + i);
-  return fan.SmoothNormals().Tint(Rgb(0x8c8088));
+  return fan.SmoothNormals().Tint(Rgb(0xb8aab2));
 }
 
 /// Soft creases where cloth gathers: round the waist, and in the crooks of arms and knees.
@@ -83,7 +89,7 @@ Mesh Hems(const std::vector<Path>& borders, float radius, float step) {
     for (size_t i = 1; i < border.size(); ++i) length += glm::distance(border[i - 1], border[i]);
     if (length < 4 * step) continue;
     // The neck is seen from nearest.
-    const float fineness = border.front().y > 1.08f ? 1.6f : 1;
+    const float fineness = LiesOnShoulders(border) ? 1.6f : 1;
     Path loop = Resample(border, glm::max(16, static_cast<int>(length / step * fineness)));
     loop.pop_back();
     hems.Add(Sweep(loop, {.radius = radius, .sides = 5, .closed = true}));
@@ -105,6 +111,7 @@ Mesh Sew(const Garment& garment) {
   sewn.Add(Dye(hems, garment.hem_material.empty() ? garment.material : garment.hem_material, kHemSwatch));
   if (garment.lined) {
     for (const Path& border : borders) {
+      if (LiesOnShoulders(border)) continue;
       Mesh lining = Lining(border);
       sewn.Add(Dye(lining, garment.material, kHemSwatch));
     }
@@ -117,30 +124,39 @@ Shape TopForm(Sex sex, float ease) {
   // Cloth spans the hollow of the chest.
   if (sex == Sex::Woman)
     form.Add(Shape::Limb({-0.04f, 1.054f, 0.052f}, {0.04f, 1.054f, 0.052f}, 0.034f, 0.034f), 0.016f);
-  form.Add(Arm(sex), 0.014f).Inflate(ease);
-  return form.Displace(Creases, 0.004f).Symmetric();
+  const auto drape = [ease](Vec3 point) {
+    // It rests on the shoulders, and so lies closer there.
+    const float resting = Smooth(1.05f, 1.13f, point.y) * Smooth(0.17f, 0.11f, point.x);
+    return glm::mix(ease, 0.002f + 0.3f * ease, resting) + Creases(point);
+  };
+  return form.Add(Arm(sex), kShoulderBlend).Displace(drape, ease + 0.004f).Symmetric();
 }
 
 Shape TrousersForm(Sex sex, float ease, float cuff_radius) {
   const Shape tube = Shape::Limb({kLegX, 0.04f, -0.006f}, {kLegX, 0.6f, -0.004f}, cuff_radius, 0.052f);
   Shape leg = Leg(sex).Inflate(ease).Add(tube, 0.008f).CutPlane({0.005f, 0, 0}, -kRight, 0.01f);
   Shape form = Trunk(sex).CutPlane({0, 1, 0}, kUp).Inflate(ease).Add(leg, 0.02f);
-  return form.Displace([](Vec3 point) { return point.y < 0.7f ? Creases(point) : 0; }, 0.004f).Symmetric();
+  // The waistband is drawn in, so that it stays under a top.
+  const auto folds = [](Vec3 point) {
+    return point.y < 0.7f ? Creases(point) : -0.005f * Bell(point.y, 0.885f, 0.025f);
+  };
+  return form.Displace(folds, 0.005f).Symmetric();
 }
 
 Shape SkirtForm(float flare_y, float hem_y, float flare) {
-  std::vector<Slice> slices = {{0.43f, 0.126f, 0.062f, -0.068f},  {0.62f, 0.137f, 0.072f, -0.082f},
-                               {0.76f, 0.139f, 0.073f, -0.103f},  {0.84f, 0.123f, 0.074f, -0.086f},
-                               {0.925f, 0.090f, 0.068f, -0.057f}, {0.97f, 0.088f, 0.069f, -0.058f}};
-  if (hem_y < 0.4f) slices.insert(slices.begin(), {{0.05f, 0.118f, 0.05f, -0.06f}, {0.28f, 0.128f, 0.058f, -0.08f}});
+  const std::vector<Slice> slices = {{0.05f, 0.118f, 0.05f, -0.06f},    {0.28f, 0.128f, 0.058f, -0.08f},
+                                     {0.43f, 0.126f, 0.062f, -0.072f},  {0.62f, 0.137f, 0.072f, -0.082f},
+                                     {0.76f, 0.139f, 0.073f, -0.103f},  {0.84f, 0.123f, 0.074f, -0.086f},
+                                     {0.925f, 0.090f, 0.068f, -0.057f}, {0.97f, 0.088f, 0.069f, -0.058f}};
+
   const Shape sheath = Loft(slices, 0.004f);
   const auto field = [=](Vec3 point) {
     const float fall = glm::clamp((flare_y - point.y) / (flare_y - hem_y), 0.f, 1.2f);
     const float angle = glm::atan(point.x, point.z * 1.6f);
-    const float sideways = glm::mix(0.45f, 1.f, glm::pow(glm::sin(angle), 2.f));
+    const float sideways = glm::mix(0.25f, 1.f, glm::pow(glm::sin(angle), 2.f));
     return 0.85f * (sheath(point) - flare * fall * Smooth(0, 0.4f, fall) * (sideways + 0.22f * glm::cos(angle * 12)));
   };
-  return {field, sheath.GetBounds().Grown(flare * 1.5f)};
+  return Shape(field, sheath.GetBounds().Grown(flare * 1.5f)).CutPlane({0, hem_y - 0.03f, 0}, -kUp);
 }
 
 float Neckline::operator()(Vec3 point) const {

@@ -25,7 +25,7 @@ struct Garment {
   /// If set, hems are of this material instead.
   std::string hem_material;
   Hang hang = Hang::Close;
-  /// Closes the openings, so that one cannot look inside.
+  /// Hides the skin beneath, and closes cuffs and hems so that one cannot look inside.
   bool lined = true;
 };
 
