@@ -74,6 +74,8 @@ class AbstractTool : public Component {
   virtual void OnToolDrag(Vec2 delta) = 0;
   virtual void OnTapHoldStart() {}
   virtual void OnTapHoldEnd() {}
+  /// A choice in the HUD's do-it-yourself palette: `menu` 0 holds the shades and 1 the brushes.
+  virtual void OnToolMenuChoice(int /*menu*/, int /*index*/) {}
 
   /// True for a tool that sets `isAllSet` itself once its level set-up is done: its step waits for that. Any other tool
   /// is presented at once, and gets the flag when its fly-in ends.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -192,25 +193,25 @@ class GameplayController : public Component {
  private:
   void CreateHudCharacter(Ref<Node> customer);
   void PrepareAccessory(CharacterControls& customer);
-  void RemoveStep(ToolType toolType);
+  /// Takes steps out of the level, together with their wished skins.
+  void RemoveSteps(const std::function<bool(ToolType)>& unwanted);
 
   void OnToolDrag(Vec2 deltaDrag);
   void OnTapHoldStart();
   void OnTapHoldEnd();
   ToolType RunningStep() const;
-  /// Whether the scene has a tool that can do this step in this level.
-  bool CanPlay(ToolType toolType) const;
-  /// Moves `currentToolIndex` on to the first playable step at or after `index`; false when none is left.
-  bool SeekStep(int index);
+  void SetStepIndex(int index);
   Routine LoadFirstTool();
   Routine Present(ToolType toolType);
-  void FrameTool(const AbstractProcedure& procedure);
+  void FrameTool(Ref<AbstractProcedure> procedure);
   void OnProcdureCompleted();
   void OnNextButtonClicked();
   void CelebrateStep(ToolType finished);
   void FinishSteps();
 
   Routine HandleAllToolsCompleted();
+  /// The basin stays in place until the scene changes.
+  bool HasFishBasin() const;
   Routine SetupEndStage(float time);
 
   Ref<AbstractProcedure> m_CurrentProcedure;

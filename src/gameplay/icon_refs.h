@@ -61,8 +61,6 @@ class IconRefs : public Singleton<IconRefs> {
   void UnloadInfluencerImages();
 
  private:
-  /// The icon of a tool that is grey until it is current; null for the others.
-  const ToolIcon* TwoToneIcon(ToolTypeUI tool) const;
   const ToolIcon& Requirement(ToolTypeUI tool) const;
 };
 

@@ -13,6 +13,7 @@ class Camera;
 
 namespace salon {
 
+class AbstractProcedure;
 class AbstractTool;
 struct PerformanceSettings;
 
@@ -75,7 +76,7 @@ class CameraController : public Singleton<CameraController> {
  private:
   void MoveTo(const CameraInfo& info, float seconds, bool withSalonCamera);
   void SettleMainCamera();
-  void OnToolSwitched(Ref<Object> procedure);
+  void OnToolSwitched(Ref<AbstractProcedure> procedure);
   void ApplyPerformanceSettings(const PerformanceSettings& settings);
 
   std::vector<Tween> m_Tweens;
@@ -85,8 +86,5 @@ class CameraController : public Singleton<CameraController> {
 
 /// Puts `rig` back at the world origin and shakes it for a tenth of a second.
 void JoltFromOrigin(Ref<Node> rig, float strength);
-/// The camera is the target of these tweens.
-Tween TweenFieldOfView(Ref<Camera> camera, float degrees, float seconds);
-Tween TweenOrthoSize(Ref<Camera> camera, float size, float seconds);
 
 }  // namespace salon

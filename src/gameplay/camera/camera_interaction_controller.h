@@ -1,10 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <vector>
 
-#include "foundation/events_manager.h"
 #include "foundation/prelude.h"
 #include "gameplay/camera/tilt_pan.h"
 #include "gameplay/camera/view_transform_data.h"

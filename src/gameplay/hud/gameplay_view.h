@@ -10,10 +10,10 @@
 #include "gameplay/tool_type.h"
 
 namespace engine {
+class AudioClip;
 class Button;
 class Image;
 class Text;
-struct AudioClip;
 }  // namespace engine
 
 namespace salon {
@@ -27,6 +27,9 @@ class RoundScroller;
 /// reports its buttons through events.
 class GameplayView : public BaseUIScreen {
  public:
+  /// `m_NextButton` is drawn large and shown at this scale.
+  static constexpr float kNextButtonScale = 0.4f;
+
   Ref<GameplayWorldRefs> gameplayWorldRefs;
   /// Each tool type's panel, which slides in with its step, and its icon.
   std::array<Ref<Node>, kToolTypeCount> m_ToolsMenu;
@@ -69,7 +72,7 @@ class GameplayView : public BaseUIScreen {
   Event<> m_SetNextTool;
   /// The palette raises it with a menu (0 shades, 1 brushes) and an index in that menu.
   Event<int, int> m_ToolMenuButtonClicked;
-  /// A visit begins with the palette switched on: it loads the level's shades.
+  /// A visit begins with the palette switched on, which then loads the level's shades.
   Event<> OnLoadMakeupData;
 
   void Display() override;
@@ -110,7 +113,7 @@ class GameplayView : public BaseUIScreen {
   bool TimerToShowText(bool force);
   /// Floats the reward up from a world position.
   void ShowPerfectPlacement(int RewardValue, Vec3 position);
-  void PlayHitSound(const std::shared_ptr<AudioClip>& clip);
+  void PlayHitSound(const std::shared_ptr<const AudioClip>& clip);
 
   void OnCreate() override;
   void OnUpdate() override;

@@ -40,7 +40,7 @@ class OptionCard : public Component {
   float m_DefaultScale = 1;
   float m_SelectedScale = 1;
 
-  void Init(ResourcesSprite sprite, int index, bool isRv, bool isRequired, const Callback<>& OnclickAction);
+  void Init(const ResourcesSprite& sprite, int index, bool isRv, bool isRequired, const Callback<>& OnclickAction);
   void InitTag(bool hasTag, const std::string& tag);
   void SetHearts(int hearts);
   /// Pays the wished option's hearts, once.

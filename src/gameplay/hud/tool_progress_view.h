@@ -51,8 +51,6 @@ class ToolProgressView : public Component {
   int ActiveIndex() const { return activeToolIndex; }
 
   void SlideInNailRequirementIcon(bool status);
-  /// Takes a new copy of the wished nails' picture.
-  void RefreshRequiredNail();
   void ShowPiercingRef(PiercingPlacement piercingPlacement);
   void ShowPiercingEarringDialog(PiercingPlacement piercingPlacement, const EaringDataNew& earing);
   void HidePiercingRef();

@@ -1,0 +1,186 @@
+// Setting up: the customer and her level.
+
+#include "gameplay/gameplay_controller.h"
+
+#include "character/character_controls.h"
+#include "character/characters_data.h"
+#include "character/customer_requirement_controller.h"
+#include "character/requirement_dialog_menu.h"
+#include "core/game_const.h"
+#include "core/game_data_controller.h"
+#include "core/game_manager.h"
+#include "engine/animation/animator.h"
+#include "foundation/events_manager.h"
+#include "foundation/layers.h"
+#include "gameplay/abstract_procedure.h"
+#include "gameplay/gameplay_world_refs.h"
+#include "gameplay/hud/gameplay_view.h"
+#include "gameplay/input_manager.h"
+#include "gameplay/salon/zone_controller.h"
+
+namespace salon {
+namespace {
+
+/// Puts a seated customer's face near the world origin.
+constexpr float kCharactersContainerHeight = -11.5f;
+constexpr float kWishCardDelay = 0.1f;
+
+/// The digit that ends a customer template's name, or 1.
+int ModelNumber(std::string_view name) {
+  return !name.empty() && name.back() >= '0' && name.back() <= '9' ? name.back() - '0' : 1;
+}
+
+}  // namespace
+
+void GameplayController::OnEnable() {
+  InputManager.OnDrag.Add(this, &GameplayController::OnToolDrag);
+  InputManager.TapHoldStart.Add(this, &GameplayController::OnTapHoldStart);
+  InputManager.TapHoldEnd.Add(this, &GameplayController::OnTapHoldEnd);
+  EventsManager.OnShowHearts.Add(this, &GameplayController::ShowHeart);
+}
+
+void GameplayController::OnDisable() {
+  InputManager.OnDrag.RemoveAll(this);
+  InputManager.TapHoldStart.RemoveAll(this);
+  InputManager.TapHoldEnd.RemoveAll(this);
+  EventsManager.OnShowHearts.RemoveAll(this);
+}
+
+void GameplayController::Initialize() {
+  HideAllTools();
+  m_GameplayView->UpdateDiyMakeupState(false);
+  if (const Ref<AbstractProcedure> diy = m_GameplayWorldRefs->m_DiyEyeMakeUp) {
+    diy->Owner()->SetActive(false);
+    if (GameConst.DiyMakeUpEnabled) EnableDiyMakeup();
+  }
+
+  m_GameplayView->m_ResetClicked.Add(this, &GameplayController::ResetButtonClicked);
+  m_GameplayView->m_SetNextTool.Add(this, &GameplayController::SetNextTool);
+  m_GameplayView->m_RetryClicked.Add(this, &GameplayController::RetryClicked);
+  m_GameplayView->m_ToolMenuButtonClicked.Add(this, &GameplayController::ToolMenuButtonClicked);
+  m_GameplayView->NextButtonClickedEvent.Add(this, &GameplayController::OnNextButtonClicked);
+
+  for (const Ref<AbstractProcedure>& procedure : m_GameplayWorldRefs->m_Tools) {
+    if (procedure) procedure->Initialize();
+  }
+}
+
+void GameplayController::EnableDiyMakeup() {
+  m_GameplayView->UpdateDiyMakeupState(true);
+  m_GameplayWorldRefs->m_Tools[IndexOf(ToolType::Tool1_EyeMakeup)] = m_GameplayWorldRefs->m_DiyEyeMakeUp;
+}
+
+void GameplayController::SetUpCharacter() {
+  const Ref<GameManager> game = GameManager::Instance();
+  const auto& tones = (game->isVIPLevel ? game->m_VIPCharacterInfo : game->m_CharacterInfo)->characterTones;
+  const CharacterTone& tone = tones.at(Wrap(GameConst.m_PickAvatar, static_cast<int>(tones.size())));
+  const Ref<Node> look = tone.character;
+
+  const Ref<Node> container = m_GameplayWorldRefs->m_CharactersContainer;
+  container->SetLocalPosition(WithY(container->LocalPosition(), kCharactersContainerHeight));
+  container->SetActive(true);
+
+  // She is made beside her template, where nothing runs, so that the tools can fit her out before she comes alive.
+  const Ref<Node> root = Clone(look, look->Parent());
+  const Ref<CharacterControls> customer = root->GetInChildren<CharacterControls>();
+  m_GameplayWorldRefs->currentCharacter = root;
+  GameConst.CurrentCharacter = customer;
+  GameConst.CurrentCharacterTransform = root;
+  CreateHudCharacter(root);
+  OnCustomerCreated.Raise(*customer);
+
+  game->m_ZoneController->AddCharacterInWaitingRoom(root, 0);
+  EventsManager.DoFirePlayBlinkSequenceEvent();
+  game->m_ZoneController->SetupWaitingArea();
+
+  PrepareAccessory(*customer);
+  customer->SetUpCharacter(tone);
+  GameConst.m_PickAvatarType = ModelNumber(look->Name());
+}
+
+void GameplayController::CreateHudCharacter(Ref<Node> customer) {
+  Destroy(_hudCharacter);
+  // A face reads its layer when it comes alive.
+  _hudCharacter = Clone(customer, customer->Parent())->OnLayer(layers::kHudCharacter);
+  _hudCharacter->SetParent(EventsManager.DoFireGetHudCharacterContainerEvent(), Keep::Local);
+  _hudCharacter->SetLocalPosition(Vec3{0});
+
+  const Ref<Animator> animator = _hudCharacter->GetInChildren<Animator>();
+  animator->SetEnabled(true);
+  animator->SetLayerWeight(1, 0);
+  animator->SetLayerWeight(2, 0);
+  animator->CrossFade("sitFreeze", 0);
+}
+
+void GameplayController::PrepareAccessory(CharacterControls& customer) {
+  const Ref<GameManager> game = GameManager::Instance();
+  canShowAccessoryView =
+      !game->isVIPLevel && game->CurrentLevel().hasAccessory > 0 && m_GameplayWorldRefs->accessoriesView;
+  if (game->isVIPLevel && customer.isWaringGlasses) {
+    customer.isWaringGlasses = false;
+    for (const Ref<Node>& glasses : customer.Glasses) Destroy(glasses);
+  }
+}
+
+void GameplayController::LoadGame() {
+  const Ref<GameManager> game = GameManager::Instance();
+  m_Score = {};
+  _currentCollectedHearts = 0;
+  m_LevelData = game->m_GameData->m_LevelData;
+  m_CurrentLevelProgress = {};
+
+  const auto& procedures = m_GameplayWorldRefs->m_Tools;
+  const bool isMale = GameConst.CurrentCharacter->gender == CharacterGender::Male;
+  RemoveSteps(
+      [&](ToolType step) { return !procedures.at(IndexOf(step)) || (isMale && step == ToolType::Tool4_WaxStrip); });
+  LoadEyebrow();
+  LoadBeard();
+  LoadEarHair();
+  LoadBlackHeads();
+  LoadLevel();
+  RemoveSteps([&](ToolType step) { return !procedures[IndexOf(step)]->CurrentTool(); });
+
+  const auto unlocksHere = [this](const ToolUnlockData& row) {
+    return row.unlockAtLevel == m_LevelData->m_LevelNumber;
+  };
+  hasToolUnlockAtEnd = !game->isVIPLevel && std::ranges::any_of(game->m_GameData->m_toolsUnlockData, unlocksHere);
+  tween::DelayedCall(this, kWishCardDelay,
+                     [this] { m_CustomerRequirementController->SetupWithLevelData(*m_LevelData); });
+}
+
+void GameplayController::RemoveSteps(const std::function<bool(ToolType)>& unwanted) {
+  std::vector<ToolType>& steps = m_LevelData->m_Tools;
+  std::vector<int>& skins = m_LevelData->m_RequiredToolSkins;
+  for (auto i = std::ssize(steps); i-- > 0;) {
+    if (!unwanted(steps[i])) continue;
+    steps.erase(steps.begin() + i);
+    if (i < std::ssize(skins)) skins.erase(skins.begin() + i);
+  }
+}
+
+void GameplayController::LoadLevel() {
+  LevelBonus = TotolBonusPoints = JewelaryBonus = TotalJewelaryBonus = 0;
+  for (const Ref<AbstractProcedure>& procedure : m_GameplayWorldRefs->m_Tools) {
+    if (!procedure) continue;
+    procedure->SetToolInUse(m_LevelData->HasTool(procedure->m_ToolType));
+    procedure->LoadLevel(*m_LevelData);
+  }
+}
+
+void GameplayController::ResetGame() {
+  for (const Ref<AbstractProcedure>& procedure : m_GameplayWorldRefs->m_Tools) {
+    if (procedure) procedure->ResetTool();
+  }
+  m_CurrentLevelProgress.Reset();
+  isToolComplete = false;
+}
+
+void GameplayController::SetCharacterDisplayState(bool state) {
+  m_GameplayWorldRefs->currentCharacter->SetActive(state);
+}
+
+void GameplayController::ShowRequirementDialog() { m_requirementDialog->Show(); }
+
+void GameplayController::HideRequirementDialog() { m_requirementDialog->Hide(); }
+
+}  // namespace salon
