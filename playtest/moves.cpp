@@ -17,9 +17,11 @@ Ref<GameManager> RunningGame() {
 }
 
 // Each is defined in the file of playtest/moves/ that bears its name.
+void AddHubMoves(Moves& moves);
 
 Moves AllMoves() {
   Moves moves;
+  AddHubMoves(moves);
   return moves;
 }
 

@@ -9,12 +9,12 @@ using Cells = std::map<std::string, std::string>;
 
 /// A customer who wants nothing, whatever the level's own row says.
 Cells NoWishes() {
-  Cells cells{{"characterId", "f1"}, {"hasAccessory", "0"}, {"legWaxing", "1"},  {"scrubber", "1"},
+  Cells cells{{"characterId", "f1"}, {"hasAccessory", "0"}, {"legWaxing", "1"},   {"scrubber", "1"},
               {"nailType", "1"},     {"nailPolish", "0"},   {"nailStencil", "1"}, {"premiumColors", "10;11;12"}};
-  for (const char* column :
-       {"tweezerEyebrows", "EarPlucking", "EarWax", "BlackHeadTool", "piercingGun", "piercingNeedle",
-        "piercingNeedleCurve", "leftEarSpots", "rightEarSpots", "leftBrowSpots", "rightBrowSpots", "noseSpots", "lipSpots",
-        "leftEarJewels", "rightEarJewels", "leftBrowJewels", "rightBrowJewels", "noseJewels", "lipJewels"}) {
+  for (const char* column : {"tweezerEyebrows", "EarPlucking", "EarWax", "BlackHeadTool", "piercingGun",
+                             "piercingNeedle", "piercingNeedleCurve", "leftEarSpots", "rightEarSpots", "leftBrowSpots",
+                             "rightBrowSpots", "noseSpots", "lipSpots", "leftEarJewels", "rightEarJewels",
+                             "leftBrowJewels", "rightBrowJewels", "noseJewels", "lipJewels"}) {
     cells[column] = "-1";
   }
   return cells;

@@ -1,10 +1,8 @@
 #include "core/game_manager.h"
-#include "engine/scene/scenes.h"
 #include "core/scene_loading.h"
+#include "engine/scene/scenes.h"
 #include "playtest/moves.h"
-#include "screens/levels_menu.h"
 #include "screens/main_menu_view.h"
-#include "screens/settings_view.h"
 
 namespace playtest {
 namespace {
@@ -13,6 +11,9 @@ namespace {
 constexpr float kSettleSeconds = 0.7f;
 
 Ref<MainMenuView> Hub() { return RunningGame() ? RunningGame()->m_MainMenuView : nullptr; }
+
+/// The loader lies among the objects that are kept across loads.
+bool IsSplashUp(Player&) { return !Hub() || SceneRoots().front()->GetInChildren<SceneLoading>(); }
 
 void LookAt(Player& player, std::string_view picture) {
   player.Wait(kSettleSeconds);
@@ -57,8 +58,7 @@ ScreenMoves Closing(std::string name, std::string button) {
 }  // namespace
 
 void AddHubMoves(Moves& moves) {
-  moves.screens.push_back({"Splash", [](Player&) { return !Hub() || FindInScenes<SceneLoading>(); },
-                           [](Player& player) {
+  moves.screens.push_back({"Splash", IsSplashUp, [](Player& player) {
                              player.Wait(kSettleSeconds);
                              LookAt(player, "Splash");
                            }});
@@ -67,7 +67,8 @@ void AddHubMoves(Moves& moves) {
   moves.screens.push_back(Closing("ToolShelf", "CloseTools"));
   moves.screens.push_back({"Hub",
                            [](Player& player) {
-                             return Hub() && Hub()->inMainMenu && (player.CanTap("Start") || player.CanTap("AcceptVip"));
+                             return Hub() && Hub()->inMainMenu &&
+                                    (player.CanTap("Start") || player.CanTap("AcceptVip"));
                            },
                            PlayHub});
 }

@@ -100,7 +100,8 @@ void ExpectPlayable(const LevelData& level) {
   SCOPED_TRACE(level.m_LevelNumber);
   EXPECT_THAT(level.m_Tools.size(), testing::AllOf(testing::Ge(2u), testing::Le(5u)));
   const auto needs = [&](ToolType step, bool cell) { EXPECT_TRUE(!level.HasTool(step) || cell) << ToString(step); };
-  needs(Tool1_EyeMakeup, level.eyeMakeup > 0 && !level.HasTool(Tool15_EyeMakeupSplit) && !level.HasTool(Tool16_EyeStencil));
+  needs(Tool1_EyeMakeup,
+        level.eyeMakeup > 0 && !level.HasTool(Tool15_EyeMakeupSplit) && !level.HasTool(Tool16_EyeStencil));
   needs(Tool2_EyeLiner, level.eyeLiner > 0);
   needs(Tool4_WaxStrip, level.faceHair > 0 && level.characterId.starts_with('f'));
   needs(Tool5_BlackHeadsTweezer, level.BlackHeadTool > 0);

@@ -64,7 +64,7 @@ TEST_F(SaveData, LevelsRepeatFromTheTenthAndDaysNeverRunOut) {
   const struct {
     int level, row, day;
     bool ends_day;
-  } cases[] = {{1, 1, 1, false},    {3, 3, 1, true},     {5, 5, 2, true},   {10, 10, 3, true},
+  } cases[] = {{1, 1, 1, false},   {3, 3, 1, true},    {5, 5, 2, true},   {10, 10, 3, true},
                {12, 12, 4, false}, {13, 10, 4, false}, {15, 12, 4, true}, {10000, 10, 2001, true}};
   for (const auto& [level, row, day, ends_day] : cases) {
     SCOPED_TRACE(level);
