@@ -1,0 +1,22 @@
+#include "screens/reward_effects.h"
+
+#include "engine/ui/widget_tweens.h"
+
+namespace salon {
+
+Tween SweepShine(Ref<Widget> shine, float reach) {
+  shine->SetAnchoredPosition({-reach, 0});
+  return tween::NewSequence(shine)
+      .Append(tween::MoveAnchoredX(shine, reach, 1).Ease(Ease::Linear))
+      .AppendInterval(1)
+      .Delay(1)
+      .Loops(kForever);
+}
+
+Tween TurnForever(Ref<Node> node, float degrees, float seconds) {
+  tween::Kill(node);
+  node->SetLocalRotation(kNoRotation);
+  return tween::RotateLocal(node, {0, 0, degrees}, seconds, Turn::Beyond360).Ease(Ease::Linear).Loops(kForever);
+}
+
+}  // namespace salon
