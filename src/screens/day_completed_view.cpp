@@ -27,7 +27,7 @@ void DayCompletedView::OnCreate() {
 void DayCompletedView::Display() {
   UpdateView();
   BaseUIScreen::Display();
-  AnalyticsManager.LogRVEventShown("DayComplete");
+  AnalyticsManager::LogRVEventShown("DayComplete");
   GameManager::Instance()->OnEntryGUI(m_Refs.m_BgImage, m_Refs.m_TopSection, m_Refs.m_BottomSection);
 }
 

@@ -31,9 +31,9 @@ void LevelEndToolProgressBarView::UpdateToolProgresssBar(int toolIndex, const st
   const float seconds = std::max(0.0f, newProgress - previousProgress) * kSecondsPerPercent;
   show(previousProgress);
   tween::Value(this, previousProgress, newProgress, seconds, show).Ease(Ease::Linear).OnComplete([newProgress] {
-    if (newProgress >= kComplete) SoundsController::Instance()->PlaySound(SoundType::ToolComplete);
+    if (newProgress >= kComplete) SoundsController::PlaySound(SoundType::ToolComplete);
   });
-  SoundsController::Instance()->PlaySound(SoundType::ToolProgressBar);
+  SoundsController::PlaySound(SoundType::ToolProgressBar);
   tween::PunchScale(m_EmptyImage->Owner(), Vec3{0.1f}, 2 * seconds, {.vibrato = 1, .elasticity = 0});
   LogInfo("tweenTime{}", seconds);
 }

@@ -64,7 +64,7 @@ Routine LevelEndView::LevelEndScreen() {
   refs.m_NonBlurScreen->SetActive(!is_vip);
   refs.m_buttonText->text = is_vip ? "COLLECT" : closes_day ? "NEXT" : "DONE";
   refs.m_contextualText->Owner()->SetActive(closes_day);
-  if (!is_vip) AnalyticsManager.LogRVEventShown("Earn7x");
+  if (!is_vip) AnalyticsManager::LogRVEventShown("Earn7x");
   characterAnimator->SetLayerWeight(0, 1);
   characterAnimator->Play(fmt::format("end_idle_{}", Utils::GetPoseNo() + 1), 0);
   ShowConfetti();

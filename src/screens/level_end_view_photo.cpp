@@ -36,7 +36,7 @@ Routine LevelEndView::Flash() {
   constexpr float kFlickerSeconds = 0.05f;
   refs.m_Flash->Owner()->SetActive(true);
   co_await Seconds(kFlickerSeconds);
-  SoundsController::Instance()->PlaySound(SoundType::ImageCapture);
+  SoundsController::PlaySound(SoundType::ImageCapture);
   for (const float alpha : kFlicker) {
     refs.m_Flash->SetAlpha(alpha);
     co_await Seconds(kFlickerSeconds);

@@ -114,7 +114,7 @@ void LevelEndView::OnSevenfoldEarned() {
   constexpr int kBanknotes = 10;
   offer_is_open_ = false;
   m_LevelCashReward = LevelEndBonusRewardView::kVideoFactor * maxEarnableReward;
-  SoundsController::Instance()->PlayDelayedSound(SoundType::Kaching, 0.1f);
+  SoundsController::PlayDelayedSound(SoundType::Kaching, 0.1f);
   const Vec3 point = refs.m_BonusRewardView->CashLandingPoint();
   Clone(refs.CashBurstAnimation, EventsManager.DoFireGetMainUIContainerEvent())
       ->AnimateCashInverse(point, point, kBanknotes);

@@ -44,8 +44,8 @@ void ToolsUnlockView::Display() {
   shine_ = SweepShine(m_Refs.m_UnlockShine, kShineReach);
   Start(HoldBackSkipButton());
   UpdateWorldBlur();
-  SoundsController::Instance()->PlaySound(SoundType::ToolGift);
-  AnalyticsManager.LogRVEventShown(kPlacement);
+  SoundsController::PlaySound(SoundType::ToolGift);
+  AnalyticsManager::LogRVEventShown(kPlacement);
 }
 
 void ToolsUnlockView::Hide() {
@@ -68,7 +68,7 @@ void ToolsUnlockView::OnAnimationComplete() {
     m_Refs.m_UnlockToolNameText->text = tool.toolName;
     GrowFromNothing(m_Refs.m_UnlockToolNameText->Owner()).Ease(Ease::OutBack);
     m_Refs.m_UnlockedTool->sprite = PictureOfTool(toolSprites, tool.ToolIndex);
-    AnalyticsManager.LogToolUnlockEvent(tool.toolName);
+    AnalyticsManager::LogToolUnlockEvent(tool.toolName);
   }
   tween::Scale(m_Refs.m_Unlock->Owner(), 0.4f, 2)
       .Ease(Ease::InOutSine)
@@ -76,12 +76,14 @@ void ToolsUnlockView::OnAnimationComplete() {
       .Delay(is_due ? 1.5f : 0.5f);
 }
 
-void ToolsUnlockView::UpdateWorldBlur() { m_Refs.worldBlur->SetActive(CURRENT_BLUR); }
+void ToolsUnlockView::UpdateWorldBlur() {
+  m_Refs.worldBlur->SetActive(PerformanceOptimization::Instance()->CurrentSettings().IsBlurSupported);
+}
 
 void ToolsUnlockView::WatchVideoToUnlock() {
   if (AdsManager::Instance()->IsRewardedAdLoaded()) {
     AdsManager::Instance()->ShowRewardedAd(kPlacement, {this, [this](bool watched) {
-                                                          if (!watched || !m_UIObject->ActiveSelf()) return;
+                                                          if (!watched || !IsShown()) return;
                                                           GameManager::Instance()->showToolUnlock = true;
                                                           Hide();
                                                         }});
@@ -93,10 +95,10 @@ void ToolsUnlockView::WatchVideoToUnlock() {
 
 void ToolsUnlockView::OkButtonClicked() {
   // The click comes after the button's punch, by when a video may have closed the screen.
-  if (!m_UIObject->ActiveSelf()) return;
+  if (!IsShown()) return;
   GameManager::Instance()->showToolUnlock = false;
   Hide();
-  AnalyticsManager.LogAdSkipEvent("tool_unlock");
+  AnalyticsManager::LogAdSkipEvent("tool_unlock");
   StoreToolUnlocked(CurrentToolToUnlockData());
 }
 

@@ -54,7 +54,7 @@ Placed<Button> VideoButton(Ref<Node> parent, std::string name, std::string text,
   // The component goes on with the node hidden, so that it finds its fields set when it is created.
   button.Hidden();
   const Ref<SetupRVButton> setup = button.Root()->Add<SetupRVButton>();
-  setup->rvIcon = button.Root()->Find("Icon")->Get<Image>();
+  setup->rvIcon = button.Root()->Find("Icon");
   setup->title = LabelOf(button)->Frame();
   button.Root()->SetActive(true);
   return button;

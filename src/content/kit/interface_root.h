@@ -27,7 +27,8 @@ struct InterfaceRoot {
   Ref<Node> heart_bar;
 };
 
-/// The interface camera, the canvas with its layers, `UIManager` and the top bar.
+/// The interface camera, the canvas with its layers, `UIManager`, the top bar, and above it all the consent screen and
+/// the advertisements.
 InterfaceRoot BuildInterfaceRoot(Ref<Node> scene);
 
 /// Templates of the bursts of banknotes and of hearts; each is built once.
