@@ -17,10 +17,14 @@ Ref<GameManager> RunningGame() {
 }
 
 // Each is defined in the file of playtest/moves/ that bears its name.
+void AddAdvertisementMoves(Moves& moves);
 void AddHubMoves(Moves& moves);
+void AddLevelEndMoves(Moves& moves);
 
 Moves AllMoves() {
   Moves moves;
+  AddAdvertisementMoves(moves);
+  AddLevelEndMoves(moves);
   AddHubMoves(moves);
   return moves;
 }

@@ -1,6 +1,7 @@
 #include "content/gameplay_scene.h"
 
 #include "content/hub/hub.h"
+#include "content/level_end/level_end.h"
 #include "content/splash/splash_scene.h"
 #include "core/game_data_controller.h"
 #include "core/game_start.h"
@@ -39,6 +40,7 @@ void BuildGameplayScene(Ref<Node> root) {
   const GameplayScene scene{root, ui, BuildGameManager(root, ui)};
 
   BuildHub(scene);
+  BuildLevelEndScreens(scene);
   BuildReloadCover(scene);
 }
 

@@ -54,7 +54,6 @@ void GameManager::Initialize() {
 
 void GameManager::LoadDataToObject() {
   m_MainMenuView->m_ShopUpgrades = m_GameData->m_ShopUpgrade;
-  if (!m_LevelEnd) return;
   m_LevelEnd->SetCommentsData(m_GameData->m_CommentsModel);
   m_LevelEnd->m_CharacterNames = m_GameData->m_CharacterInfoModel;
 }
@@ -72,11 +71,9 @@ void GameManager::RegisterListeners() {
   answer(m_MainMenuView->SkipVIPCustomerButtonClicked, &GameManager::OnSkipVIPCustomerButtonClicked);
   answer(m_MainMenuView->InfluncerButtonClicked, &GameManager::ShowInfluncer);
   answer(m_LevelsMenu->LevelCloseButtonClicked, &GameManager::HideLevelScreen);
-  if (m_LevelEnd) answer(m_LevelEnd->OnDoneButtonClickEvent, &GameManager::OnLevelEndDoneButtonClicked);
-  if (m_DayCompletedView) {
+  answer(m_LevelEnd->OnDoneButtonClickEvent, &GameManager::OnLevelEndDoneButtonClicked);
     answer(m_DayCompletedView->OnCollectButtonClickEvent, &GameManager::CollectCoins);
     answer(m_DayCompletedView->OnAdsButtonClickEvent, &GameManager::ShowRewardedAds);
-  }
   if (m_GiftPackView) {
     answer(m_GiftPackView->OnCloseButtonClickEvent, &GameManager::OnCloseGiftPackView);
     answer(m_GiftPackView->OnGetSkinButtonClickEvent, &GameManager::ShowRewardedAdOnSkin);
@@ -150,7 +147,7 @@ void GameManager::LoadingCompleted() {
 }
 
 void GameManager::OpenHub() {
-  if (m_ToolsUnlock) m_MainMenuView->ToolsUnlocked = m_ToolsUnlock->ToolsUnlocked;
+  m_MainMenuView->ToolsUnlocked = m_ToolsUnlock->ToolsUnlocked;
   m_MainMenuView->Display();
 }
 

@@ -83,9 +83,9 @@ Routine LevelEndView::WalkOut(bool initialNextLevelFlow) {
   World()->m_VipBurstParticle->SetActive(false);
   co_await Seconds(1);
 
-  EventsManager.DoFireStopAllExpressionsOnMainCharacterEvent();
+  EventsManager.DoFireKillAllExpressionsOnMainCharacterEvent();
   Destroy(customer);
-  EventsManager.DoFireCharacterMovedOutEvent();
+  EventsManager.OnCharacterMovedOut.Raise();
   co_await NextFrame();
   characterMovedOut = false;
 }

@@ -82,7 +82,7 @@ float LevelEndView::SatisfactionTransition() {
 
   const auto fly_hearts = [this, pieces] {
     const Ref<GameManager> game = GameManager::Instance();
-    game->UpdateHearts(0, 0, false);
+    game->UpdateHearts(0, 0);
     Clone(refs.HeartBurstAnimation, EventsManager.DoFireGetMainUIContainerEvent())
         ->AnimateAddHearts(game->GetHeartIconTransform()->Position(),
                            refs.SatisfactionFiller->Owner()->Position() + Vec3{2, 0, 0}, {-0.5f, -0.5f, 0}, pieces, 0.8f,
