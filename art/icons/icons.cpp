@@ -28,9 +28,11 @@ int main(int argc, char** argv) {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
     const std::filesystem::path file = entry.path();
     if (file.extension() != ".svg") continue;
-    workshop.Add("Icons/" + file.lexically_relative(sources).replace_extension().generic_string(), [file] { return DrawIcon(file); });
+    workshop.Add("Icons/" + file.lexically_relative(sources).replace_extension().generic_string(),
+                 [file] { return DrawIcon(file); });
     if (file.parent_path() != sources / "Tools") continue;
-    workshop.Add("Icons/Tools/Grey/" + file.stem().string(), [file] { return art::Image{DrawIcon(file).Change(Greyed)}; });
+    workshop.Add("Icons/Tools/Grey/" + file.stem().string(),
+                 [file] { return art::Image{DrawIcon(file).Change(Greyed)}; });
   }
   return workshop.Run(argc, argv);
 }

@@ -85,8 +85,8 @@ float LevelEndView::SatisfactionTransition() {
     game->UpdateHearts(0, 0);
     Clone(refs.HeartBurstAnimation, EventsManager.DoFireGetMainUIContainerEvent())
         ->AnimateAddHearts(game->GetHeartIconTransform()->Position(),
-                           refs.SatisfactionFiller->Owner()->Position() + Vec3{2, 0, 0}, {-0.5f, -0.5f, 0}, pieces, 0.8f,
-                           0.1f);
+                           refs.SatisfactionFiller->Owner()->Position() + Vec3{2, 0, 0}, {-0.5f, -0.5f, 0}, pieces,
+                           0.8f, 0.1f);
   };
   tween::NewSequence(this)
       .Append(tween::Scale(refs.SatisfactionContainer, 0.6f, 0.3f))
@@ -106,7 +106,8 @@ void LevelEndView::ShowSatisfaction(float share) {
   refs.SatisfactionFiller->fill = share;
   const Ref<Node> emoji = refs.Emoji->Owner();
   emoji->SetLocalPosition(WithX(emoji->LocalPosition(), kMeterWidth * (share - 0.5f)));
-  refs.Emoji->sprite = refs.Emojies.at(std::ranges::count_if(kMoodThresholds, [=](float mark) { return share > mark; }));
+  refs.Emoji->sprite =
+      refs.Emojies.at(std::ranges::count_if(kMoodThresholds, [=](float mark) { return share > mark; }));
 }
 
 void LevelEndView::BurstCashFromEmoji(int banknotes) {

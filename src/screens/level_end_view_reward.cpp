@@ -73,8 +73,8 @@ Routine LevelEndView::HandleToolUnlockView() {
 Routine LevelEndView::HandleEarnedBonusView() {
   const Ref<GameManager> game = GameManager::Instance();
   const Ref<GameplayController> play = game->m_Gameplay;
-  const LevelReward reward = ComputeLevelReward(
-      m_LevelCashReward, {play->LevelBonus, play->TotolBonusPoints}, {play->JewelaryBonus, play->TotalJewelaryBonus});
+  const LevelReward reward = ComputeLevelReward(m_LevelCashReward, {play->LevelBonus, play->TotolBonusPoints},
+                                                {play->JewelaryBonus, play->TotalJewelaryBonus});
   levelReward = reward.earned;
   maxEarnableReward = reward.most;
   ToolUnlockViewRoutine = {};
@@ -121,7 +121,9 @@ void LevelEndView::OnSevenfoldEarned() {
   tween::DelayedCall(this, 2.5f, [this] { refs.m_BonusRewardView->Handle2xDone(); });
 }
 
-void LevelEndView::OnMaximumEarned() { refs.m_BonusRewardView->HandleMaxEarnedScenario(levelReward, maxEarnableReward); }
+void LevelEndView::OnMaximumEarned() {
+  refs.m_BonusRewardView->HandleMaxEarnedScenario(levelReward, maxEarnableReward);
+}
 
 void LevelEndView::AnimateCoins(Ref<Node> origin, int amount) {
   GameManager::Instance()->m_CashAnimation->AnimateCoins(origin, amount);

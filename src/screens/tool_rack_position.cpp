@@ -37,8 +37,9 @@ void ToolRackPosition::Initialize(const ToolUnlockData& itemData, bool isUnlocke
   physicalObject = objectToInstantiate;
   Owner()->SetActive(true);
   Destroy(toolSilhouette);
-  toolSilhouette = isSkin ? AddSkin(physicalObject, toolAnchor, _rotation)
-                          : Clone(physicalObject, toolAnchor)->At(kToolPlace)->Turned(_rotation)->Scaled(scaleMultiplier);
+  toolSilhouette = isSkin
+                       ? AddSkin(physicalObject, toolAnchor, _rotation)
+                       : Clone(physicalObject, toolAnchor)->At(kToolPlace)->Turned(_rotation)->Scaled(scaleMultiplier);
   ShowName(itemData);
   ShowSilhouette(isUnlocked);
 }

@@ -77,9 +77,8 @@ bool ToolsUnlockView::HasCurrentTool() const {
 }
 
 bool ToolsUnlockView::AllToolsUnlocked() const {
-  return std::ranges::all_of(UnlockTable(), [](const ToolUnlockData& tool) {
-    return tool.unlockAtLevel <= 0 || StoredUnlockFlag(tool) != 0;
-  });
+  return std::ranges::all_of(
+      UnlockTable(), [](const ToolUnlockData& tool) { return tool.unlockAtLevel <= 0 || StoredUnlockFlag(tool) != 0; });
 }
 
 void ToolsUnlockView::UpdateToolsProgress() {

@@ -28,7 +28,8 @@ void AddAdCard(services::AdScreen& screen) {
   screen.card = card;
   AddPoster(card);
   Headline(Chip(card, "AdMark", {66, 40}).At(anchor::kTopLeft, 54, -50), "AD", 20).At(0, 1);
-  screen.close_button = RoundButton(card, "CloseAd", "Glyphs/Close", palette::kRose, 58).At(anchor::kTopRight, -50, -50);
+  screen.close_button =
+      RoundButton(card, "CloseAd", "Glyphs/Close", palette::kRose, 58).At(anchor::kTopRight, -50, -50);
 
   screen.progress = ProgressBar(card, "Progress", {300, 22}, palette::kGold).At(24, -312);
   const auto clock = Slab(card, "Clock", {62, 65}, palette::kGold).At(-150, -312);
@@ -38,7 +39,8 @@ void AddAdCard(services::AdScreen& screen) {
 
 Ref<Node> AddBanner(Ref<Node> parent) {
   const auto banner = Shape(parent, "Banner", {kCanvasSize.x, kBannerHeight - 8}, kWhite).Solid();
-  banner.Pivot(anchor::kBottom).At(anchor::kBottom, 0, 0)->gradient = {palette::kLilac.main, palette::kRose.main, {1, 0}};
+  banner.Pivot(anchor::kBottom).At(anchor::kBottom, 0, 0)->gradient = {
+      palette::kLilac.main, palette::kRose.main, {1, 0}};
   Icon(banner, "Tools", 46).At(anchor::kLeft, 52, 0);
   Headline(banner, "Treat your toes today!", 24, 340, palette::kLilac.ink).At(0, 1);
   Headline(Chip(banner, "AdMark", {46, 28}).At(anchor::kRight, -44, 0), "AD", 14);
@@ -63,8 +65,9 @@ Ref<Toggle> AddChoice(Ref<Node> panel, std::string name, std::string text, float
 
 std::shared_ptr<const AnimatorGraph> HeartbeatGraph() {
   AnimatorLayer layer;
-  layer.states = {{.name = "HeartAnimation",
-                   .clip = ClipBuilder{1}.Looping().Scale("InLove", {{0, 1}, {0.2f, 1.14f}, {0.5f, 1}, {1, 1}}).Build()}};
+  layer.states = {
+      {.name = "HeartAnimation",
+       .clip = ClipBuilder{1}.Looping().Scale("InLove", {{0, 1}, {0.2f, 1.14f}, {0.5f, 1}, {1, 1}}).Build()}};
   return std::make_shared<AnimatorGraph>(AnimatorGraph{.layers = {layer}});
 }
 

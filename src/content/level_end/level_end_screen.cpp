@@ -101,7 +101,8 @@ Ref<LevelEndToolProgressBarView> AddToolProgress(Ref<Node> body) {
 }
 
 Placed<Text> AddCashTag(Ref<Node> body, std::string name) {
-  const auto tag = Slab(body, std::move(name), {150, 56}, palette::kGold).At(anchor::kRight, -92, 8).Turned(-6).Hidden();
+  const auto tag =
+      Slab(body, std::move(name), {150, 56}, palette::kGold).At(anchor::kRight, -92, 8).Turned(-6).Hidden();
   Icon(tag, "Cash", 64).At(anchor::kLeft, 14, 4);
   return {Headline(tag, "£0", 27, 90, palette::kGold.ink).At(16, 3), tag};
 }

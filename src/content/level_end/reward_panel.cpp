@@ -19,7 +19,7 @@ void AddAmountBadge(Ref<Node> parent, LevelEndBonusRewardView& panel) {
   fill->rim_width = 2;
   fill->rim_color = WithAlpha(kWhite, 0.45f);
   Shape(fill, "Gloss", {kSize.x - 24, 19}, kWhite, kRound).At(0, 9)->gradient = {WithAlpha(kWhite, 0.55f),
-                                                                                WithAlpha(kWhite, 0.05f)};
+                                                                                 WithAlpha(kWhite, 0.05f)};
   panel.m_EarnedRewardFill = fill;
   panel.m_EarnedRewardShine = Shine(fill).Frame();
   Icon(badge, "Cash", 66).At(anchor::kLeft, 12, 4);

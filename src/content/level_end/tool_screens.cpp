@@ -27,7 +27,8 @@ constexpr float kRackSlotUnits = 100;
 
 void AddUnlockButtons(Ref<Node> section, ToolsUnlockRefs& refs) {
   const auto holder = Box(section, "UnlockHolder").Scaled(1 / ToolsUnlockView::kUnlockButtonScale);
-  const auto unlock = VideoButton(holder, "UnlockTool", "UNLOCK", {296, 88}).Scaled(ToolsUnlockView::kUnlockButtonScale);
+  const auto unlock =
+      VideoButton(holder, "UnlockTool", "UNLOCK", {296, 88}).Scaled(ToolsUnlockView::kUnlockButtonScale);
   refs.m_Unlock = unlock;
   refs.m_UnlockShine = Shine(unlock, 36).Frame();
   refs.m_Skip = TextButton(section, "SkipTool", "Skip").At(0, -100);
