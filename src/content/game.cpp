@@ -1,5 +1,6 @@
 #include "content/game.h"
 
+#include "content/foundation/foundation_content.h"
 #include "content/gameplay_scene.h"
 #include "content/splash/splash_scene.h"
 #include "core/initializer.h"
@@ -8,6 +9,7 @@
 namespace salon {
 
 void InstallGame() {
+  ProvideFoundationAssets();
   // In the order of core/scene_indexes.h.
   RegisterScene("Splash", BuildSplashScene);
   RegisterScene("Gameplay", BuildGameplayScene);

@@ -1,5 +1,6 @@
 #include "content/gameplay_scene.h"
 
+#include "content/foundation/foundation_content.h"
 #include "content/hub/hub.h"
 #include "content/level_end/level_end.h"
 #include "content/splash/splash_scene.h"
@@ -39,6 +40,7 @@ void BuildGameplayScene(Ref<Node> root) {
   const InterfaceRoot ui = BuildInterfaceRoot(root);
   const GameplayScene scene{root, ui, BuildGameManager(root, ui)};
 
+  BuildSoundAndStamps(root, scene.game);
   BuildHub(scene);
   BuildLevelEndScreens(scene);
   BuildReloadCover(scene);

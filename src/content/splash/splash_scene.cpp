@@ -1,5 +1,6 @@
 #include "content/splash/splash_scene.h"
 
+#include "content/foundation/foundation_content.h"
 #include "content/kit/kit.h"
 #include "core/ab_test_config_manager.h"
 #include "core/scene_loading.h"
@@ -64,6 +65,7 @@ Ref<Node> AddTitleCard(Ref<Node> parent) {
 void BuildSplashScene(Ref<Node> root) {
   const Ref<Camera> camera = AddInterfaceCamera(root, -100);
   camera->clear = ClearMode::Color;
+  BuildServices(root);
   root->AddChild("Experiments")->Add<ABTestConfigManager>();
 
   const Ref<SceneLoading> loader = root->AddChild("Loader")->Add<SceneLoading>();
