@@ -1,0 +1,97 @@
+#include "content/character/customer_content.h"
+
+#include "character/emoticon_controller.h"
+#include "character/vip_stage_controller.h"
+#include "content/character/customer_template.h"
+#include "content/character/wishes.h"
+#include "engine/assets/model.h"
+#include "engine/assets/resources.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "foundation/layers.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/gameplay_world_refs.h"
+
+namespace salon {
+namespace {
+
+/// Each tone has a template of its own, so that dressing one customer never changes another.
+std::shared_ptr<CharactersData> ProvideTones(std::string_view folder, std::span<const Look> looks) {
+  const auto data = std::make_shared<CharactersData>();
+  for (const Look& look : looks) {
+    const int index = static_cast<int>(data->characterTones.size());
+    const std::string path = fmt::format("{}/{}", folder, index);
+    ProvideTemplate(path, [&look, index](Ref<Node> shelf) { return BuildCustomerTemplate(shelf, look, index); });
+    data->characterTones.push_back({static_cast<SkinVariation>(look.skin), SkinColor(look.skin), {path}, look.gender});
+  }
+  return data;
+}
+
+Ref<EmoticonController> BuildEmoticon(Ref<Node> parent) {
+  const Ref<Node> node = parent->AddChild("Emoticon")->OnLayer(layers::kProcedure)->Hidden();
+  const Ref<EmoticonController> emoticon = node->Add<EmoticonController>();
+  emoticon->spriteRenderer = node->Add<SpriteRenderer>();
+  const auto pair = [](const std::string& mood) {
+    return std::vector{LoadSprite("Icons/Emoticons/" + mood + "1"), LoadSprite("Icons/Emoticons/" + mood + "2")};
+  };
+  emoticon->angryFace = pair("Angry");
+  emoticon->coolFace = pair("Cool");
+  emoticon->painFace = pair("Pain");
+  return emoticon;
+}
+
+/// The stage is built around the place where the customer was treated.
+Ref<VipStageController> BuildStage(Ref<Node> parent, Ref<Node> customers) {
+  const Ref<Node> node = parent->AddChild("PhotoStage")->Scaled(kFigureScale);
+  node->SetPosition(customers->Position());
+  node->SetRotation(customers->Rotation());
+
+  const Ref<VipStageController> stage = node->Add<VipStageController>();
+  stage->EnvContainer = AddModel(node, "Models/Vip/Stage")->Hidden();
+  stage->Stool = AddModel(stage->EnvContainer, "Models/Vip/Stool");
+  stage->StoolPositions = {{-0.3f, 0, -0.1f}, {0.3f, 0, -0.1f}, {0, 0, 0.02f}};
+  AddParticles(stage->EnvContainer, "Glitter",
+               {.play_on_enable = true,
+                .loop = true,
+                .rate = 9,
+                .box = {1.3f, 1.6f, 0.1f},
+                .speed = 0.02f,
+                .lifetime = {0.9f, 1.6f},
+                .size = {0.04f, 0.09f},
+                .end_size = 0,
+                .grow_in = 0.4f,
+                .spin = {-40, 40},
+                .shape = ParticleShape::Sparkle})
+      ->Owner()
+      ->At({0, 0.9f, -0.45f});
+  return stage;
+}
+
+}  // namespace
+
+const WorkingMaterials& CustomerMaterials() {
+  constexpr char kPath[] = "Data/WorkingMaterials";
+  if (!Load<WorkingMaterials>(kPath)) {
+    Provide<WorkingMaterials>(kPath, [] { return std::make_shared<WorkingMaterials>(); });
+  }
+  return *Load<WorkingMaterials>(kPath);
+}
+
+Ref<Node> CustomerPart(const CharacterControls& customer, std::string_view path) {
+  return customer.characterTransform->Find(path);
+}
+
+void BuildCustomers(const GameplayScene& scene) {
+  scene.game->m_CharacterInfo = ProvideTones("Customers", OrdinaryLooks());
+  scene.game->m_VIPCharacterInfo = ProvideTones("VipCustomers", VipLooks());
+
+  GameplayController& gameplay = *scene.game->m_Gameplay;
+  gameplay.m_requirementDialog = BuildWishBubble(scene.ui.screens);
+  gameplay.m_CustomerRequirementController = BuildNailWishCard(scene.root);
+
+  GameplayWorldRefs& world = *gameplay.m_GameplayWorldRefs;
+  world.emoticonController = BuildEmoticon(scene.root);
+  world.Stage = BuildStage(scene.root, world.m_CharactersContainer);
+}
+
+}  // namespace salon

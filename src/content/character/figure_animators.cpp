@@ -1,0 +1,65 @@
+#include "content/character/figure.h"
+#include "engine/animation/animator.h"
+#include "engine/assets/model.h"
+#include "foundation/parameter_randomizer.h"
+
+namespace salon {
+namespace {
+
+std::shared_ptr<const Model> Clips(const Look& look) {
+  return LoadModel(look.IsMan() ? "Models/Figures/ManClips" : "Models/Figures/WomanClips");
+}
+
+/// A state that plays the clip of its own name.
+AnimatorState Playing(const Model& clips, const std::string& name, std::vector<Transition> transitions = {}) {
+  return {.name = name, .clip = clips.ClipNamed(name), .transitions = std::move(transitions)};
+}
+
+AnimatorState Renamed(AnimatorState state, std::string name) {
+  state.name = std::move(name);
+  return state;
+}
+
+Transition AtTheEnd(std::string state) { return {.to = std::move(state), .after = 1.0f}; }
+
+// She sits unless told otherwise: that is how she waits, and how she is found whenever she is shown again.
+AnimatorLayer BaseLayer(const Model& clips, CharacterAnimation show) {
+  AnimatorLayer layer{.name = "Base"};
+  for (const char* name : {"SitTight", "sitFreeze", "StandStill1", "StandStill2", "Walk", "turnR90", "end_idle_3"}) {
+    layer.states.push_back(Playing(clips, name));
+  }
+  layer.states.push_back(Playing(clips, "StandStill"));
+  layer.states.back().on_enter = ParameterRandomizer{};
+  layer.states.push_back(Renamed(Playing(clips, "turnR90"), fmt::format("turnR90{}", ToString(show))));
+  layer.states.push_back(Playing(clips, "Sit", {AtTheEnd("SitTight")}));
+
+  // The walk on the layer above ends while she is still in view, so this layer must be walking by then.
+  const Transition if_happy{.to = "StandUpHappy", .when = "IsHappy", .fade_seconds = 0.3f};
+  layer.states.push_back(Renamed(Playing(clips, "StandUpPlain", {if_happy, AtTheEnd("Walk")}), "StandUpAndReact"));
+  layer.states.push_back(Playing(clips, "StandUpHappy", {AtTheEnd("Walk")}));
+
+  const Transition when_done{.to = "SitTight", .when = "LegsNormal", .equals = 0};
+  layer.states.push_back(Renamed(Playing(clips, "sitFreeze", {when_done}), "Treatment"));
+  layer.from_any_state = {{.to = "Treatment", .when = "LegsNormal", .fade_seconds = 0}};
+  return layer;
+}
+
+}  // namespace
+
+std::shared_ptr<const AnimatorGraph> CustomerAnimatorGraph(const Look& look) {
+  const std::shared_ptr<const Model> clips = Clips(look);
+  const AnimatorState nothing{.name = "Nothing"};
+  return std::make_shared<AnimatorGraph>(AnimatorGraph{{
+      BaseLayer(*clips, look.show),
+      {.name = "FaceLayer", .weight = 0, .states = {nothing, Playing(*clips, "Walk")}},
+      {.name = "Seated", .states = {nothing, Playing(*clips, "SitIdleMain"), Playing(*clips, "SitIdleGroup")}},
+  }});
+}
+
+std::shared_ptr<const AnimatorGraph> ReceptionistAnimatorGraph() {
+  const std::shared_ptr<const Model> clips = Clips(ReceptionistLook());
+  return std::make_shared<AnimatorGraph>(AnimatorGraph{
+      {{.name = "Base", .states = {Playing(*clips, "Idle"), Playing(*clips, "Idle2", {AtTheEnd("Idle")})}}}});
+}
+
+}  // namespace salon

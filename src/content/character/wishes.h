@@ -1,0 +1,14 @@
+#pragma once
+
+#include "character/customer_requirement_controller.h"
+#include "character/requirement_dialog_menu.h"
+
+namespace salon {
+
+/// Hidden at first. It points down at the customer in the hub.
+Ref<RequirementDialogMenu> BuildWishBubble(Ref<Node> screens);
+
+/// A toe and a camera, far from everything else.
+Ref<CustomerRequirementController> BuildNailWishCard(Ref<Node> scene);
+
+}  // namespace salon
