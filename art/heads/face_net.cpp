@@ -61,8 +61,8 @@ Vec3 MouthPoint(const Skull& skull, const Knot& knot) {
   const bool is_upper = knot.side == Side::Upper;
   const float across = knot.along;
   const float middle = Arch(across, 0.5f);
-  // A hair's breadth keeps the two lips from being shaded as one.
-  const Vec2 on_line(across * kMouthHalfWidth * look.mouth_width, LipLine(across) + Sign(knot.side) * 3e-4f * middle);
+  // The lips overlap by a hair's breadth: no teeth glint between them, and they are not shaded as one.
+  const Vec2 on_line(across * kMouthHalfWidth * look.mouth_width, LipLine(across) - Sign(knot.side) * 0.001f * middle);
   if (knot.ring < 0) {
     const Vec2 inward = kThroatRings[-knot.ring - 1];
     return skull.Front(on_line) + Vec3(0.4f * inward.x * across, Sign(knot.side) * inward.x * middle, -inward.y);

@@ -32,12 +32,19 @@ Color SkinColor(Vec2 place, bool is_man, Color tone) {
 
   if (is_man) {
     const float beard_line = -0.46f + 0.14f * Smooth(0.5f, 0.85f, place.x) - 0.08f * Bell(place.x, 0.42f, 0.14f);
-    glaze(0xe4e2e6,
+    glaze(0xf0eaea,
           Smooth(0.06f, -0.08f, place.y - beard_line) * Smooth(1, 0.8f, place.x) * Smooth(-1.09f, -0.98f, place.y));
   }
+  // The game's light is soft and frontal, so some of the modelling is painted in.
+  glaze(0xecc4b8, 0.8f * Smooth(0.62f, 1.02f, glm::length((place - Vec2(0, -0.08f)) / Vec2(0.86f, 0.9f))) *
+                      Smooth(-0.3f, 0.3f, place.y) * Smooth(1, 0.88f, glm::max(place.x, place.y + 0.1f)));
+  glaze(0xe9bfb2, 0.55f * Bell(place, {0.105f, -0.12f}, {0.055f, 0.2f}));
+  glaze(0xdfa596, 0.55f * Bell(place, {0.135f, kNoseTipY - 0.025f}, {0.025f, 0.045f}));
+  color = Lighter(color, 0.16f * Bell(place, {0, kNoseTipY + 0.025f}, {0.035f, 0.03f}) +
+                             0.06f * Bell(place, {0, -0.2f}, {0.03f, 0.12f}));
   glaze(0xffb4c0, 0.75f * rosy * Bell(place, {0.47f, -0.39f}, {0.19f, 0.125f}));
   glaze(0xffc8c4, 0.55f * Bell(place, {0, kNoseTipY - 0.01f}, {0.11f, 0.07f}));
-  glaze(0xd99a8c, 0.4f * Bell(place, {0, kNoseTipY - 0.075f}, {0.1f, 0.025f}));
+  glaze(0xd99a8c, 0.55f * Bell(place, {0, kNoseTipY - 0.072f}, {0.1f, 0.028f}));
   glaze(0xa85c50, 0.75f * Bell(place, {0.058f, kNoseTipY - 0.062f}, {0.026f, 0.013f}));
 
   // The lids: a wash that deepens towards the lashes and the outer corner.
@@ -68,7 +75,7 @@ std::vector<Texture> PaintSkins(const std::string& name, const FaceLayout& layou
 }
 
 Color EyeballColor(Vec2 uv, Color deep, Color bright) {
-  constexpr float kIrisRadius = 0.142f;
+  constexpr float kIrisRadius = 0.148f;
   constexpr float kSoft = 0.018f;
   const Vec2 place = (uv - 0.5f) * kEyeballPictureSize / kIrisRadius;
   const float radius = glm::length(place);

@@ -25,10 +25,10 @@ Mesh LashLine(const Skull& skull, const FacePose& pose) {
     const Vec3 point = OnLid(skull, pose, Side::Upper, 0.96f * (1 - glm::cos(kPi * glm::mix(0.f, 0.9f, share))) / 2);
     return point + kUp * width(share * 0.85f) * glm::mix(0.45f, -0.6f, pose.blink);
   });
-  const Vec2 wing = Vec2(0.012f + 0.055f * lashes, glm::mix(0.035f, 0.004f, pose.blink) * lashes - 0.012f);
-  const Vec2 corner = kOuterEyeCorner + Vec2(0, glm::mix(0.022f, -0.004f, pose.blink));
+  const Vec2 wing = Vec2(0.012f + 0.055f * lashes, glm::mix(0.04f, 0.035f, pose.blink) * lashes - 0.008f);
+  const Vec2 corner = kOuterEyeCorner + Vec2(0, glm::mix(0.008f + 0.01f * lashes, -0.012f, pose.blink));
   path.push_back(skull.Front(corner + wing * Vec2(0.1f, 0)) + kForward * 0.012f);
-  path.push_back(skull.Front(corner + wing * Vec2(0.55f, 0.3f)) + kForward * 0.016f);
+  path.push_back(skull.Front(corner + wing * Vec2(0.55f, glm::mix(0.3f, 0.55f, pose.blink))) + kForward * 0.016f);
   path.push_back(skull.Front(corner + wing) + kForward * 0.03f);
   return Sweep(path, {.radius = width, .flatten = 0.7f, .sides = 6, .up_at = [](Vec3) { return kForward; }});
 }
@@ -39,17 +39,16 @@ Mesh Lash(Vec3 root, Vec3 out, Vec3 curl, float radius) {
 }
 
 Mesh TeethRow(const Skull& skull, float from_y, float to_y, float depth) {
-  const float front = skull.Front({0, kMouthY}).z - depth;
   const Ramp bulge = {{0, -0.02f}, {0.1f, 0}, {0.9f, 0}, {1, -0.03f}};
   Mesh row = Surface(10, 4, [&](Vec2 uv) {
-    const float x = 0.24f * uv.x;
+    const float x = 0.29f * uv.x;
     const float share = std::array{0.f, 0.1f, 0.5f, 0.9f, 1.f}[std::lround(uv.y * 4)];
     return Vec3(x, glm::mix(from_y, to_y, glm::clamp(share, 0.05f, 0.95f)) + 0.6f * x * x,
-                front - 3.8f * x * x + bulge(share));
+                skull.Front({x, kMouthY}).z - depth - 0.5f * x * x - 14 * glm::pow(x, 4.f) + bulge(share));
   });
   // Turned towards the light, they stay white in the shade of the lip.
   for (Vec3& normal : row.normals) normal = Direction(normal + Vec3(0, 0.9f, 1));
-  return row.Tint([](Vec3 point) { return Mix(Rgb(0xfffdf8), Rgb(0xb89a9a), Smooth(0.09f, 0.26f, point.x)); });
+  return row.Tint([](Vec3 point) { return Mix(Rgb(0xfffdf8), Rgb(0x9a5c66), Smooth(0.1f, 0.3f, point.x)); });
 }
 
 Shape EarShape() {
@@ -64,14 +63,14 @@ Shape EarShape() {
   const Path fork = {{0.15f, 0.075f, 0.014f}, {0.1f, 0.12f, 0.01f}, {0.04f, 0.135f, -0.002f}};
   Shape ear = Shape::Egg({0.115f, 0.08f, -0.015f}, {0.135f, 0.19f, 0.028f});
   ear.Add(Shape::Egg({0.06f, -0.15f, 0}, {0.088f, 0.09f, 0.034f}), 0.07f);
-  ear.Add(Shape::Egg({0.04f, 0.01f, -0.05f}, {0.11f, 0.15f, 0.065f}), 0.04f);
+  ear.Add(Shape::Egg({0.065f, 0.01f, -0.055f}, {0.09f, 0.14f, 0.065f}), 0.04f);
   ear.Cut(Shape::Egg({0.065f, 0.01f, 0.03f}, {0.07f, 0.082f, 0.075f}), 0.035f);
   ear.Cut(Shape::Limb({0.04f, -0.01f, 0.01f}, {0.015f, -0.07f, 0.03f}, 0.03f, 0.018f), 0.02f);
   ear.Add(Shape::Rope(Spline(helix, 4), {{0, 0.01f}, {0.15f, 0.02f}, {0.4f, 0.029f}, {0.8f, 0.025f}, {1, 0.022f}}),
           0.024f);
   ear.Add(Shape::Rope(Spline(antihelix, 4), {{0, 0.022f}, {0.3f, 0.017f}, {0.6f, 0.02f}, {1, 0.014f}}), 0.03f);
   ear.Add(Shape::Rope(Spline(fork, 3), 0.011f), 0.028f);
-  return ear.Add(Shape::Egg({-0.02f, -0.012f, 0.012f}, {0.034f, 0.042f, 0.026f}), 0.025f);
+  return ear.Add(Shape::Egg({-0.018f, -0.012f, 0.0f}, {0.036f, 0.042f, 0.03f}), 0.035f);
 }
 
 }  // namespace
@@ -95,7 +94,7 @@ Mesh Eyeball(const Skull& skull, bool mirrored_picture) {
   return eye.Tint([&](Vec3 point) {
     const float along = glm::clamp((point.x - kInnerEyeCorner.x) / (kOuterEyeCorner.x - kInnerEyeCorner.x), 0.f, 1.f);
     const float under_lid = LidEdge(look, {}, Side::Upper, along).y - point.y;
-    return Mix(kWhite, Rgb(0xcfc4d2), Smooth(0.085f, 0, under_lid));
+    return Mix(kWhite, Rgb(0xbcb0c4), Smooth(0.1f, 0, under_lid));
   });
 }
 
@@ -103,13 +102,14 @@ Mesh Lashes(const Skull& skull, const FacePose& pose) {
   const float length = skull.Look().lashes;
   Mesh lashes = LashLine(skull, pose);
   if (length == 0) return lashes;
-  for (float along : {0.66f, 0.78f, 0.89f}) {
+  for (float along : {0.55f, 0.68f, 0.79f, 0.89f}) {
     const float outer = Smooth(0.45f, 1, along);
     const Vec3 out = glm::mix(Vec3(0.075f + 0.035f * outer, 0.012f - 0.035f * outer, 0.02f),
-                              Vec3(0.035f + 0.015f * outer, -0.045f + 0.02f * outer, 0.03f), pose.blink);
-    const Vec3 curl = glm::mix(Vec3(-0.012f, 0.048f, 0), Vec3(0.04f, 0.004f, 0), pose.blink);
+                              Vec3(0.012f + 0.04f * outer, -0.07f + 0.025f * outer, 0.03f), pose.blink);
+    const Vec3 curl = glm::mix(Vec3(-0.012f, 0.048f, 0), Vec3(0.04f, 0.02f, 0), pose.blink);
     const Vec3 root = OnLid(skull, pose, Side::Upper, along) + kUp * glm::mix(0.014f, -0.004f, pose.blink);
-    lashes.Add(Lash(root, out * length, curl * length, glm::mix(0.019f, 0.011f, pose.blink)));
+    const float size = length * glm::mix(0.72f + 0.3f * pose.blink, 1.05f + 0.15f * pose.blink, outer);
+    lashes.Add(Lash(root, out * size, curl * size, glm::mix(0.016f, 0.011f, pose.blink)));
   }
   const Path lower = Trace(10, [&](float share) {
     return OnLid(skull, pose, Side::Lower, glm::mix(0.3f, 1.f, glm::sin(share * kPi / 2))) - kForward * 0.01f;
@@ -134,14 +134,14 @@ Mesh Brow(const Skull& skull, const FacePose& pose) {
 }
 
 Mesh Teeth(const Skull& skull, const FacePose& pose) {
-  Mesh lower = TeethRow(skull, kMouthY - 0.12f, kMouthY - 0.04f, 0.1f);
-  const Vec3 tongue = skull.Front({0, kMouthY}) + Vec3(0, -0.055f, -0.27f);
+  Mesh lower = TeethRow(skull, kMouthY - 0.12f, kMouthY - 0.065f, 0.11f);
+  const Vec3 tongue = skull.Front({0, kMouthY}) + Vec3(0, -0.05f, -0.285f);
   lower.Add(Ellipsoid({0.15f, 0.055f, 0.15f}, 12)
                 .KeepWhere([](Vec3 center) { return center.x > 0; })
                 .Move(tongue)
                 .Tint(Rgb(0xf0707e)));
   lower.Deform([&](Vec3 point) { return SwingJaw(pose, point); });
-  return lower.Add(TeethRow(skull, kMouthY - 0.04f, kMouthY + 0.1f, 0.068f));
+  return lower.Add(TeethRow(skull, kMouthY - 0.04f, kMouthY + 0.1f, 0.055f));
 }
 
 Mat4 EarPlacement() {
@@ -156,8 +156,12 @@ Mesh Ear(const Skull& skull) {
   const Mat4 placement = EarPlacement();
   const Shape ear = EarShape();
   const auto to_skull = [&](Vec3 point) { return skull.Distance(Vec3(placement * Vec4(point, 1))); };
-  const Shape rooted([&](Vec3 point) { return sdf::Union(ear(point), to_skull(point) + kSunk, 0.06f); },
-                     ear.GetBounds().Grown(0.07f));
+  const Shape rooted(
+      [&](Vec3 point) {
+        const float root = sdf::Limb(point, {0.025f, 0.09f, -0.05f}, {0.03f, -0.1f, -0.05f}, 0.02f, 0.02f);
+        return sdf::Union(ear(point), sdf::Union(root, to_skull(point) + kSunk, 0.06f), 0.04f);
+      },
+      ear.GetBounds().Grown(0.1f));
   Mesh mesh = rooted.ToMesh(0, 0.009f).KeepWhere([&](Vec3 center) { return to_skull(center) > -0.9f * kSunk; });
   Simplify(mesh, kTriangles);
 
@@ -167,9 +171,9 @@ Mesh Ear(const Skull& skull) {
     float hemmed_in = 0;
     for (float step : {0.02f, 0.04f, 0.07f})
       hemmed_in += glm::max(1 - rooted(point + mesh.normals[i] * step) / step, 0.f) / 3;
-    const float is_ear = Smooth(0.022f, 0.004f, ear(point));
+    const float is_ear = Smooth(0.016f, 0.002f, ear(point));
     const float canal = Bell(point, {0.025f, -0.005f, -0.035f}, {0.035f, 0.04f, 0.04f});
-    const float light = 1 - is_ear * 0.3f * hemmed_in - 0.5f * canal;
+    const float light = 1 - is_ear * 0.4f * hemmed_in - 0.5f * canal;
     mesh.colors.push_back(Mix(kWhite, Rgb(0xffebe8), is_ear * Smooth(0, 0.1f, to_skull(point))) *
                           Color(Vec3(light), 1));
   }

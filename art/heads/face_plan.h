@@ -38,9 +38,11 @@ inline Vec2 BrowLine(float along) {
 }
 
 /// The height at which the lips meet, and how tall they are from there; `across` is 0 in the middle and 1 at a corner.
-inline float LipLine(float across) { return kMouthY + 0.042f * across * across - 0.007f * Bell(across, 0.f, 0.22f); }
+inline float LipLine(float across) { return kMouthY + 0.04f * across * across - 0.005f * Bell(across, 0.f, 0.22f); }
 inline float UpperLipHeight(float across) { return 0.074f * Arch(across, 0.95f) - 0.013f * Bell(across, 0.f, 0.17f); }
-inline float LowerLipHeight(float across) { return 0.09f * Arch(glm::pow(across, 1.3f), 0.85f); }
+inline float LowerLipHeight(float across) {
+  return 0.092f * Arch(glm::pow(across, 1.3f), 0.85f) - 0.005f * Bell(across, 0.f, 0.22f);
+}
 
 /// A square of the face seen from the front, on which a picture is laid.
 struct FaceLayout {

@@ -23,7 +23,7 @@ Vec2 LidEdge(const HeadLook& look, const FacePose& pose, Side side, float along)
   if (side == Side::Upper) {
     const float droop =
         pose.brows_down * (0.42f - 0.3f * across) + pose.sad * (0.14f + 0.24f * across) + 0.1f * pose.laugh;
-    height = (0.188f * look.upper_lid + 0.045f * pose.eyes_wide) * Arch(across, 0.6f) *
+    height = (0.178f * look.upper_lid + 0.05f * pose.eyes_wide) * Arch(across, 0.68f) *
              (1 + (look.eye_slant - 0.2f) * across) * (1 - droop);
   } else {
     const float squint = 0.26f * pose.smile + 0.4f * pose.laugh + 0.25f * pose.disgust + 0.25f * pose.brows_down;
@@ -64,11 +64,11 @@ Vec3 Emote(const HeadLook& look, const FacePose& pose, Vec3 point, Side side_of_
   const float cheek = front * Bell(Vec2(point), {0.44f, -0.4f}, {0.22f, 0.2f});
 
   const float grin = pose.smile + 0.6f * pose.laugh;
-  motion +=
-      grin * (Vec3(0.085f * sideways, 0.072f * at_corner, -0.06f * at_corner) + cheek * Vec3(0.015f, 0.035f, 0.03f));
-  motion.y += lip * (is_upper ? 0.008f * pose.smile + 0.045f * pose.laugh + 0.13f * pose.disgust +
+  motion += grin * (Vec3(0.085f * sideways, 0.072f * at_corner, -0.06f * at_corner) +
+                    cheek * Vec3(0.035f * point.x, 0.035f, 0.03f));
+  motion.y += lip * (is_upper ? 0.011f * pose.smile + 0.08f * pose.laugh + 0.13f * pose.disgust +
                                     0.03f * pose.jaw_open - 0.008f * pose.pout
-                              : -0.026f * pose.smile - 0.06f * pose.laugh + 0.01f * pose.pout);
+                              : -0.026f * pose.smile - 0.04f * pose.laugh + 0.012f * pose.pout);
   motion += pose.sad * Vec3(0.02f * sideways, -0.1f * at_corner + 0.02f * around_mouth, 0.025f * lip * (1 - is_upper));
 
   // Pursed lips close the gap that a smile opens, so that the two together make a kiss.

@@ -71,8 +71,8 @@ float HeightOverScalp(Vec3 point) {
 }
 
 float Hairline(float around) {
-  static const Ramp kHairline = {{0, 39},  {20, 38}, {40, 32},  {56, 18},   {66, 5},    {73, -6},  {78, -9},
-                                 {84, -4}, {93, -1}, {104, -8}, {113, -28}, {140, -46}, {180, -52}};
+  static const Ramp kHairline = {{0, 39},  {20, 38}, {40, 32},  {56, 18},   {66, 5},    {73, -4},  {79, -7},
+                                 {86, -5}, {95, -4}, {104, -9}, {113, -28}, {140, -46}, {180, -52}};
   return kHairline(glm::abs(std::remainder(around, 360.f)));
 }
 
@@ -90,7 +90,7 @@ HairDresser::HairDresser(float thickness) {
     return OverScalp(around, glm::mix(Hairline(around), 90.f, share),
                      glm::mix(-0.008f, thickness, glm::sqrt(glm::min(share / 0.09f, 1.f))));
   });
-  hair_ = FitUvs(cap, {0, 0}, {6, 0.6f}).Tint(Rgb(0xd8d8d8)).Material("Hair");
+  hair_ = FitUvs(cap, {0, 0}, {6, 0.6f}).Material("Hair");
 }
 
 void HairDresser::Add(Mesh hair) {
@@ -212,7 +212,7 @@ void HairDresser::Curl(Vec3 center, Vec3 outward, float radius) {
 }
 
 void HairDresser::Band(Vec3 center, Vec3 axis, float radius, float thickness) {
-  constexpr int kPuffs = 9;
+  constexpr int kPuffs = 12;
   Mesh band = Surface(4 * kPuffs, 6, [&](Vec2 uv) {
     const float puffed = thickness * (1 + 0.13f * glm::cos(2 * kPi * kPuffs * uv.x));
     return Euler(0, 0, 360 * uv.x) * (kRight * radius + Euler(0, -360 * uv.y, 0) * kRight * puffed);
@@ -225,7 +225,7 @@ Mesh HairDresser::Finish(float volume) const {
   hair.Deform([volume](Vec3 point) {
     // Roots stay in the skin.
     const float inland = glm::dot(Outward(point), Vec3(0, 0.98f, -0.2f));
-    return point + Outward(point) * volume * Smooth(0, 0.85f, inland) * Smooth(0, 0.1f, HeightOverScalp(point));
+    return point + Outward(point) * volume * Smooth(0, 0.85f, inland) * Smooth(-0.005f, 0.06f, HeightOverScalp(point));
   });
   const Mesh skull = Surface(24, 12, [](Vec2 uv) { return OverScalp(360 * uv.x, 180 * uv.y - 90, -0.03f); });
   return BakeOcclusion(hair, {.reach = 0.3f, .strength = 0.42f, .rays = 24, .surroundings = skull});

@@ -42,23 +42,24 @@ void Part(HairDresser& dresser, const Drape& drape) {
   Path front = Guide(1, {{0, 0, 0},
                          {19 + 36 * drape.parting, 39 - dip, 0},
                          {43 + 14 * drape.parting, 29 - dip, 0},
-                         {66, 11, 0},
-                         {90, 4, 0}});
+                         {66, 6, 0},
+                         {89, -1, 0}});
   front.front() = root_at(0);
   front.insert(front.end(), {drape.behind_ear, drape.ending(0).front()});
-  const Ramp lift = {{0, 0.015f}, {0.17f, 0.09f}, {0.4f, 0.09f}, {0.7f, 0.06f}, {1, 0.06f}};
+  const Ramp lift = {{0, 0.045f}, {0.17f, 0.085f}, {0.45f, 0.125f}, {0.75f, 0.08f}, {1, 0.06f}};
 
   std::vector<Path> guides;
   for (int i = 0; i < kGuides; ++i) {
     const float share = i / (kGuides - 1.f);
     const Path ending = drape.ending(share);
+    const float end_height = glm::max(HeightOverScalp(ending.front()) - lift(1), 0.f);
     Path guide;
     for (size_t step = 0; step + 1 < front.size(); ++step) {
       // The farther back a guide starts, the less it follows the front lock's detour round the face.
       const float along = step / (front.size() - 1.f);
       const Vec3 detour = front[step] - glm::mix(front.front(), front.back(), along);
       const Vec3 point = glm::mix(root_at(share), ending.front(), along) + detour * glm::pow(1 - share, 1.5f);
-      guide.push_back(LiftedOverScalp(point, lift(along) * (i == 0 ? 0.5f : 1)));
+      guide.push_back(LiftedOverScalp(point, lift(along) * (i == 0 ? 0.4f : 1) + end_height * Smooth(0.45f, 1, along)));
     }
     guide.insert(guide.end(), ending.begin(), ending.end());
     guides.push_back(drape.side > 0 ? guide : MirroredX(guide));
@@ -74,7 +75,8 @@ std::function<Path(float)> TiedAt(Vec3 tie) {
 /// A loose wisp in front of the ear.
 void Wisp(HairDresser& dresser, float side) {
   dresser.Lock(
-      Guide(side, {{56, 30, 0}, {62, 16, 0.05f}, {67, 2, 0.08f}, {69, -14, 0.06f}, {66, -28, 0.05f}, {60, -38, 0.07f}}),
+      Guide(side,
+            {{56, 28, -0.03f}, {62, 15, 0.02f}, {67, 2, 0.08f}, {69, -14, 0.06f}, {66, -28, 0.05f}, {60, -38, 0.07f}}),
       {{0, 0.02f}, {0.3f, 0.06f}, {0.7f, 0.035f}, {1, 0}}, 0.7f, 18);
 }
 
@@ -93,7 +95,7 @@ Mesh Bun() {
   const Vec3 axis = glm::normalize(Vec3(0, 1, -0.36f));
   dresser.Bun(tie + axis * 0.33f, axis, 0.47f, 8);
   dresser.Band(tie + axis * 0.09f, axis, 0.33f, 0.065f);
-  return dresser.Finish(0.11f);
+  return dresser.Finish(0.08f);
 }
 
 /// The ending of loose hair, which leaves the head between the ear and the nape. Each point of `fall` is a turn in
@@ -101,7 +103,7 @@ Mesh Bun() {
 std::function<Path(float)> Loose(const Path& fall) {
   return [fall](float share) {
     const float around = glm::mix(107.f, 181.f, share);
-    Path path = {OverScalp(around + 4 * (1 - share), -22, 0.16f + 0.06f * share)};
+    Path path = {OverScalp(around + 6 * (1 - share), -20, 0.24f - 0.06f * share)};
     for (Vec3 point : fall) {
       path.push_back(Euler(0, around + point.x * (1 - share), 0) * kForward * point.z + Vec3(0, point.y, -0.08f));
     }
@@ -121,13 +123,12 @@ void Lining(HairDresser& dresser, const Path& fall, const Ramp& half_width) {
 
 Mesh Waves() {
   HairDresser dresser;
-  const Path fall = {
-      {-4, -0.52f, 1.04f}, {-1, -0.82f, 0.98f}, {-1, -1.12f, 1.03f}, {-1, -1.42f, 1.12f}, {6, -1.8f, 0.98f}};
+  const Path fall = {{-2, -0.48f, 1.1f}, {-1, -0.8f, 1.02f}, {-1, -1.1f, 1.12f}, {0, -1.42f, 1.14f}, {6, -1.8f, 0.98f}};
   for (float side : {1.f, -1.f}) {
     Part(dresser, {.side = side,
                    .parting = 0.3f * side,
                    .parting_end = 128,
-                   .behind_ear = OverScalp(109, -4, 0),
+                   .behind_ear = OverScalp(106, -6, 0),
                    .ending = Loose(fall),
                    .combing = {.locks = 8,
                                .steps = 38,
@@ -136,16 +137,16 @@ Mesh Waves() {
                                .raggedness = 0.05f}});
   }
   Lining(dresser, fall, {{0, 0.15f}, {0.4f, 0.22f}, {0.8f, 0.19f}, {1, 0}});
-  return dresser.Finish(0.13f);
+  return dresser.Finish(0.09f);
 }
 
 Mesh Bob() {
   HairDresser dresser;
-  const Path fall = {{-4, -0.52f, 1.06f}, {-10, -0.82f, 0.97f}, {-16, -1, 0.68f}};
+  const Path fall = {{-2, -0.48f, 1.06f}, {-8, -0.8f, 0.96f}, {-16, -1, 0.68f}};
   for (float side : {1.f, -1.f}) {
     Part(dresser, {.side = side,
                    .parting_end = 128,
-                   .behind_ear = OverScalp(109, -4, 0),
+                   .behind_ear = OverScalp(106, -6, 0),
                    .ending = Loose(fall),
                    .combing = {.locks = 8, .steps = 28, .width = {{0, 1.35f}, {0.9f, 1.6f}, {1, 0.8f}}}});
   }
@@ -163,7 +164,7 @@ Mesh Bob() {
                         .width = {{0, 1.7f}, {0.75f, 1.5f}, {0.94f, 1.25f}, {1, 0.85f}},
                         .roundness = 0.3f,
                         .raggedness = 0.015f});
-  return dresser.Finish(0.13f);
+  return dresser.Finish(0.09f);
 }
 
 Mesh Braids() {
@@ -182,7 +183,7 @@ Mesh Braids() {
     dresser.Tail({tie, at(0.73f, -1.95f, 0.69f), at(0.79f, -2.2f, 0.76f)}, {{0, 0.07f}, {0.4f, 0.15f}, {1, 0.08f}}, 3,
                  40);
   }
-  return dresser.Finish(0.12f);
+  return dresser.Finish(0.09f);
 }
 
 /// Calls `visit` with `count` directions spread evenly over a ball.
@@ -212,10 +213,14 @@ Mesh Ponytail() {
   HairDresser dresser;
   const Vec3 tie = OverScalp(180, 58, 0.04f);
   dresser.Gather(98, 262, tie, 8, 0.02f);
-  dresser.Gather(30, 100, tie, 5, 0.03f);
-  Part(dresser,
-       {.side = -1, .parting = -0.42f, .parting_end = 100, .behind_ear = OverScalp(118, 20, 0), .ending = TiedAt(tie)});
-  dresser.Gather(8, 34, tie, 2, 0.03f);
+  for (float side : {1.f, -1.f}) {
+    Part(dresser, {.side = side,
+                   .parting = 0.38f * side,
+                   .parting_end = 108,
+                   .behind_ear = OverScalp(118, 20, 0),
+                   .ending = TiedAt(tie),
+                   .combing = {.locks = 6, .steps = 28, .width = {{0, 1.35f}, {0.5f, 1.45f}, {1, 2}}}});
+  }
   Wisp(dresser, 1);
   const Vec3 axis = glm::normalize(Vec3(0.1f, 1, -0.55f));
   dresser.Band(tie + axis * 0.14f, axis, 0.19f, 0.085f);
@@ -227,7 +232,7 @@ Mesh Ponytail() {
                 {0.8f, -0.95f, -0.85f},
                 {1.0f, -1.45f, -0.85f}},
                {{0, 0.15f}, {0.08f, 0.19f}, {0.35f, 0.42f}, {0.7f, 0.35f}, {1, 0.1f}}, 7, 150);
-  return dresser.Finish(0.13f);
+  return dresser.Finish(0.09f);
 }
 
 Mesh TwinBuns() {
@@ -246,7 +251,7 @@ Mesh TwinBuns() {
     dresser.Bun(tie * mirror + axis * 0.3f, axis, 0.4f, 7);
     dresser.Band(tie * mirror + axis * 0.1f, axis, 0.28f, 0.06f);
   }
-  return dresser.Finish(0.11f);
+  return dresser.Finish(0.08f);
 }
 
 Mesh Chignon() {
@@ -264,7 +269,7 @@ Mesh Chignon() {
   const Vec3 tie = OverScalp(140, -38, 0.03f);
   dresser.Bun(tie + axis * 0.26f, axis, 0.48f, 8);
   dresser.Band(tie + axis * 0.04f, axis, 0.35f, 0.06f);
-  return dresser.Finish(0.15f);
+  return dresser.Finish(0.11f);
 }
 
 /// Short hair all round the sides and the back, brushed down towards the nape.
@@ -291,14 +296,21 @@ Mesh Quiff() {
                 Guide(1, {{15, 36, -0.01f}, {20, 44, 0.19f}, {36, 60, 0.2f}, {110, 72, 0.14f}, {164, 52, 0.07f}}),
                 Guide(1, {{44, 28, -0.01f}, {50, 36, 0.13f}, {68, 44, 0.14f}, {104, 48, 0.1f}, {138, 40, 0.06f}})},
                {.locks = 7, .steps = 22, .roundness = 0.55f});
-  for (float around : {-33.f, -17.f, -1.f, 15.f}) {
-    const float height = 0.36f - 0.00008f * around * around;
-    dresser.Lock(Guide(1, {{around, Hairline(around) + 5, -0.07f},
-                           {around + 5, 39, 0.13f},
-                           {around + 18, 46, height - 0.05f},
-                           {around * 1.1f + 44, 53, height}}),
-                 {{0, 0.13f}, {0.35f, 0.2f}, {0.7f, 0.15f}, {1, 0}}, 0.65f, 18);
+  // The quiff itself: one wave that rises from the hairline and breaks to the side.
+  std::vector<Path> wave;
+  for (float around : {-44.f, -22.f, 0.f, 22.f, 44.f}) {
+    const float height = 0.34f - 0.00009f * (around - 8) * (around - 8);
+    const float hem = Hairline(around);
+    wave.push_back(Guide(1, {{around, hem, -0.01f},
+                             {around + 2, hem + 2, 0.6f * height},
+                             {around + 9, hem + 12, height},
+                             {around + 24, hem + 25, height + 0.07f}}));
   }
+  dresser.Comb(wave, {.locks = 6,
+                      .steps = 18,
+                      .width = {{0, 1.3f}, {0.6f, 1.5f}, {0.85f, 1}, {1, 0}},
+                      .roundness = 0.6f,
+                      .raggedness = 0.12f});
   return dresser.Finish(0.05f);
 }
 

@@ -24,8 +24,6 @@ const std::string kMouth = "Mouth";
 const std::string kLips = "Lips";
 
 constexpr FacePose kEyesShut{.blink = 1};
-/// The corner of the whole-face picture, which is bare skin.
-constexpr Vec2 kBareSkinUv{0.01f, 0.99f};
 
 /// Where each knot of the net lies in the front view of the common face with its eyes shut. Pictures are laid out on
 /// this, so that they fit every look.
@@ -101,7 +99,7 @@ class FaceBuilder {
       const FaceNet::Knot& knot = CommonFaceNet().knots[i];
       if (knot.region != Region::Plain && knot.ring <= 1) shade_[i] = Color(Vec3(knot.ring < 0 ? 0.8f : 0.97f), 1);
     }
-    MapUvs(ear_, [](Vec3) { return kBareSkinUv; }).Material(kWholeFace);
+    MapUvs(ear_, WholeFaceUv).Material(kWholeFace);
     eyes_ = Eyeball(skull_, false).Add(Eyeball(skull_, true).MirrorX()).Material("Eye");
   }
 
@@ -135,7 +133,7 @@ class FaceBuilder {
       const float x = glm::mix(0.17f, 0.54f, (i + 0.5f) / look.freckles);
       const float y = dice.Between(-0.41f, -0.28f);
       const float radius = dice.Between(0.006f, 0.011f);
-      add({i % 2 == 0 ? x : -x, y}, radius, Rgb(0xf0b088));
+      add({i % 2 == 0 ? x : -x, y}, radius, Rgb(0xffd0b0, 0.75f));
     }
     if (look.has_beauty_spot) add({-0.3f, -0.47f}, 0.013f, Rgb(0x583830));
     return marks;
@@ -183,16 +181,16 @@ void AddReshapingShapes(Mesh& face) {
 }
 
 std::vector<Material> FaceMaterials(const HeadLook& look) {
-  constexpr float kSkinRoughness = 0.62f;
-  const Color brow = Mix(Darker(look.hair_color, 0.3f), Rgb(0x3a2420), 0.3f);
+  constexpr float kSkinRoughness = 0.52f;
+  const Color brow = Mix(look.hair_color * Rgb(0xc09c90), Rgb(0x3a2420), 0.25f);
   return {{kWholeFace, kWhite, Shading::Skin, kSkinRoughness, WholeFacePicture(look.is_man, look.skin_tone)},
           {kEyeArea, kWhite, Shading::Skin, kSkinRoughness, EyeAreaPicture(look.is_man, look.skin_tone)},
           {"Eye", kWhite, Shading::Eye, 0.3f, EyeballPicture(look.iris)},
           Matte(kMouth).TwoSided(),
           Matte("Lash", Rgb(0x2a1620)),
           Matte("Brow", brow),
-          Matte("Freckle", Rgb(0xb0704c, 0.7f)),
-          {kLips, look.lipstick, Shading::Skin, look.is_man ? 0.5f : 0.22f, LipsPicture()}};
+          Matte("Freckle", Rgb(0xb0704c, 0.6f)),
+          {kLips, look.lipstick, Shading::Skin, look.is_man ? 0.5f : 0.3f, LipsPicture()}};
 }
 
 }  // namespace

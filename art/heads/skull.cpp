@@ -23,7 +23,7 @@ float Skull::Relief(Vec2 place) const {
   const float cheek = 0.04f * look_.cheeks * Bell(place, {0.43f, -0.4f}, {0.23f, 0.19f});
   const float muzzle = 0.035f * Bell(place, {0, -0.55f}, {0.25f, 0.17f});
   const float chin =
-      (look_.is_man ? 0.09f : 0.04f) * Bell(place, {0, -0.85f - look_.chin_drop}, {0.2f + 0.08f * look_.jaw, 0.11f});
+      (look_.is_man ? 0.062f : 0.04f) * Bell(place, {0, -0.85f - look_.chin_drop}, {0.2f + 0.08f * look_.jaw, 0.11f});
   // The mirror image of the socket reaches across the middle; counting it keeps the bridge of the nose smooth.
   const float other_socket = -0.085f * Bell(place, {-0.3f, -0.05f}, {0.33f, 0.24f});
   const float hollow = look_.is_man ? -0.06f * Bell(place, {0.55f, -0.52f}, {0.2f, 0.17f}) : 0;
