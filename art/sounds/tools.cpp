@@ -93,10 +93,10 @@ std::vector<Recording> ToolSounds() {
   return {
       {"Tools/Trimmer", {Trimmer().AtLoudness(-31)}},
       {"Tools/Cream", {Cream().AtLoudness(-32)}},
-      {"Tools/HairSpray", {Aerosol(5200, 4).AtLoudness(-34)}},
+      {"Tools/HairSpray", {Aerosol(5200, 4).AtLoudness(-32)}},
       {"Tools/Disinfectant", {Aerosol(4000, 6).AtLoudness(-21)}},
       {"Tools/Wax", {WarmWax().AtLoudness(-31)}},
-      {"Tools/Snip", {Snip().AtLoudness(-32)}},
+      {"Tools/Snip", {Snip().AtLoudness(-37)}},
       {"Tools/File", {File().AtLoudness(-31)}},
       {"Tools/Buffer", {Buffer().AtLoudness(-26)}},
       {"Tools/Water", {Water().AtLoudness(kFullScale)}},
