@@ -8,6 +8,7 @@ namespace {
 
 constexpr ArmPose kHanging{{0.178f, 0.74f, 0.02f}, {0.25f, 0, -1}, {0.14f, -1, 0.12f}, {-1, 0, -0.25f}, 0.33f};
 constexpr ArmPose kOnHip{{0.15f, 0.895f, -0.012f}, {1, 0, -0.45f}, {-0.42f, -0.6f, 0.7f}, {-1, -0.1f, -0.3f}, 0.25f};
+constexpr ArmPose kInPocket{{0.125f, 0.795f, 0.035f}, {0.7f, 0, -1}, {-0.45f, -1, -0.05f}, {-0.7f, 0.3f, -0.7f}, 0};
 constexpr ArmPose kClasped{{0.072f, 0.82f, 0.105f}, {1, 0, -0.6f}, {-0.72f, -0.65f, 0.2f}, {-0.15f, 0, -1}, 0.3f};
 constexpr ArmPose kOnLap{{0.105f, 0.86f, 0.145f}, {0.55f, -0.2f, -1}, {-0.4f, -0.16f, 1}, {0, -1, 0}, 0.12f};
 constexpr ArmPose kOnSeat{{0.18f, 0.76f, -0.015f}, {0.3f, 0, -1}, {0.5f, -0.7f, 0.5f}, {-0.4f, -0.8f, -0.3f}, 0.15f};
@@ -73,7 +74,7 @@ class Choreographer {
 
   Pose HandOnHip() const {
     Pose pose = Leaning(1);
-    pose.arms[kRightSide] = Roomy(kOnHip);
+    pose.arms[kRightSide] = is_woman_ ? kOnHip : kInPocket;
     return pose;
   }
 

@@ -45,17 +45,25 @@ Mesh SewAll(const std::vector<Garment>& garments) {
   return sewn;
 }
 
-/// Lies over the lap and hangs to the floor before the left leg. It is modelled seated, and moves with the hips.
+/// Lies over the lap and hangs to the floor behind the working leg. It is modelled seated, and moves with the hips.
 Mesh Blanket() {
-  Shape blanket = Shape::Limb({0.062f, 0.41f, -0.03f}, {0.05f, 0.41f, 0.24f}, 0.082f, 0.058f);
   const auto folds = [](Vec3 point) {
-    return 0.005f * glm::sin(point.x * 120 + point.z * 60) * Smooth(0.43f, 0.2f, point.y);
+    return 0.009f * glm::sin(point.x * 85 + 1.3f * glm::sin(point.x * 31)) * Smooth(0.45f, 0.15f, point.y);
   };
-  blanket.CutPlane({0, 0, 0.21f}, kForward, 0.014f)
-      .Add(Shape::Limb({-0.062f, 0.41f, -0.03f}, {-0.085f, 0.415f, 0.2f}, 0.082f, 0.062f), 0.05f)
-      .Add(Shape::Box({-0.1f, 0.215f, 0.2f}, {0.125f, 0.42f, 0.1f}, 0.04f).Displace(folds, 0.005f), 0.03f);
-  Mesh mesh = blanket.ToMesh(1100, 0.007f).Move(-kSeatedShift).Material("Towel");
-  return BindRigid(mesh, static_cast<int>(TrunkBone::Hips));
+  const Outline drape = {{-0.165f, 0.005f}, {0.165f, 0.005f}, {0.115f, 0.45f}, {-0.115f, 0.45f}};
+Shape blanket = Shape::Limb({0.062f, 0.41f, -0.03f}, {0.055f, 0.41f, 0.18f}, 0.082f, 0.06f).Symmetric();
+  blanket.Add(Shape::Box({0, 0.41f, 0.1f}, {0.2f, 0.115f, 0.27f}, 0.045f), 0.02f)
+      .Add(Shape::Slab(RoundCorners(drape, 0.05f, 5, true), 0.05f, 0.022f).Move({0, 0, 0.208f}).Displace(folds, 0.009f), 0.03f);
+  Mesh mesh = blanket.ToMesh(1400, 0.007f).Tint([&](Vec3 point) { return Darker(kWhite, 0.06f - 9 * folds(point)); });
+  MapUvs(mesh, [](Vec3 point) { return Vec2(0.5f, point.y * 1.8f); });
+  return BindRigid(mesh.Move(-kSeatedShift).Material("Blanket"), static_cast<int>(TrunkBone::Hips));
+}
+
+Image BlanketStripes() {
+  return Image(4, 256, [](Vec2 uv) {
+    const float from_stripe = glm::min(glm::abs(uv.y - 0.12f) - 0.012f, glm::abs(glm::abs(uv.y - 0.12f) - 0.035f) - 0.004f);
+    return Mix(Rgb(0xa9e2d6), kWhite, Smooth(0.003f, 0, from_stripe));
+  });
 }
 
 /// A wrap, and the shoulders and arms that the top it replaces would have hidden.
@@ -111,7 +119,8 @@ Model Figure(const Outfit& outfit) {
   model.materials = outfit.materials;
   model.materials.push_back({.name = "Skin", .color = kSkinTones[0], .shading = Shading::Skin});
   model.materials.push_back(Cloth("Towel", Rgb(0xfff1f4)));
-  model.materials.push_back(Matte("LegHair", Rgb(0x4a3226)));
+  model.materials.push_back(Cloth("Blanket").Textured({"Textures/Figures/Blanket", BlanketStripes()}));
+  model.materials.push_back(Matte("LegHair", Rgb(0x7a5842)));
 
   std::vector<Garment> garments = outfit.tops;
   garments.insert(garments.end(), outfit.bottoms.begin(), outfit.bottoms.end());

@@ -134,8 +134,8 @@ Mesh Necklace(Sex sex, float drop_y, int beads, float bead_radius) {
   const Shape skin = Trunk(sex).Inflate(0.0016f);
   Path chain = Trace(36, [&](float turn) {
     const float frontness = 0.5f - 0.5f * glm::cos(2 * kPi * turn);
-    const float y = glm::mix(1.222f, drop_y, glm::pow(frontness, 2.5f));
-    return skin.Project({0.043f * glm::sin(2 * kPi * turn), y, glm::mix(-0.05f, 0.045f, frontness)});
+    const float y = glm::mix(1.21f, drop_y, glm::pow(frontness, 2.f));
+    return skin.Project({0.046f * glm::sin(2 * kPi * turn), y, glm::mix(-0.05f, 0.045f, frontness)});
   });
   Mesh necklace;
   for (int bead = 0; bead < beads; ++bead) {

@@ -5,7 +5,7 @@
 #include "figures/skeleton.h"
 #include "kit/anatomy.h"
 #include "kit/color.h"
-#include "kit/occlusion.h"
+
 #include "kit/trim.h"
 #include "leg/leg_shape.h"
 
@@ -73,32 +73,36 @@ Shape Hand() {
   return hand.Add(fingers, 0.006f).Add(Shape::Rope(thumb, {{0, 0.0125f}, {0.4f, 0.0086f}, {1, 0.0062f}}), 0.008f);
 }
 
+/// Slanted like the shadow of the jaw, which reaches lower at the front.
+float NeckHeight(Vec3 point) { return point.y + 0.35f * point.z; }
+
 Color SkinTint(Vec3 point, Sex sex) {
   const Vec3 in_arm = ToArmSpace(point);
   float rosiness = 0.7f * Bell(point, {kLegX, kStandingKneeY, 0.04f}, Vec3(0.035f));
   rosiness += ArmShare(point) * (0.7f * Smooth(0.48f, 0.56f, -in_arm.y) + 0.4f * Bell(in_arm.y, 0.f, 0.05f));
   // The head is another model, so its shadow is painted.
-  const float under_chin = Smooth(1.19f, 1.25f, point.y + 0.35f * point.z);
-  const Color tint = Darker(Mix(kWhite, Rgb(0xffe0dc), rosiness), 0.2f * under_chin);
+  const float under_chin = Smooth(1.2f, 1.245f, NeckHeight(point));
+  const Color tint = Darker(Mix(kWhite, Rgb(0xffe0dc), rosiness), 0.26f * under_chin);
   return tint * FootBlush(glm::inverse(FootPlacement(sex)) * Vec4(point, 1));
 }
 
 Mesh SculptSkin(Sex sex) {
   const float hand_scale = sex == Sex::Woman ? 0.98f : 1.1f;
   Shape hand = Hand().Scale(Vec3(hand_scale)).Move({0, -kWristDepth, 0}).Rotate(kArmSlant).Move(kShoulder);
-  Shape foot = Foot().Scale(Vec3(FootScale(sex))).Move({kLegX, 0, 0});
+  Shape foot = Foot(NailFold::Without).Scale(Vec3(FootScale(sex))).Move({kLegX, 0, 0});
   Shape body = Trunk(sex).Add(Arm(sex).Add(hand, 0.006f), kShoulderBlend).Add(Leg(sex).Add(foot, 0.012f), 0.02f);
-  body.Intersect(Shape::Box({0.28f, 0.7f, 0}, {0.6f, 1.6f, 0.6f}));
+  const Shape right = Shape(body).Intersect(Shape::Box({0.28f, 0.7f, 0}, {0.6f, 1.6f, 0.6f}));
 
-  Mesh half = MeshWithCloseUps(body, kHalfSkinTriangles, 0.007f,
+  Mesh half = MeshWithCloseUps(right, kHalfSkinTriangles, 0.007f,
                                {{FromArmSpace({0, -0.51f, 0.005f}), 0.06f, 3},
-                                {{kLegX, 0.012f, 0.12f}, 0.045f, 4.5f},
+                                {{kLegX, 0.012f, 0.12f}, 0.045f, 5.5f},
                                 {{0.01f, 1.2f, 0.01f}, 0.07f, 2}});
   Trim(half, [](Vec3 point) { return -point.x; });
   for (size_t i = 0; i < half.VertexCount(); ++i) {
     if (half.positions[i].x < 1e-5f) half.normals[i] = Direction(half.normals[i] * Vec3(0, 1, 1));
   }
-  BakeOcclusion(half, {.reach = 0.012f, .strength = 0.4f});
+  for (float y : {1.2f, 1.213f, 1.226f, 1.24f}) Score(half, [y](Vec3 point) { return NeckHeight(point) - y; });
+  ShadeClefts(half, body, 0.006f, 0.2f);
   return half.Tint([sex](Vec3 point) { return SkinTint(point, sex); }).AddMirrored().Material("Skin");
 }
 

@@ -59,7 +59,7 @@ Mesh Slipper(const Shape& last, float throat_z) {
 }
 
 Mesh Sandal(const Shape& last) {
-  const Shape foot = Foot().Inflate(0.0025f);
+  const Shape foot = Foot(NailFold::Without).Inflate(0.0025f);
   const auto straps = [](Vec3 point) {
     const float over_toes = glm::abs(point.z + 0.25f * point.x - 0.086f) - 0.009f;
     const float over_instep = glm::abs(point.z - 0.55f * point.y - 0.012f) - 0.007f;

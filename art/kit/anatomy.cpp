@@ -94,4 +94,19 @@ Mesh MeshWithCloseUps(const Shape& shape, int triangles, float cell, const std::
   return mesh;
 }
 
+Mesh& ShadeClefts(Mesh& mesh, const Shape& shape, float reach, float strength) {
+  constexpr int kProbes = 4;
+  // Fields fall somewhat short even in the open.
+  constexpr float kOpenShare = 0.8f;
+  return mesh.Tint([&](Vec3 point) {
+    const Vec3 normal = shape.NormalAt(point);
+    float shut_in = 0;
+    for (int probe = 1; probe <= kProbes; ++probe) {
+      const float height = reach * probe / kProbes;
+      shut_in += Smooth(kOpenShare, -0.3f, shape(point + normal * height) / height) / kProbes;
+    }
+    return Color(Vec3(1 - strength * shut_in), 1);
+  });
+}
+
 }  // namespace art

@@ -47,6 +47,11 @@ Mesh& Trim(Mesh& mesh, const Field& field) {
   return mesh.Compact();
 }
 
+Mesh& Score(Mesh& mesh, const Field& field) {
+  Mesh beyond = mesh;
+  return Trim(mesh, field).Add(Trim(beyond, [&](Vec3 point) { return -field(point); }));
+}
+
 std::vector<Path> Borders(const Mesh& mesh) {
   const std::vector<uint32_t> indices = mesh.Indices();
   std::multiset<std::pair<uint32_t, uint32_t>> unpaired;

@@ -1,7 +1,8 @@
 // The leg that the leg and nail tools work on, and the plain nail.
 
+#include "kit/anatomy.h"
 #include "kit/noise.h"
-#include "kit/occlusion.h"
+
 #include "kit/uv.h"
 #include "kit/workshop.h"
 #include "leg/leg_shape.h"
@@ -11,7 +12,7 @@
 namespace art {
 namespace {
 
-constexpr int kLegTriangles = 18000;
+constexpr int kLegTriangles = 22000;
 constexpr int kColliderTriangles = 2500;
 
 Image BareNail() {
@@ -39,21 +40,26 @@ Color LegBlush(Vec3 point) {
 }
 
 Model Leg() {
-  Model model({{.name = "Leg", .color = kSkinTones[0], .shading = Shading::Skin},
-               Matte("LegHair", Rgb(0x4a3226)),
+  Model model({{.name = "Leg", .color = kSkinTones[0], .shading = Shading::Skin, .roughness = 0.38f},
+               Matte("LegHair", Rgb(0x5c3f30)),
                NailMaterial()});
   Mesh skin = WorkingLegMesh(kLegTriangles);
-  BakeOcclusion(skin, {.reach = 0.014f, .strength = 0.5f, .rays = 96}).Tint(LegBlush);
+  ShadeClefts(skin, WorkingLeg(), 0.006f, 0.2f).Tint(LegBlush);
+  // The light comes from the camera, which would leave the leg flat: its flanks are shaded by hand.
+  for (size_t i = 0; i < skin.VertexCount(); ++i) {
+    const float strength = 0.14f * Smooth(0.125f, 0.07f, skin.positions[i].z);
+skin.colors[i] = Darker(skin.colors[i], strength * Smooth(0.15f, 1, glm::abs(skin.normals[i].x)));
+  }
   model.Add("Leg", skin.Material("Leg"));
 
   Mesh coarse = WorkingLeg().ToMesh(kColliderTriangles, 0.003f);
   model.Add("LegCollider", SplitUvSeam(MapUvs(coarse, LegUv)).Inflate(-0.0008f).Material("Leg"));
-  model.Add("LegHair", LegHair(skin, kAnkletCenter, glm::mix(kAnkle, kWorkingKnee, 0.88f), 260).Material("LegHair"));
+  model.Add("LegHair", LegHair(skin, kAnkletCenter, glm::mix(kAnkle, kWorkingKnee, 0.88f), 200).Material("LegHair"));
 
   AddNailAnchors(model.root, "NailAnchor");
   Node& bare_nails = model.Add("BareNails");
   AddNailAnchors(bare_nails, "BareNail");
-  for (Node& nail : bare_nails.children) nail.mesh = NailPlate(6).Material("Nail");
+  for (Node& nail : bare_nails.children) nail.mesh = NailPlate(nail.name == "BareNail1" ? 12 : 6).Material("Nail");
 
   model.Add("Anklet").At(kAnkletCenter).Turned(-12, 0, 0);
   model.Add("ToeRing").At(kToeRingCenter).Turned(90, 0, 0);

@@ -2,19 +2,21 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "kit/anatomy.h"
 #include "kit/color.h"
 #include "kit/noise.h"
 #include "kit/ray_caster.h"
 #include "kit/solids.h"
 #include "kit/uv.h"
-#include "leg/nail_shape.h"
+
 
 namespace art {
 namespace {
 
 /// Where each toe leaves the foot, under its knuckle.
-constexpr Vec3 kToeRoots[] = {{-0.0235f, 0.0165f, 0.088f},
+constexpr Vec3 kToeRoots[] = {{-0.0225f, 0.0165f, 0.088f},
                               {-0.002f, 0.0150f, 0.096f},
                               {0.0125f, 0.0140f, 0.092f},
                               {0.0255f, 0.0125f, 0.084f},
@@ -29,7 +31,7 @@ Shape FootWithoutToes() {
                                {0.012f, 0.027f, 0.075f, -0.005f, 0.001f},
                                {0.035f, 0.0305f, 0.060f, -0.005f, 0.002f},
                                {0.062f, 0.037f, 0.0445f, -0.005f, 0.003f},
-                               {0.088f, 0.0415f, 0.0325f, -0.004f, 0.003f},
+                               {0.088f, 0.0398f, 0.0325f, -0.004f, 0.004f},
                                {0.112f, 0.038f, 0.0235f, -0.001f, 0.002f}},
                               0.014f);
   const auto slanted = [sections](Vec3 point) {
@@ -41,7 +43,7 @@ Shape FootWithoutToes() {
   };
   Shape foot(slanted, {{-0.042f, -0.006f, -0.05f}, {0.047f, 0.08f, 0.114f}});
   foot.Add(Shape::Egg({0, 0.021f, -0.028f}, {0.0235f, 0.023f, 0.025f}), 0.012f)
-      .Add(Shape::Egg({-0.025f, 0.015f, 0.083f}, {0.016f, 0.016f, 0.022f}), 0.012f)
+      .Add(Shape::Egg({-0.022f, 0.0145f, 0.081f}, {0.0145f, 0.015f, 0.024f}), 0.008f)
       .Add(Shape::Limb({0.016f, 0.011f, -0.005f}, {0.034f, 0.0105f, 0.075f}, 0.011f, 0.0108f), 0.012f)
       .Cut(Shape::Egg({-0.036f, -0.004f, 0.029f}, {0.027f, 0.016f, 0.036f}), 0.024f)
       .Add(Shape::Egg({-0.0145f, 0.066f, -0.001f}, {0.0105f, 0.013f, 0.012f}), 0.012f)
@@ -49,18 +51,30 @@ Shape FootWithoutToes() {
   return foot;
 }
 
-Shape Toe(size_t index) {
+Shape Toe(size_t index, NailFold nail_fold) {
   const NailSeat& seat = NailSeats()[index];
   const auto on_toe = [&](Vec3 in_nail_space) { return seat.position + seat.rotation * in_nail_space * seat.scale; };
-  const Vec3 joint = on_toe({0, -0.0142f, -0.03f});
-  const float radius = 0.0156f * seat.scale;
-  Shape toe = ToeTip().Scale(Vec3(seat.scale)).Rotate(seat.rotation).Move(seat.position);
-  return toe.Add(Shape::Limb(joint, kToeRoots[index], radius, radius * 1.08f), 0.004f * seat.scale);
+  const Vec3 joint = on_toe({0, -0.0148f, -0.033f});
+  const float radius = (index == 0 ? 0.0157f : 0.0166f) * seat.scale;
+  Shape toe = ToeTip(nail_fold).Scale(Vec3(seat.scale)).Rotate(seat.rotation).Move(seat.position);
+  return toe.Add(Shape::Limb(joint, kToeRoots[index], radius, radius * 1.06f), 0.004f * seat.scale);
 }
 
-Shape Toes(float blend) {
-  Shape toes = Toe(0);
-  for (size_t index = 1; index < NailSeats().size(); ++index) toes.Add(Toe(index), blend);
+/// 1 deep between two toes, where both are near, and 0 on their tops.
+float BetweenToes(Vec3 point) {
+  std::array<float, std::size(kToeRoots)> distances;
+  for (size_t index = 0; index < distances.size(); ++index) {
+    const NailSeat& seat = NailSeats()[index];
+    const float radius = 0.017f * seat.scale;
+    distances[index] = sdf::Limb(point, seat.position - kUp * 0.0142f * seat.scale, kToeRoots[index], radius, radius);
+  }
+  std::ranges::sort(distances);
+  return Bell(glm::max(distances[1], 0.f), 0.f, 0.003f) * Smooth(0.098f, 0.118f, point.z + 0.4f * glm::max(point.x, 0.f));
+}
+
+Shape Toes(NailFold nail_fold) {
+Shape toes = Toe(0, nail_fold);
+  for (size_t index = 1; index < NailSeats().size(); ++index) toes.Add(Toe(index, nail_fold), 0.0011f);
   return toes;
 }
 
@@ -75,15 +89,15 @@ std::vector<Slice> ShinSlices() {
 
 const std::array<NailSeat, 5>& NailSeats() {
   // The big toe's nail is level and square to the foot, as the nail tools expect.
-  static const std::array<NailSeat, 5> seats = {{{{-0.0255f, 0.0228f, 0.139f}, Euler(0, 0, 0), 0.8f},
+  static const std::array<NailSeat, 5> seats = {{{{-0.0245f, 0.0228f, 0.139f}, Euler(0, 0, 0), 0.8f},
                                                  {{-0.0020f, 0.0152f, 0.1435f}, Euler(10, 0, 0), 0.5f},
-                                                 {{0.0148f, 0.0144f, 0.137f}, Euler(10, 1, -2), 0.47f},
-                                                 {{0.0298f, 0.0136f, 0.127f}, Euler(10, 2, -5), 0.44f},
-                                                 {{0.0428f, 0.0124f, 0.113f}, Euler(9, 4, -11), 0.41f}}};
+                                                 {{0.0141f, 0.0144f, 0.137f}, Euler(10, 1, -2), 0.47f},
+                                                 {{0.0287f, 0.0136f, 0.127f}, Euler(10, 2, -5), 0.44f},
+                                                 {{0.0417f, 0.0124f, 0.113f}, Euler(9, 4, -11), 0.41f}}};
   return seats;
 }
 
-Shape Foot() { return FootWithoutToes().Add(Toes(0.0006f), 0.009f).CutPlane({0, 0, 0}, -kUp, 0.004f); }
+Shape Foot(NailFold nail_fold) { return FootWithoutToes().Add(Toes(nail_fold), 0.009f).CutPlane({0, 0, 0}, -kUp, 0.004f); }
 
 Shape FootLast() {
   const Shape toe_box = Shape::Egg({-0.001f, 0.011f, 0.108f}, {0.0485f, 0.0185f, 0.055f})
@@ -114,8 +128,7 @@ Shape WorkingLeg() {
     slice.back += lean.z * rise;
   }
   const Vec3 hip = kWorkingKnee + Vec3(0.03f, 0, -0.3f);
-  return Foot()
-      .Add(Loft(slices, 0.02f), 0.012f)
+  return Foot(NailFold::With).Add(Loft(slices, 0.02f), 0.012f)
       .Add(Shape::Limb(kWorkingKnee + Vec3(0, 0, -0.004f), hip, 0.041f, 0.056f), 0.012f)
       .Add(Shape::Egg(kWorkingKnee + Vec3(0, 0.006f, 0.02f), {0.021f, 0.025f, 0.02f}), 0.014f);
 }
@@ -148,7 +161,7 @@ Vec2 LegUv(Vec3 point) {
 }
 
 Mesh WorkingLegMesh(int triangles) {
-  const CloseUp toes{{-0.012f, 0.014f, 0.135f}, 0.042f, 5};
+  const CloseUp toes{{-0.003f, 0.014f, 0.13f}, 0.05f, 5.5f};
   Mesh mesh = MeshWithCloseUps(WorkingLeg(), triangles, 0.0028f, {toes});
   return SplitUvSeam(MapUvs(mesh, LegUv));
 }
@@ -160,11 +173,12 @@ Color FootBlush(Vec3 point) {
   float on_bed = 0;
   for (const NailSeat& seat : NailSeats()) {
     const Vec3 local = seat.ToNailSpace(point);
-    rosiness += 0.55f * Bell(local, {0, -0.006f, 0.006f}, {0.022f, 0.03f, 0.027f});
-    rosiness += 0.25f * Bell(local, {0, 0.002f, -0.034f}, {0.012f, 0.012f, 0.008f});
+    rosiness += 0.8f * Bell(local, {0, -0.006f, 0.006f}, {0.022f, 0.03f, 0.027f});
+    rosiness += 0.45f * Bell(local, {0, 0.002f, -0.031f}, {0.012f, 0.012f, 0.008f});
     if (local.y > -0.008f) on_bed += Smooth(0.0005f, -0.001f, NailOutlineDistance({local.x, local.z}));
   }
-  return Mix(Mix(kWhite, kRosy, rosiness), kNailBed, on_bed * Smooth(0.04f, 0.03f, point.y));
+  const Color tint = Mix(Mix(kWhite, kRosy, rosiness), kNailBed, on_bed * Smooth(0.04f, 0.03f, point.y));
+return Darker(tint, 0.38f * BetweenToes(point));
 }
 
 Mesh LegHair(const Mesh& skin, Vec3 from, Vec3 to, int count) {
@@ -172,7 +186,7 @@ Mesh LegHair(const Mesh& skin, Vec3 from, Vec3 to, int count) {
   Dice dice(count);
   Mesh hairs;
   for (int hair = 0; hair < count; ++hair) {
-    const Vec3 outward = Euler(0, dice.Between(-115, 115), 0) * kForward;
+    const Vec3 outward = Euler(0, dice.Between(-95, 95), 0) * kForward;
     const auto hit = caster.Cast(glm::mix(from, to, dice.Between(0, 1)), outward);
     if (!hit) continue;
     const Vec3 sideways = glm::cross(hit->normal, kUp) * dice.Between(-0.7f, 0.7f);

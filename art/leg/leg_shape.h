@@ -4,6 +4,7 @@
 
 #include "kit/model.h"
 #include "kit/shape.h"
+#include "leg/nail_shape.h"
 
 /// The right foot and the working leg, in metres. The origin is on the floor under the ankle; the toes point to +z and
 /// the big toe is on the -x side.
@@ -26,7 +27,7 @@ inline constexpr Vec3 kAnkle{0, 0.062f, 0};
 inline constexpr Vec3 kWorkingKnee{0.01f, 0.41f, -0.087f};
 
 /// The foot up to the ankle bones, and the same without clefts between the toes: a last to build shoes on.
-Shape Foot();
+Shape Foot(NailFold nail_fold);
 Shape FootLast();
 
 /// The upright leg from the ankle to the hip, with the knee at `kStandingKneeY`.
@@ -44,7 +45,7 @@ Vec2 LegUv(Vec3 point);
 /// The working leg with texture coordinates. It takes about a second to make.
 Mesh WorkingLegMesh(int triangles);
 
-/// The rosiness of toes and heel and the pale nail beds, to multiply the skin's tone by.
+/// Rosy toes and heel, pale nail beds and the shade between the toes, to multiply the skin's tone by.
 Color FootBlush(Vec3 point);
 
 /// Fine curved hairs, scattered over the front and sides of the skin round a line inside a leg.

@@ -58,8 +58,8 @@ Mesh NailPlate(int rings) {
   return MapUvs(plate.SmoothNormals(), [](Vec3 point) { return NailUv({point.x, point.z}); });
 }
 
-Shape ToeTip() {
-  const auto field = [](Vec3 point) {
+Shape ToeTip(NailFold nail_fold) {
+const auto field = [nail_fold](Vec3 point) {
     const Vec2 ground(point.x, point.z);
     const float outline = NailOutlineDistance(ground);
     const float height = point.y - NailSurface(ground).y;
@@ -67,11 +67,14 @@ Shape ToeTip() {
     const Vec3 along_joint(point.x, point.y, point.z - glm::clamp(point.z, kJointZ, 0.f));
     const float pad = sdf::Egg(along_joint, {0, -0.014f, 0}, {0.0178f, 0.0142f, 0.0172f});
     // Flesh rises round the root and the sides, and ends just short of the free edge.
-    const float fold = Smooth(kNailEdgeZ, 0, point.z);
+    const float fold = nail_fold == NailFold::With ? Smooth(kNailEdgeZ, 0, point.z) : 0;
     const float cushion = sdf::Intersect(outline - glm::mix(-0.0006f, 0.0028f, fold),
                                          glm::max(height - glm::mix(-0.001f, 0.001f, fold), -height - 0.01f), 0.003f);
     const float flesh = sdf::Union(pad, cushion, 0.003f);
-    const float bed = sdf::Intersect(outline + 0.0002f - 0.003f * Smooth(0.007f, 0.016f, point.z),
+    if (nail_fold == NailFold::Without) {
+  return sdf::Intersect(flesh, height + 0.0007f - 0.006f * Smooth(kNailRootZ, 2.5f * kNailRootZ, point.z), 0.002f);
+}
+const float bed = sdf::Intersect(outline + 0.0002f - 0.003f * Smooth(0.007f, 0.016f, point.z),
                                      -height - kThickness * 1.4f, 0.0008f);
     return sdf::Subtract(flesh, bed, 0.0013f);
   };

@@ -25,7 +25,10 @@ Vec2 NailUv(Vec2 ground);
 /// The plain nail, with a rolled rim. More `rings` give a finer mesh.
 Mesh NailPlate(int rings);
 
-/// The last joint of a toe, with a bed and a fold of skin that fit the nail.
-Shape ToeTip();
+/// A fold of skin round the nail needs a fine mesh; without one, the nail lies on top of the toe.
+enum class NailFold { With, Without };
+
+/// The last joint of a toe, with a bed that fits the nail.
+Shape ToeTip(NailFold nail_fold);
 
 }  // namespace art
