@@ -51,9 +51,10 @@ Mesh Blanket() {
     return 0.009f * glm::sin(point.x * 85 + 1.3f * glm::sin(point.x * 31)) * Smooth(0.45f, 0.15f, point.y);
   };
   const Outline drape = {{-0.165f, 0.005f}, {0.165f, 0.005f}, {0.115f, 0.45f}, {-0.115f, 0.45f}};
-Shape blanket = Shape::Limb({0.062f, 0.41f, -0.03f}, {0.055f, 0.41f, 0.18f}, 0.082f, 0.06f).Symmetric();
+  Shape blanket = Shape::Limb({0.062f, 0.41f, -0.03f}, {0.055f, 0.41f, 0.18f}, 0.082f, 0.06f).Symmetric();
   blanket.Add(Shape::Box({0, 0.41f, 0.1f}, {0.2f, 0.115f, 0.27f}, 0.045f), 0.02f)
-      .Add(Shape::Slab(RoundCorners(drape, 0.05f, 5, true), 0.05f, 0.022f).Move({0, 0, 0.208f}).Displace(folds, 0.009f), 0.03f);
+      .Add(Shape::Slab(RoundCorners(drape, 0.05f, 5, true), 0.05f, 0.022f).Move({0, 0, 0.208f}).Displace(folds, 0.009f),
+           0.03f);
   Mesh mesh = blanket.ToMesh(1400, 0.007f).Tint([&](Vec3 point) { return Darker(kWhite, 0.06f - 9 * folds(point)); });
   MapUvs(mesh, [](Vec3 point) { return Vec2(0.5f, point.y * 1.8f); });
   return BindRigid(mesh.Move(-kSeatedShift).Material("Blanket"), static_cast<int>(TrunkBone::Hips));
@@ -61,7 +62,8 @@ Shape blanket = Shape::Limb({0.062f, 0.41f, -0.03f}, {0.055f, 0.41f, 0.18f}, 0.0
 
 Image BlanketStripes() {
   return Image(4, 256, [](Vec2 uv) {
-    const float from_stripe = glm::min(glm::abs(uv.y - 0.12f) - 0.012f, glm::abs(glm::abs(uv.y - 0.12f) - 0.035f) - 0.004f);
+    const float from_stripe =
+        glm::min(glm::abs(uv.y - 0.12f) - 0.012f, glm::abs(glm::abs(uv.y - 0.12f) - 0.035f) - 0.004f);
     return Mix(Rgb(0xa9e2d6), kWhite, Smooth(0.003f, 0, from_stripe));
   });
 }

@@ -28,7 +28,7 @@ Shape WomansTrunk() {
                      0.025f);
   return trunk.Add(Shape::Egg({0.044f, 1.056f, 0.048f}, {0.043f, 0.043f, 0.044f}), 0.028f)
       .Add(Shape::Egg({0.05f, 0.765f, -0.036f}, {0.058f, 0.066f, 0.056f}), 0.02f)
-      .Add(Shape::Limb({0.02f, 1.176f, -0.018f}, {0.116f, 1.142f, -0.01f}, 0.024f, 0.026f), 0.025f)
+      .Add(Shape::Limb({0.02f, 1.176f, -0.018f}, {0.118f, 1.144f, -0.01f}, 0.026f, 0.027f), 0.025f)
       .Add(Shape::Limb({0.018f, 1.16f, 0.026f}, {0.09f, 1.163f, 0.005f}, 0.005f, 0.004f), 0.014f);
 }
 
@@ -102,7 +102,7 @@ Mesh SculptSkin(Sex sex) {
     if (half.positions[i].x < 1e-5f) half.normals[i] = Direction(half.normals[i] * Vec3(0, 1, 1));
   }
   for (float y : {1.2f, 1.213f, 1.226f, 1.24f}) Score(half, [y](Vec3 point) { return NeckHeight(point) - y; });
-  ShadeClefts(half, body, 0.006f, 0.2f);
+  ShadeClefts(half, body, 0.006f, 0.1f);
   return half.Tint([sex](Vec3 point) { return SkinTint(point, sex); }).AddMirrored().Material("Skin");
 }
 
@@ -127,7 +127,7 @@ Shape Arm(Sex sex) {
                     {-0.060f, 0.0295f, 0.0320f, -0.0320f, -0.002f},
                     {-0.015f, 0.0240f, 0.0270f, -0.0270f, -0.005f}},
                    0.008f);
-  arm.Add(Shape::Egg({-0.005f, -0.019f, 0}, {0.029f, 0.039f, 0.031f}), 0.008f);
+  arm.Add(Shape::Egg({-0.007f, -0.025f, 0}, {0.0285f, 0.038f, 0.031f}), 0.008f);
   if (sex == Sex::Man)
     arm.Scale({1.16f, 1, 1.15f}).Add(Shape::Egg({0.002f, -0.027f, 0}, {0.033f, 0.044f, 0.036f}), 0.012f);
   return arm.Rotate(kArmSlant).Move(kShoulder);

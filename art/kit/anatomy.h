@@ -29,8 +29,8 @@ struct CloseUp {
 /// Like Shape::ToMesh, but around each close-up the cells are `zoom` times finer and far more triangles are kept.
 Mesh MeshWithCloseUps(const Shape& shape, int triangles, float cell, const std::vector<CloseUp>& close_ups);
 
-/// Darkens the vertex colours of a shape's mesh in clefts up to about `reach` wide. Unlike occlusion found by rays it is
-/// free of grain, which long thin triangles would draw out into streaks.
+/// Darkens the vertex colours of a shape's mesh in clefts up to about `reach` wide. Unlike occlusion found by rays it
+/// is free of grain, which long thin triangles would draw out into streaks.
 Mesh& ShadeClefts(Mesh& mesh, const Shape& shape, float reach, float strength);
 
 }  // namespace art

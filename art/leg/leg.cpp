@@ -48,7 +48,7 @@ Model Leg() {
   // The light comes from the camera, which would leave the leg flat: its flanks are shaded by hand.
   for (size_t i = 0; i < skin.VertexCount(); ++i) {
     const float strength = 0.14f * Smooth(0.125f, 0.07f, skin.positions[i].z);
-skin.colors[i] = Darker(skin.colors[i], strength * Smooth(0.15f, 1, glm::abs(skin.normals[i].x)));
+    skin.colors[i] = Darker(skin.colors[i], strength * Smooth(0.15f, 1, glm::abs(skin.normals[i].x)));
   }
   model.Add("Leg", skin.Material("Leg"));
 

@@ -11,7 +11,6 @@
 #include "kit/solids.h"
 #include "kit/uv.h"
 
-
 namespace art {
 namespace {
 
@@ -69,11 +68,12 @@ float BetweenToes(Vec3 point) {
     distances[index] = sdf::Limb(point, seat.position - kUp * 0.0142f * seat.scale, kToeRoots[index], radius, radius);
   }
   std::ranges::sort(distances);
-  return Bell(glm::max(distances[1], 0.f), 0.f, 0.003f) * Smooth(0.098f, 0.118f, point.z + 0.4f * glm::max(point.x, 0.f));
+  return Bell(glm::max(distances[1], 0.f), 0.f, 0.003f) *
+         Smooth(0.098f, 0.118f, point.z + 0.4f * glm::max(point.x, 0.f));
 }
 
 Shape Toes(NailFold nail_fold) {
-Shape toes = Toe(0, nail_fold);
+  Shape toes = Toe(0, nail_fold);
   for (size_t index = 1; index < NailSeats().size(); ++index) toes.Add(Toe(index, nail_fold), 0.0011f);
   return toes;
 }
@@ -97,7 +97,9 @@ const std::array<NailSeat, 5>& NailSeats() {
   return seats;
 }
 
-Shape Foot(NailFold nail_fold) { return FootWithoutToes().Add(Toes(nail_fold), 0.009f).CutPlane({0, 0, 0}, -kUp, 0.004f); }
+Shape Foot(NailFold nail_fold) {
+  return FootWithoutToes().Add(Toes(nail_fold), 0.009f).CutPlane({0, 0, 0}, -kUp, 0.004f);
+}
 
 Shape FootLast() {
   const Shape toe_box = Shape::Egg({-0.001f, 0.011f, 0.108f}, {0.0485f, 0.0185f, 0.055f})
@@ -128,7 +130,8 @@ Shape WorkingLeg() {
     slice.back += lean.z * rise;
   }
   const Vec3 hip = kWorkingKnee + Vec3(0.03f, 0, -0.3f);
-  return Foot(NailFold::With).Add(Loft(slices, 0.02f), 0.012f)
+  return Foot(NailFold::With)
+      .Add(Loft(slices, 0.02f), 0.012f)
       .Add(Shape::Limb(kWorkingKnee + Vec3(0, 0, -0.004f), hip, 0.041f, 0.056f), 0.012f)
       .Add(Shape::Egg(kWorkingKnee + Vec3(0, 0.006f, 0.02f), {0.021f, 0.025f, 0.02f}), 0.014f);
 }
@@ -168,6 +171,7 @@ Mesh WorkingLegMesh(int triangles) {
 
 Color FootBlush(Vec3 point) {
   constexpr Color kRosy = Rgb(0xffd9d6);
+  constexpr Color kCleft = Rgb(0xd2aaa4);
   constexpr Color kNailBed = Rgb(0xffe3ea);
   float rosiness = 0.55f * Smooth(0.022f, 0, point.y) + 0.4f * Bell(point, {0, 0.02f, -0.05f}, Vec3(0.03f));
   float on_bed = 0;
@@ -178,7 +182,7 @@ Color FootBlush(Vec3 point) {
     if (local.y > -0.008f) on_bed += Smooth(0.0005f, -0.001f, NailOutlineDistance({local.x, local.z}));
   }
   const Color tint = Mix(Mix(kWhite, kRosy, rosiness), kNailBed, on_bed * Smooth(0.04f, 0.03f, point.y));
-return Darker(tint, 0.38f * BetweenToes(point));
+  return tint * Mix(kWhite, kCleft, BetweenToes(point));
 }
 
 Mesh LegHair(const Mesh& skin, Vec3 from, Vec3 to, int count) {

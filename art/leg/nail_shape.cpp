@@ -59,7 +59,7 @@ Mesh NailPlate(int rings) {
 }
 
 Shape ToeTip(NailFold nail_fold) {
-const auto field = [nail_fold](Vec3 point) {
+  const auto field = [nail_fold](Vec3 point) {
     const Vec2 ground(point.x, point.z);
     const float outline = NailOutlineDistance(ground);
     const float height = point.y - NailSurface(ground).y;
@@ -72,9 +72,9 @@ const auto field = [nail_fold](Vec3 point) {
                                          glm::max(height - glm::mix(-0.001f, 0.001f, fold), -height - 0.01f), 0.003f);
     const float flesh = sdf::Union(pad, cushion, 0.003f);
     if (nail_fold == NailFold::Without) {
-  return sdf::Intersect(flesh, height + 0.0007f - 0.006f * Smooth(kNailRootZ, 2.5f * kNailRootZ, point.z), 0.002f);
-}
-const float bed = sdf::Intersect(outline + 0.0002f - 0.003f * Smooth(0.007f, 0.016f, point.z),
+      return sdf::Intersect(flesh, height + 0.0007f - 0.006f * Smooth(kNailRootZ, 2.5f * kNailRootZ, point.z), 0.002f);
+    }
+    const float bed = sdf::Intersect(outline + 0.0002f - 0.003f * Smooth(0.007f, 0.016f, point.z),
                                      -height - kThickness * 1.4f, 0.0008f);
     return sdf::Subtract(flesh, bed, 0.0013f);
   };

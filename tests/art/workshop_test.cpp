@@ -29,7 +29,8 @@ class WorkshopTest : public testing::Test {
     return workshop.Run(2, arguments);
   }
 
-  const std::filesystem::path folder_ = std::filesystem::path(testing::TempDir()) / fmt::format("workshop-{}", getpid());
+  const std::filesystem::path folder_ =
+      std::filesystem::path(testing::TempDir()) / fmt::format("workshop-{}", getpid());
 };
 
 template <class T>
@@ -75,7 +76,8 @@ TEST_F(WorkshopTest, WritesModelsInTheFormatsOwnConventions) {
 TEST_F(WorkshopTest, FailsWithTheNameOfABadRecipe) {
   const std::pair<const char*, void (*)(Model&)> mistakes[] = {
       {"no material is named", [](Model& model) { model.Find("Triangle").mesh.Material("Missing"); }},
-      {"not finite", [](Model& model) { model.Find("Triangle").mesh.positions[1].x = std::numeric_limits<float>::quiet_NaN(); }},
+      {"not finite",
+       [](Model& model) { model.Find("Triangle").mesh.positions[1].x = std::numeric_limits<float>::quiet_NaN(); }},
       {"bone that is not listed", [](Model& model) { BindRigid(model.Find("Triangle").mesh, 3); }},
       {"no node is named", [](Model& model) { model.clips.emplace_back().tracks["Missing"].scales[0] = Vec3(1); }}};
   for (const auto& [complaint, spoil] : mistakes) {
