@@ -82,9 +82,9 @@ Path MirroredX(Path path) {
 }
 
 HairDresser::HairDresser(float thickness) {
-  const Ramp rows = {{0, 0}, {1 / 7.f, 0.025f}, {2 / 7.f, 0.09f}, {1, 1}};
+  const Ramp rows = {{0, 0}, {0.1f, 0.025f}, {0.2f, 0.09f}, {1, 1}};
   const Ramp columns = {{0, 0}, {0.2f, 52}, {0.75f, 118}, {1, 180}};
-  Mesh cap = Surface(64, 7, [&](Vec2 uv) {
+  Mesh cap = Surface(56, 10, [&](Vec2 uv) {
     const float around = glm::sign(uv.x - 0.5f) * columns(glm::abs(2 * uv.x - 1));
     const float share = rows(uv.y);
     return OverScalp(around, glm::mix(Hairline(around), 90.f, share),

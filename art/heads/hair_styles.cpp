@@ -103,7 +103,7 @@ Mesh Bun() {
 std::function<Path(float)> Loose(const Path& fall) {
   return [fall](float share) {
     const float around = glm::mix(107.f, 181.f, share);
-    Path path = {OverScalp(around + 6 * (1 - share), -20, 0.24f - 0.06f * share)};
+    Path path = {OverScalp(around + 3 * (1 - share), -20, 0.34f - 0.14f * share)};
     for (Vec3 point : fall) {
       path.push_back(Euler(0, around + point.x * (1 - share), 0) * kForward * point.z + Vec3(0, point.y, -0.08f));
     }
@@ -123,7 +123,8 @@ void Lining(HairDresser& dresser, const Path& fall, const Ramp& half_width) {
 
 Mesh Waves() {
   HairDresser dresser;
-  const Path fall = {{-2, -0.48f, 1.1f}, {-1, -0.8f, 1.02f}, {-1, -1.1f, 1.12f}, {0, -1.42f, 1.14f}, {6, -1.8f, 0.98f}};
+  const Path fall = {
+      {-1, -0.55f, 1.1f}, {-1, -0.83f, 1.03f}, {-1, -1.12f, 1.11f}, {0, -1.42f, 1.14f}, {6, -1.8f, 0.98f}};
   for (float side : {1.f, -1.f}) {
     Part(dresser, {.side = side,
                    .parting = 0.3f * side,
@@ -142,7 +143,7 @@ Mesh Waves() {
 
 Mesh Bob() {
   HairDresser dresser;
-  const Path fall = {{-2, -0.48f, 1.06f}, {-8, -0.8f, 0.96f}, {-16, -1, 0.68f}};
+  const Path fall = {{-2, -0.56f, 1.07f}, {-8, -0.84f, 0.94f}, {-16, -1, 0.68f}};
   for (float side : {1.f, -1.f}) {
     Part(dresser, {.side = side,
                    .parting_end = 128,

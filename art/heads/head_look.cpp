@@ -41,7 +41,7 @@ const std::vector<HeadLook>& HeadLooks() {
        .upper_lid = 0.8f, .lower_lid = 0.75f, .eye_slant = -0.04f, .lashes = 0, .brow_thickness = 1.7f,
        .brow_arch = 0.6f, .mouth_width = 1.14f, .upper_lip = 0.55f, .lower_lip = 0.7f, .lipstick = Rgb(0xd98078, 0.1f)},
       {.name = "Marcus", .is_man = true, .skin_tone = 3, .iris = 2, .hair = "Curls", .hair_color = Rgb(0x2e2226),
-       .jaw = 1, .chin_drop = 0.06f, .cheeks = 0.8f, .nose_width = 1.5f, .nose_length = 1.3f, .nose_bridge = 1.2f,
+       .jaw = 0.8f, .chin_drop = 0.06f, .cheeks = 0.8f, .nose_width = 1.5f, .nose_length = 1.3f, .nose_bridge = 1.2f,
        .upper_lid = 0.82f, .lower_lid = 0.78f, .lashes = 0, .brow_thickness = 1.6f, .brow_arch = 0.75f,
        .mouth_width = 1.2f, .upper_lip = 1, .lower_lip = 1, .lipstick = Rgb(0x9a5548, 0.1f)},
       {.name = "Kenji", .is_man = true, .skin_tone = 1, .iris = 2, .hair = "Swept", .hair_color = Rgb(0x2f2c3a),
