@@ -48,7 +48,7 @@ Placed<Text> Headline(Ref<Node> parent, std::string text, float size, float widt
 Placed<Text> RibbonTitle(Ref<Node> parent, std::string text, float width, const Tone& tone) {
   const auto ribbon = Box(parent, "Ribbon", {width, kRibbonHeight});
   for (const float side : {-1.0f, 1.0f}) {
-    const auto tail = Icon(ribbon, "RibbonTail", 80).At(side * (width / 2 - 2), -17).Tinted(tone.main);
+    const auto tail = Icon(ribbon, "RibbonTail", 82).At(side * (width / 2 + 4), -18).Tinted(tone.main);
     tail.Root()->SetLocalScale({-side, 1, 1});
   }
   Slab(ribbon, "Band", {width, kRibbonHeight}, tone, 14);

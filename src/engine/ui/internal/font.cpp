@@ -2,7 +2,6 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_OUTLINE_H
 
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
@@ -18,8 +17,6 @@ constexpr int kCellsPerTexel = 3;
 constexpr int kCellsPerEm = kTexelsPerEm * kCellsPerTexel;
 /// FreeType counts in 64ths of a cell.
 constexpr float kFixedPerEm = 64 * kCellsPerEm;
-/// Brings the thin strokes of the fallback near the weight of the main face, in ems.
-constexpr float kFallbackThickening = 0.025f;
 
 }  // namespace
 
@@ -47,7 +44,6 @@ struct Font::Faces {
     if (FT_Load_Char(face, code, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) {
       throw Fault{fmt::format("The font cannot draw U+{:04X}", static_cast<uint32_t>(code))};
     }
-    if (!in_main) FT_Outline_Embolden(&face->glyph->outline, std::lround(kFallbackThickening * kFixedPerEm));
     return face->glyph;
   }
 
