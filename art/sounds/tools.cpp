@@ -63,7 +63,7 @@ Sound WarmWax() {
 Sound Snip() {
   Sound snip =
       Click(1800, 0.02f, 11).Shaped(0.4f).Mix(Click(3800, 0.04f, 12), 0.03f).Mix(Click(800, 0.05f, 13), 0.03f, 0.6f);
-  return snip.Mix(Clink(4300, 0.12f), 0.032f, 0.35f);
+  return snip.Mix(Clink(3400, 0.16f), 0.034f, 0.6f);
 }
 
 Sound File() {
@@ -96,7 +96,7 @@ std::vector<Recording> ToolSounds() {
       {"Tools/HairSpray", {Aerosol(5200, 4).AtLoudness(-32)}},
       {"Tools/Disinfectant", {Aerosol(4000, 6).AtLoudness(-21)}},
       {"Tools/Wax", {WarmWax().AtLoudness(-31)}},
-      {"Tools/Snip", {Snip().AtLoudness(-37)}},
+      {"Tools/Snip", {Snip().AtLoudness(-33)}},
       {"Tools/File", {File().AtLoudness(-31)}},
       {"Tools/Buffer", {Buffer().AtLoudness(-26)}},
       {"Tools/Water", {Water().AtLoudness(kFullScale)}},

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/assets/resources.h"
+#include "engine/render/drawing.h"
 #include "engine/render/light.h"
 #include "engine/storage/storage.h"
 #include "foundation/text_utils.h"
@@ -82,6 +83,7 @@ void PerformanceOptimization::SetConfigurations(DevicePerformanceType type) {
 
 void PerformanceOptimization::ApplyPerformanceSettings() const {
   SetShadowsEnabled(m_CurrentSettings.LightShadows);
+  SetQualityLevel(m_CurrentSettings.QualityLevel);
   PerformanceOptimizationEvents.OnApplySettings.Raise(m_CurrentSettings);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_builder.h"
 #include "engine/ui/widget_tweens.h"
+#include "foundation/widget_behaviours.h"
 #include "gameplay/gameplay_controller.h"
 #include "gameplay/gameplay_world_refs.h"
 #include "screens/chair_spinner.h"
@@ -163,6 +164,16 @@ void AddButtons(Ref<Node> parent, MainMenuRefs& refs) {
   refs.m_DC_DecorateButton = AddDecorTile(refs.m_DayCompleteButtons, "DecorateNewDay");
 }
 
+/// The end of the hub's entry asks for the banner and the cross-promotion.
+void AddEntryCue(Ref<Node> hubRoot) {
+  constexpr float kEntrySeconds = 0.6f;
+  const auto graph = std::make_shared<AnimatorGraph>();
+  const auto entry = ClipBuilder(kEntrySeconds).Event(kEntrySeconds, "ShowCrossPromo").Build();
+  graph->layers.push_back({.states = {{.name = "Entry", .clip = entry}}});
+  hubRoot->Add<Animator>(graph);
+  hubRoot->Add<AnimationEventOnStart>();
+}
+
 }  // namespace
 
 void PopWhenShown(Ref<Node> node) { node->Add<PopIn>(); }
@@ -177,6 +188,7 @@ void BuildHub(const GameplayScene& scene) {
   AddSpeechBubble(buttons, *hub);
   AddVipBanner(buttons, refs);
   AddGearPanel(buttons, hub);
+  AddEntryCue(hub->m_UIObject);
   refs.BG = Shape(hub->m_UIObject, "Cover", kCanvasSize, kTransparent).Solid().Hidden();
 
   // It closes the tool shelf, which lies above the hub.

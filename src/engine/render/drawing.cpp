@@ -5,6 +5,8 @@
 
 namespace engine {
 
+void SetQualityLevel(int level) { gpu::Quality.level = level; }
+
 void RenderCameraTargets() {
   for (const Ref<Camera>& camera : Camera::All()) camera->Render();
 }

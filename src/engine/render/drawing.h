@@ -10,6 +10,9 @@ struct FrameStatistics {
   int draw_calls = 0;
 };
 
+/// At 0, the edges of models are left unsmoothed, which spares a weak device. It is 1 at first.
+void SetQualityLevel(int level);
+
 /// The frame's drawing step: every enabled camera with a target records what it sees. Nothing is drawn yet.
 void RenderCameraTargets();
 

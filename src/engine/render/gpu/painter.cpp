@@ -66,6 +66,7 @@ void Painter::Paint(std::span<const DrawList* const> lists, const Image& target,
     steps.push_back({list, nullptr});
     for (const DrawItem& item : list->Items()) steps.push_back({list, &item});
   }
+  if (Quality.level == 0) samples = 0;
   std::erase_if(blurs_, [](const auto& entry) { return Time.Frame() - entry.second.frame > 1; });
   PaintSteps(steps, target, smooth ? std::optional(samples) : std::nullopt);
 }

@@ -4,6 +4,7 @@
 #include <span>
 #include <tuple>
 
+#include "engine/core/run_global.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gpu/pen.h"
 
@@ -59,5 +60,10 @@ class Painter {
   Image shadow_map_;
   Image shadow_spare_;
 };
+
+struct QualitySetting {
+  int level = 1;
+};
+inline RunGlobal<QualitySetting> Quality;
 
 }  // namespace engine::gpu
