@@ -5,14 +5,14 @@ uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbientColor;
 
-// kShadow multiplies the side away from the light; kCrease is what is left where the surface is wholly shut in.
+// kShadow multiplies the side away from the light; kCrease is what the light tends to where the surface is shut in.
 #if defined(SHADING_SKIN)
-const vec3 kShadow = vec3(0.83, 0.60, 0.58);
-const vec3 kCrease = vec3(0.42, 0.08, 0.08);
-const vec3 kRim = vec3(0.20, 0.15, 0.17);
+const vec3 kShadow = vec3(0.82, 0.58, 0.58);
+const vec3 kCrease = vec3(0.44, -0.16, -0.12);
+const vec3 kRim = vec3(0.17, 0.16, 0.19);
 #elif defined(SHADING_HAIR)
-const vec3 kShadow = vec3(0.62, 0.54, 0.60);
-const vec3 kCrease = vec3(0.08, 0.02, 0.04);
+const vec3 kShadow = vec3(0.74, 0.56, 0.56);
+const vec3 kCrease = vec3(0.26, -0.02, -0.06);
 const vec3 kRim = vec3(0.20, 0.15, 0.20);
 #elif defined(SHADING_CLOTH)
 const vec3 kShadow = vec3(0.66, 0.61, 0.75);
@@ -23,12 +23,13 @@ const vec3 kShadow = vec3(0.86, 0.83, 0.90);
 const vec3 kCrease = vec3(0.10, 0.04, 0.08);
 const vec3 kRim = vec3(0.0);
 #else
-const vec3 kShadow = vec3(0.71, 0.66, 0.78);
+const vec3 kShadow = vec3(0.68, 0.63, 0.76);
 const vec3 kCrease = vec3(0.06, 0.02, 0.10);
 const vec3 kRim = vec3(0.10, 0.09, 0.11);
 #endif
 
-const vec3 kLit = vec3(1.03, 1.02, 1.0);
+const vec3 kLit = vec3(1.035, 1.035, 1.02);
+const vec3 kHairGain = vec3(1.14, 1.10, 1.06);  // Makes up for the grey of the strands.
 const vec3 kToFill = vec3(0.80, -0.36, -0.48);
 
 #ifdef SHADOWED
@@ -62,22 +63,24 @@ float FillLamp(vec3 ray, float roughness) { return smoothstep(0.93 - 0.6 * rough
 // and lying rods both show the bands.
 float Room(vec3 ray, float roughness) {
   float height = dot(ray, vec3(-0.55, 0.83, 0.0));
-  float soft = 0.05 + 0.6 * roughness;
-  float ceiling = smoothstep(-0.24 - soft, -0.24 + soft, height) * (0.84 + 0.2 * height);
-  float floor_glow = 1.0 - smoothstep(-0.95, -0.45 + soft, height);
-  return max(ceiling, 0.10 + 0.62 * floor_glow) * (1.0 - 0.3 * smoothstep(0.2, 0.9, ray.z));
+  float soft = 0.04 + 0.45 * roughness;
+  float ceiling = smoothstep(-0.20 - soft, -0.20 + soft, height) * (0.86 + 0.24 * height);
+  float floor_glow = 1.0 - smoothstep(-0.92, -0.42 + soft, height);
+  // The walls behind the subject are dim, which draws a dark line inside every outline.
+  float behind = smoothstep(-0.35 - soft, 0.25 + soft, ray.z) * (1.0 - 0.6 * smoothstep(0.6, 1.0, ray.z));
+  return max(ceiling, 0.04 + 0.72 * floor_glow) * (1.0 - 0.62 * behind);
 }
 
 vec3 MetalColor(Surface s, vec3 ray, float roughness) {
-  vec3 deep = s.albedo * s.albedo * vec3(0.44, 0.36, 0.46);
-  return mix(deep, s.albedo * 1.08, Room(ray, roughness));
+  vec3 deep = s.albedo * s.albedo * vec3(0.40, 0.31, 0.40);
+  return mix(deep, s.albedo * 1.10 + 0.03, Room(ray, roughness));
 }
 
 // Each facet looks into a different part of the stone; the three colours part a little, as in a prism.
 vec3 GemColor(Surface s, vec3 ray) {
-  vec3 inside = 0.5 + 0.5 * sin(dot(ray, vec3(7.0, 5.0, 3.0)) + 2.0 * sin(ray.y * 9.0) + vec3(0.0, 0.25, 0.5));
-  vec3 deep = s.albedo * s.albedo * vec3(0.56, 0.56, 0.70);
-  return mix(deep, s.albedo * 0.95 + 0.22, inside * (0.55 + 0.5 * Room(ray, 0.2)));
+  vec3 inside = 0.5 + 0.5 * sin(dot(ray, vec3(5.0, 3.0, -1.0)) + 1.6 * sin(ray.y * 6.0) + vec3(-0.3, 0.0, 0.3));
+  vec3 deep = s.albedo * s.albedo * vec3(0.58, 0.60, 0.76);
+  return mix(deep, s.albedo * 0.84 + 0.18, inside * (0.62 + 0.4 * Room(ray, 0.2)));
 }
 
 // Rings of light around the head, which the locks' own normals and strands break up.
@@ -100,19 +103,21 @@ vec4 Light(Surface s) {
   float open = s.occlusion * s.occlusion;
   float unshadowed = Unshadowed();
 
-  float lit = smoothstep(-0.45, 0.95, dot(s.normal, uToLight)) * unshadowed;
+  // Wrapped, and eased only on the dark side, so that the lit side keeps its roundness.
+  float wrapped = Saturate((dot(s.normal, uToLight) + 0.45) / 1.45);
+  float lit = wrapped * wrapped * (2.0 - wrapped) * unshadowed;
   vec3 light = mix(kShadow * uAmbientColor, kLit * uLightColor, lit);
   light += vec3(0.09, 0.07, 0.08) * Saturate(dot(s.normal, kToFill)) * (1.0 - lit);
 #ifdef SHADING_SKIN
-  // Light that went under the skin comes out red where the shadow begins.
-  light += vec3(0.10, -0.02, -0.06) * lit * (1.0 - lit);
+  // Light that went under the skin comes out red where the shadow begins, and where the skin turns away.
+  light += vec3(0.10, 0.0, 0.0) * lit * (1.0 - lit) - vec3(0.03, 0.10, 0.09) * (1.0 - facing);
 #endif
   vec3 color = s.albedo * light;
 
   float gloss = smoothstep(0.55, 0.95, s.smoothness);
   float shine = KeyWindow(ray, roughness) * unshadowed;
 #if defined(SHADING_HAIR)
-  color += HairSheen(s, facing) * open * unshadowed;
+  color = color * kHairGain + HairSheen(s, facing) * open * unshadowed;
   shine *= 0.04;
 #elif defined(SHADING_CLOTH)
   color += s.albedo * 0.16 * (1.0 - facing) * (1.0 - facing);
@@ -126,14 +131,18 @@ vec4 Light(Surface s) {
   color = mix(color, MetalColor(s, ray, roughness), 0.88);
   shine = 0.85 * shine + 0.3 * FillLamp(ray, roughness);
 #else
-#ifndef SHADING_SKIN
+#ifdef SHADING_SKIN
+  // Deep tones get their form from a broad warm glow more than from shadow.
+  color += vec3(0.26, 0.18, 0.15) * Saturate(0.85 - Luminance(s.albedo)) * s.albedo.r * 2.0 * lit * lit * lit * lit * open;
+  shine *= 0.55 + 0.45 * gloss;
+#else
   color = mix(color, MetalColor(s, ray, roughness), 0.88 * s.metallic);
-  color = mix(color, vec3(Room(ray, roughness)), gloss * (0.05 + 0.3 * edge));
+  color = mix(color, vec3(Room(ray, roughness)), gloss * (0.07 + 0.3 * edge));
 #endif
-  shine = shine * (0.42 * s.smoothness * s.smoothness + 0.48 * gloss) + 0.16 * gloss * FillLamp(ray, roughness);
+  shine = shine * (0.62 * s.smoothness * s.smoothness + 0.34 * gloss) + 0.16 * gloss * FillLamp(ray, roughness);
 #endif
 
-  color *= mix(kCrease, vec3(1.0), s.occlusion);
+  color *= max(mix(kCrease, vec3(1.0), s.occlusion), 0.04);
   color += kRim * edge * open * (0.45 + 0.55 * Saturate(Luminance(s.albedo) * 1.6));
   shine = Saturate(shine * open);
   color = mix(color, max(uLightColor, color), shine);
@@ -141,7 +150,9 @@ vec4 Light(Surface s) {
   float alpha = s.alpha;
 #ifdef SHADING_GLASS
   // Glass shows by its edges and highlights, unless it is being faded out altogether.
-  alpha = mix(alpha, 1.0, Saturate(0.6 * edge + shine) * Saturate(alpha * 8.0));
+  float outline = (1.0 - facing) * (1.0 - facing);
+  color *= 1.0 - vec3(0.34, 0.30, 0.18) * outline * (1.0 - shine);
+  alpha = mix(alpha, 1.0, Saturate(0.8 * outline + shine) * Saturate(alpha * 8.0));
 #endif
   return vec4(color + s.emission, alpha);
 }

@@ -38,4 +38,5 @@ void Lean(inout Surface s, vec2 lean) {
 
 // The slope of a channel of a texture slot over `step` texture units. `Lean(s, -k * SLOPE(...))` raises a relief.
 #define SLOPE(slot, channel, uv, step) \
-  (vec2(slot(uv + vec2(step, 0.0)).channel, slot(uv + vec2(0.0, step)).channel) - slot(uv).channel)
+  (vec2(slot(uv + vec2(0.5, -0.5) * step).channel, slot(uv + vec2(-0.5, 0.5) * step).channel) - \
+   slot(uv - 0.5 * step).channel)

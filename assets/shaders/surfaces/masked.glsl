@@ -10,10 +10,10 @@ slot texture _NormalMap black
 
 #define INVISIBLE_LEAVES_NO_DEPTH
 
-const float kEdgeWidth = 1.0 / 128.0;
+const float kEdgeWidth = 1.0 / 64.0;
 
 void Describe(inout Surface s) {
-  s.alpha *= smoothstep(0.0, 0.5, _Mask(s.uv).r * _Mask1(s.uv).r);
+  s.alpha *= smoothstep(0.0, 0.4, _Mask(s.uv).r * _Mask1(s.uv).r);
   vec2 edge = SLOPE(_Mask, r, s.uv, kEdgeWidth) + SLOPE(_Mask1, r, s.uv, kEdgeWidth);
   Lean(s, -_Thickness * edge - 1.5 * SLOPE(_NormalMap, r, s.uv, kEdgeWidth));
 }

@@ -33,6 +33,30 @@ bool IsOutside(const Bounds& bounds, const Mat4& to_clip) {
   return false;
 }
 
+/// Whether opaque triangles cover all four corners of the view, and so, for a convex shape, all of it.
+bool CoversView(std::span<const FlatVertex> vertices, std::span<const std::uint32_t> indexes, const ViewSetup& view) {
+  const Mat4 to_clip = view.projection * view.view;
+  const auto covers = [&](Vec2 point, std::span<const std::uint32_t> triangle) {
+    std::array<Vec2, 3> corners;
+    for (size_t i = 0; i < 3; ++i) {
+      const FlatVertex& vertex = vertices[triangle[i]];
+      if (vertex.color.a < 255) return false;
+      const Vec4 clip = to_clip * Vec4(vertex.position, 1.0f);
+      corners[i] = Vec2(clip) / clip.w - point;
+    }
+    const auto side = [&](int from, int to) { return glm::determinant(glm::mat2(corners[from], corners[to])); };
+    const auto [least, most] = std::minmax({side(0, 1), side(1, 2), side(2, 0)});
+    return least != most && (least >= 0.0f || most <= 0.0f);
+  };
+  const float outermost_pixel = 1.0f - 1.0f / view.pixel_height;
+  return std::ranges::all_of(std::array<Vec2, 4>{{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}}, [&](Vec2 corner) {
+    for (size_t i = 0; i + 2 < indexes.size(); i += 3) {
+      if (covers(corner * outermost_pixel, indexes.subspan(i, 3))) return true;
+    }
+    return false;
+  });
+}
+
 }  // namespace
 
 DrawItem& DrawList::Append(DrawItem item) {
@@ -61,7 +85,11 @@ DrawItem& DrawList::FlatItemFor(const FlatStyle& style) {
 void DrawList::AddTriangles(std::span<const FlatVertex> vertices, std::span<const std::uint32_t> indexes,
                             const FlatStyle& style) {
   if (indexes.empty()) return;
-  FlatItemFor(style).index_count += static_cast<std::uint32_t>(indexes.size());
+  DrawItem& item = FlatItemFor(style);
+  item.index_count += static_cast<std::uint32_t>(indexes.size());
+  if (item.IsBlur() && !item.depth_test && style.material->GetFloat("_Size") >= 1.0f) {
+    item.hides_all_before = item.hides_all_before || CoversView(vertices, indexes, view_);
+  }
   const auto first_vertex = static_cast<std::uint32_t>(vertices_.size());
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
   for (const std::uint32_t index : indexes) indexes_.push_back(first_vertex + index);

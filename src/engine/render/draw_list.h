@@ -44,7 +44,7 @@ struct ViewSetup {
   bool clear_depth = true;
   bool fine_edges = false;
 
-  Vec3 to_light{-0.36f, 0.48f, -0.8f};  ///< In view space.
+  Vec3 to_light{-0.4f, 0.48f, -0.781f};  ///< In view space.
   Vec3 light_color{1.0f};
   Vec3 ambient_color{1.0f};
   bool shadows = false;
@@ -59,6 +59,8 @@ struct ViewSetup {
 
 /// One draw call.
 struct DrawItem {
+  bool IsBlur() const { return material && material->surface == "blur"; }
+
   std::shared_ptr<const MaterialState> material;  ///< Null for plain flat geometry.
   bool clears_depth = false;                      ///< Before it is drawn.
   bool hides_all_before = false;

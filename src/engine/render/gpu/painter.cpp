@@ -27,8 +27,6 @@ struct RunPainter {
 };
 RunGlobal<RunPainter> run;
 
-bool IsBlur(const DrawItem* item) { return item && item->material && item->material->surface == "blur"; }
-
 float FloatIn(const MaterialState& material, std::string_view slot) { return material.ValueOr(slot, Vec4(0.0f)).x; }
 
 /// Uploads textures, and has render textures catch up, before a target is bound.
@@ -77,7 +75,7 @@ std::span<const Painter::Step> Painter::VisibleSteps(std::span<const Step> steps
   if (first-- == 0) return steps;
 
   const DrawItem& cover = *steps[first].item;
-  if (IsBlur(&cover) && !HasFrozenBlur(cover)) {
+  if (cover.IsBlur() && !HasFrozenBlur(cover)) {
     // What is only seen blurred needs neither every pixel nor smooth edges.
     const Image behind = Image::Blank(HalfSize(size));
     PaintSteps(steps.first(first), behind, 0);
@@ -128,7 +126,7 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
         state.shadow = CastShadow(*loaded);
         bind();
       }
-      if (IsBlur(step.item) && !step.item->hides_all_before && !HasFrozenBlur(*step.item)) {
+      if (step.item->IsBlur() && !step.item->hides_all_before && !HasFrozenBlur(*step.item)) {
         if (workspace) workspace->ResolveInto(target);
         MakeBlur(*step.item, target);
         bind();
@@ -146,7 +144,7 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
 }
 
 void Painter::PaintStep(const Step& step, TargetState& state) {
-  state.blurred_screen = IsBlur(step.item) ? &ShowBlur(*step.item) : nullptr;
+  state.blurred_screen = step.item->IsBlur() ? &ShowBlur(*step.item) : nullptr;
   pen_.Draw(*step.item, step.list->View(), state);
 }
 

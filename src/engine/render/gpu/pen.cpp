@@ -150,7 +150,7 @@ const Program& Pen::UseProgram(const DrawItem& item, const MaterialState& materi
   glUseProgram(program.handle.Name());
   for (size_t i = 0; i < surface.slots.size(); ++i) {
     const Program::SlotUniform uniform = program.slots[i];
-    if (uniform.value < 0) continue;
+    if (uniform.value < 0 && uniform.unit < 0) continue;
     const SurfaceSource::Slot& declared = surface.slots[i];
     const Vec4 value =
         material.ValueOr(declared.name, declared.type == SlotType::Texture ? kUntiled : declared.fallback);

@@ -1,0 +1,288 @@
+#include "engine/render/drawing.h"
+
+#include "engine/assets/resources.h"
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/photo_adjustments.h"
+#include "engine/render/screen_effects.h"
+#include "engine/render/sprite_renderer.h"
+#include "tests/engine/engine_test.h"
+
+namespace engine {
+
+void PrintTo(const Color32& pixel, std::ostream* out) {
+  *out << fmt::format("({}, {}, {}, {})", pixel.r, pixel.g, pixel.b, pixel.a);
+}
+
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+constexpr int kSide = 32;
+
+MATCHER_P(Shows, color, "") { return glm::length(ToColor(arg) - Color(color)) < 0.02f; }
+
+/// Its cameras see the square from (-1, -1) to (1, 1).
+class Drawing : public EngineTest {
+ protected:
+  static Ref<Camera> AddCamera(int layer = 0) {
+    const Ref<Camera> camera = Node::Create("Camera")->At({0, 0, -10})->Add<Camera>();
+    camera->orthographic = true;
+    camera->orthographic_size = 1;
+    camera->aspect = 1;
+    camera->layer_mask = MaskOf(layer);
+    return camera;
+  }
+  static Ref<Camera> AddTargetCamera(RenderTexture::Use use = RenderTexture::Use::Mask) {
+    const Ref<Camera> camera = AddCamera();
+    camera->target = RenderTexture::Create(kSide, kSide, use);
+    return camera;
+  }
+  Ref<SpriteRenderer> AddStamp(Vec3 position, Color color) {
+    const Ref<SpriteRenderer> stamp = Node::Create("Stamp")->At(position)->Add<SpriteRenderer>();
+    stamp->sprite = unit_sprite_;
+    stamp->color = color;
+    return stamp;
+  }
+  static Ref<MeshRenderer> AddTile(Vec3 position, Color color, float side = 1) {
+    return AddMesh(Node::Create("Tile")->At(position), Mesh::Quad(Vec2(side)),
+                   Material::Create("Tile", Shading::Unlit, color));
+  }
+  static Color32 At(const Texture& picture, Vec2 point) {
+    const glm::ivec2 pixel = (point * 0.5f + 0.5f) * Vec2(picture.Width(), picture.Height());
+    return picture.Pixel(pixel.x, pixel.y);
+  }
+  static Color32 OnScreen(Vec2 point) { return At(*CaptureScreen(kSide, kSide), point); }
+
+ private:
+  SpritePtr unit_sprite_ = Sprite::Create(Texture::Create(1, 1, ToColor32(kWhite)), 1);
+};
+
+TEST_F(Drawing, MaskReadsBackFromTheBottomRowWithExactValuesAndHardEdges) {
+  const Ref<Camera> camera = AddTargetCamera();
+  EXPECT_THAT(camera->target->Pixels(), testing::Each(Color32{}));
+  AddStamp({0.51f, -0.51f, 0}, Rgb(0x010000))->Owner()->Turned({0, 0, 20});
+  RunFrame();
+  EXPECT_EQ(camera->target->Pixels()[8 * kSide + 24], (Color32{1, 0, 0, 255}));
+  EXPECT_EQ(camera->target->Pixels()[24 * kSide + 24], (Color32{0, 0, 0, 255}));
+
+  AddStamp({0, 0, 0}, kWhite)->Owner()->Turned({0, 0, 20});
+  RunFrame();
+  EXPECT_THAT(camera->target->Pixels(), testing::Each(testing::Field(&Color32::r, testing::AnyOf(0, 1, 255))));
+}
+
+TEST_F(Drawing, ThousandsOfStampsAreOneDrawCallInSiblingOrderAndOnlyRedrawnAfterAChange) {
+  const RenderTexturePtr mask = AddTargetCamera()->target;
+  const Ref<SpriteRenderer> first = AddStamp({}, kRed);
+  for (int i = 0; i < 3000; ++i) AddStamp({}, kGreen);
+  AddCamera(1);
+  const Ref<MeshRenderer> monitor = AddTile({}, kWhite, 2);
+  monitor->Owner()->SetLayer(1);
+  monitor->SharedMaterial()->SetTexture(mask);
+
+  RunFrame();
+  EXPECT_EQ(DrawScreenAndWait(kSide, kSide).draw_calls, 2);
+  EXPECT_THAT(OnScreen({0, 0}), Shows(kGreen));
+  RunFrame();
+  EXPECT_EQ(DrawScreenAndWait(kSide, kSide).draw_calls, 1);
+
+  first->Owner()->SetAsLastSibling();
+  RunFrame();
+  EXPECT_THAT(OnScreen({0, 0}), Shows(kRed));
+  first->Owner()->SetActive(false);
+  RunFrame();
+  EXPECT_THAT(OnScreen({0, 0}), Shows(kGreen));
+}
+
+TEST_F(Drawing, TargetShowsTheSceneAsItStoodWhenTheCameraRenderedHoweverLateItIsRead) {
+  const Ref<Camera> camera = AddTargetCamera(RenderTexture::Use::Picture);
+  const Ref<MeshRenderer> tile = AddTile({}, kRed);
+  RunFrame();
+  camera->Owner()->SetActive(false);
+  tile->SharedMaterial()->SetColor(kGreen);
+  tile->Owner()->At({0.5f, 0.5f, 0});
+  RunFrames(3);
+  EXPECT_THAT(At(*camera->target, {-0.3f, -0.3f}), Shows(kRed));
+
+  camera->clear = ClearMode::Depth;
+  camera->Render();
+  Destroy(tile->Owner());
+  RunFrame();
+  EXPECT_THAT(At(*camera->target, {-0.3f, -0.3f}), Shows(kRed));
+  EXPECT_THAT(At(*camera->target, {0.3f, 0.3f}), Shows(kGreen));
+}
+
+TEST_F(Drawing, PictureOnATransparentGroundHasSmoothEdgesWithoutADarkFringe) {
+  const Ref<Camera> camera = AddTargetCamera(RenderTexture::Use::Picture);
+  camera->background = kTransparent;
+  AddTile({}, kWhite)->Owner()->Turned({0, 0, 20});
+  camera->Render();
+  int partly_covered = 0;
+  for (const Color32 pixel : camera->target->Pixels()) {
+    partly_covered += pixel.a > 0 && pixel.a < 255;
+    EXPECT_TRUE(pixel.a == 0 || pixel.r > 250);
+  }
+  EXPECT_GT(partly_covered, 20);
+}
+
+TEST_F(Drawing, CamerasStackByDepthWithTheirLayersAndClearModes) {
+  const Ref<Camera> upper = AddCamera(1);
+  upper->depth = 1;
+  upper->background = kBlue;
+  AddCamera(0);
+  AddTile({0, 0, 0}, kRed, 2);
+  AddTile({0, 0, 5}, kGreen)->Owner()->SetLayer(1);
+  AddTile({0, 0, -5}, kWhite, 2)->Owner()->SetLayer(3);
+
+  for (const auto& [clear, middle, corner] : {std::tuple{ClearMode::Color, kGreen, kBlue},
+                                              {ClearMode::Depth, kGreen, kRed},
+                                              {ClearMode::Nothing, kRed, kRed}}) {
+    upper->clear = clear;
+    EXPECT_THAT(OnScreen({0, 0}), Shows(middle));
+    EXPECT_THAT(OnScreen({0.9f, 0.9f}), Shows(corner));
+  }
+}
+
+TEST_F(Drawing, MirroredAndFlattenedMeshesDrawAndBacksAndThingsOutOfViewDoNot) {
+  AddCamera();
+  const Ref<Node> tile = AddTile({}, kRed)->Owner();
+  for (const Vec3 scale : {Vec3(-1, 1, 1), Vec3(1, 1, 0), Vec3(-1, -1, 1)}) {
+    tile->Scaled(scale);
+    EXPECT_THAT(OnScreen({0, 0}), Shows(kRed));
+  }
+  tile->Scaled(1)->Turned({0, 180, 0});
+  EXPECT_THAT(OnScreen({0, 0}), Shows(kBlack));
+  tile->At({1.6f, 0, 0});
+  EXPECT_EQ(DrawScreenAndWait(kSide, kSide).triangles, 0);
+}
+
+TEST_F(Drawing, SpritesAndLinesHideBehindModelsAndSortByOrderBeforeDistance) {
+  AddCamera();
+  AddTile({-0.5f, 0, 0}, kRed);
+  const Ref<SpriteRenderer> far = AddStamp({0, 0, 3}, kGreen);
+  const Ref<LineRenderer> line = Node::Create("Line")->Add<LineRenderer>();
+  line->points = {{-1, 0, 2}, {1, 0, 2}};
+  line->width = 0.4f;
+  line->color = kBlue;
+  EXPECT_THAT(OnScreen({-0.25f, 0}), Shows(kRed));
+  EXPECT_THAT(OnScreen({0.25f, 0}), Shows(kBlue));
+  far->sorting_order = 1;
+  EXPECT_THAT(OnScreen({0.25f, 0}), Shows(kGreen));
+}
+
+TEST_F(Drawing, LayeredSurfaceShowsADesignThroughItsMaskAndFollowsEdits) {
+  AddCamera();
+  const MaterialPtr skin = AddTile({}, kRed, 2)->SharedMaterial();
+  skin->SetSurface("layered");
+  EXPECT_THAT(OnScreen({0, 0}), Shows(kRed)) << "an empty design is transparent";
+  skin->SetTexture("_Details1Texture", Texture::Create(1, 1, ToColor32(kGreen)));
+  EXPECT_THAT(OnScreen({0, 0}), Shows(kGreen)) << "an empty mask is white";
+
+  const TexturePtr mask = Texture::Create(1, 2, {ToColor32(kRed), ToColor32(kBlack)});
+  skin->SetTexture("_Mask1", mask);
+  EXPECT_THAT(OnScreen({0, -0.8f}), Shows(kGreen)) << "row 0 is v = 0";
+  EXPECT_THAT(OnScreen({0, 0.8f}), Shows(kRed));
+  skin->SetTextureOffset("_Mask1", {0, -1});
+  EXPECT_THAT(OnScreen({0, 0.8f}), Shows(kGreen));
+  mask->SetPixel(0, 0, ToColor32(kBlack));
+  EXPECT_THAT(OnScreen({0, 0.8f}), Shows(kRed));
+}
+
+TEST_F(Drawing, EverySurfaceAndEveryShadingCompilesAndAMissingSurfaceIsAFault) {
+  AddCamera();
+  const MaterialPtr material = AddTile({}, kRed, 2)->SharedMaterial();
+  for (int shading = 0; shading <= static_cast<int>(Shading::Unlit); ++shading) {
+    material->SetShading(static_cast<Shading>(shading));
+    EXPECT_GT(OnScreen({0, 0}).r, 100) << shading;
+  }
+  material->SetShading(Shading::Skin).SetTexture("_NormalMap", Texture::Create(1, 1));
+  for (const std::string& path : ListAssets("shaders/surfaces", ".glsl")) {
+    material->SetSurface(std::filesystem::path(path).filename());
+    EXPECT_EQ(DrawScreenAndWait(kSide, kSide).triangles, 2) << path;
+  }
+  material->SetSurface("absent");
+  CaptureScreen(kSide, kSide);
+  expected_faults = 1;
+}
+
+TEST_F(Drawing, ACasterShadesWhatLiesBehindItUntilShadowsAreSwitchedOff) {
+  AddCamera();
+  Node::Create("Sun")->Turned({0, 45, 0})->Add<Light>();
+  AddTile({0, 0, 0.8f}, Rgb(0x808080), 2)->SharedMaterial()->SetShading(Shading::Cloth);
+  AddTile({-0.4f, 0, 0}, kRed, 0.7f)->casts_shadow = true;
+  const int shaded = OnScreen({0.4f, 0}).g;
+  const int beside = OnScreen({0.4f, 0.8f}).g;
+  SetShadowsEnabled(false);
+  EXPECT_LT(shaded, OnScreen({0.4f, 0}).g - 8);
+  EXPECT_EQ(beside, OnScreen({0.4f, 0.8f}).g);
+}
+
+TEST_F(Drawing, FrozenBlurKeepsItsPictureAndSparesTheCamerasBelowWhileALiveOneFollows) {
+  AddCamera();
+  const Ref<MeshRenderer> left_half = AddTile({-1, 0, 0}, kRed, 2);
+  const Ref<Camera> upper = AddCamera(1);
+  upper->depth = 1;
+  upper->clear = ClearMode::Depth;
+  const Ref<BlurBackdrop> blur = upper->Owner()->OnLayer(1)->Add<BlurBackdrop>();
+  const TexturePtr blurred = CaptureScreen(480, 480);
+  EXPECT_THAT(At(*blurred, {-0.5f, 0}), Shows(kRed));
+  EXPECT_THAT(At(*blurred, {0.025f, 0}).r, testing::AllOf(testing::Gt(15), testing::Lt(120)));
+
+  left_half->SharedMaterial()->SetColor(kGreen);
+  RunFrame();
+  EXPECT_EQ(DrawScreenAndWait(kSide, kSide).draw_calls, 1);
+  EXPECT_THAT(OnScreen({-0.5f, 0}), Shows(kRed));
+  blur->frozen = false;
+  EXPECT_THAT(OnScreen({-0.5f, 0}), Shows(kGreen));
+}
+
+TEST_F(Drawing, PhotoAdjustments) {
+  std::vector<Color32> inverting;
+  for (int i = 0; i < 8; ++i) inverting.push_back(ToColor32({1 - i % 2, 1 - i / 4, 1 - i / 2 % 2, 1}));
+  const TexturePtr photo = Texture::Create(4, 4, ToColor32({0.8f, 0.4f, 0.2f, 1}));
+  const RenderTexturePtr result = RenderTexture::Create(4, 4, RenderTexture::Use::Picture);
+  const std::pair<PhotoAdjustments, Vec3> cases[] = {
+      {{}, {0.8f, 0.4f, 0.2f}},
+      {{.hue = 120}, {0.2f, 0.8f, 0.4f}},
+      {{.saturation = -1}, Vec3(0.497f)},
+      {{.lightness = 0.5f}, {0.9f, 0.7f, 0.6f}},
+      {{.brightness = 0.1f, .contrast = 1}, {1, 0.5f, 0.1f}},
+      {{.lookup_table = Texture::Create(4, 2, inverting)}, {0.2f, 0.6f, 0.8f}},
+      {{.input_black = 0.2f, .input_white = 0.8f, .gamma = 0.5f, .output_white = 0.9f}, {0.9f, 0.1f, 0}},
+      {{.overlay = {1, 1, 0, 1}}, {1, 0.8f, 0}},
+      {{.overlay = {1, 1, 0, 1}, .greyscale = 1}, Vec3(0.769f)},
+  };
+  for (const auto& [adjustments, expected] : cases) {
+    AdjustPhoto(photo, adjustments, *result);
+    EXPECT_THAT(result->Pixel(1, 1), Shows(Color(expected, 1)));
+  }
+}
+
+TEST_F(Drawing, ScreenRaysAndProjectionsAgreeForEveryKindOfCamera) {
+  const Ref<Camera> camera = Node::Create("Camera")->At({1, 2, -41})->Turned({5, -10, 0})->Scaled(3)->Add<Camera>();
+  const Mat4 flat = Camera::OrthographicMatrix(2, camera->Aspect(), 16.5f, 100);
+  const Mat4 deep = Camera::PerspectiveMatrix(30, camera->Aspect(), 0.3f, 100);
+  for (const Mat4& projection : {flat, deep, flat * 0.5f + deep * 0.5f}) {
+    camera->projection = projection;
+    const Vec3 point = camera->ScreenToWorldPoint({900, 300, 40});
+    EXPECT_THAT(camera->WorldToViewportPoint(point), IsNear(Vec3(900.0f / 1080, 300.0f / 1920, 40)));
+    const Ray ray = camera->ScreenPointToRay({900, 300});
+    EXPECT_THAT(ray.At(glm::distance(ray.origin, point)), IsNear(point));
+  }
+  camera->Owner()->At({})->Turned({});
+  camera->projection = flat;
+  EXPECT_THAT(camera->ScreenPointToRay({1080, 1920}).origin, IsNear(Vec3(1.125f, 2, 16.5f)));
+}
+
+TEST(Letterbox, CentresThePortraitPicture) {
+  EXPECT_EQ(Letterbox({540, 960}), (Rect{{0, 0}, {540, 960}}));
+  EXPECT_EQ(Letterbox({1000, 480}), (Rect{{365, 0}, {635, 480}}));
+  EXPECT_EQ(Letterbox({270, 1000}), (Rect{{0, 260}, {270, 740}}));
+}
+
+}  // namespace
+}  // namespace engine
