@@ -64,7 +64,6 @@ void AddHubMoves(Moves& moves) {
                            }});
   moves.screens.push_back(Closing("Settings", "CloseSettings"));
   moves.screens.push_back(Closing("LevelList", "CloseLevels"));
-  moves.screens.push_back(Closing("ToolShelf", "CloseTools"));
   moves.screens.push_back({"Hub",
                            [](Player& player) {
                              return Hub() && Hub()->inMainMenu &&
