@@ -69,7 +69,8 @@ TEST_F(Rewards, DayBarMarksTheGiftTheToolAndTheTips) {
   for (int i = 0; i < 8; ++i) bar->m_FillerBars.push_back(Node::Create("Segment")->Add<Image>());
   const auto describe = [&] {
     std::string cells;
-    for (const auto& each : bar->m_RewardCells) cells += each->m_FillerImage->fill == 1 ? '+' : each->Owner()->Name()[0];
+    for (const auto& each : bar->m_RewardCells)
+      cells += each->m_FillerImage->fill == 1 ? '+' : each->Owner()->Name()[0];
     return cells;
   };
 
