@@ -20,7 +20,7 @@ std::vector<Material> EverydayMaterials(int shirt, int trousers, int shoes) {
 }
 
 Garment Trousers(Sex sex, float cuff_y, float cuff_radius) {
-  return {TrousersForm(sex, 0.004f, cuff_radius), BandPattern(cuff_y, kWaistY), "Pants", 2400, 0.0055f};
+  return {TrousersForm(sex, 0.004f, cuff_radius), BandPattern(cuff_y, kWaistY), "Pants", 1900, 0.0055f};
 }
 
 Outfit WomanTee() {

@@ -12,7 +12,7 @@
 namespace art {
 namespace {
 
-constexpr int kHalfSkinTriangles = 6200;
+constexpr int kHalfSkinTriangles = 5500;
 
 float FootScale(Sex sex) { return sex == Sex::Woman ? 0.92f : 1; }
 
@@ -102,7 +102,7 @@ Mesh SculptSkin(Sex sex) {
     if (half.positions[i].x < 1e-5f) half.normals[i] = Direction(half.normals[i] * Vec3(0, 1, 1));
   }
   for (float y : {1.2f, 1.213f, 1.226f, 1.24f}) Score(half, [y](Vec3 point) { return NeckHeight(point) - y; });
-  ShadeClefts(half, body, 0.006f, 0.1f);
+  ShadeClefts(ScoreJoints(half), body, 0.006f, 0.1f);
   return half.Tint([sex](Vec3 point) { return SkinTint(point, sex); }).AddMirrored().Material("Skin");
 }
 

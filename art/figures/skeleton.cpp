@@ -2,6 +2,7 @@
 
 #include "kit/shape.h"
 #include "kit/skinning.h"
+#include "kit/trim.h"
 #include "leg/leg_shape.h"
 
 namespace art {
@@ -123,6 +124,16 @@ Model Skeleton() {
     }
   }
   return model;
+}
+
+Mesh& ScoreJoints(Mesh& mesh) {
+  for (float offset : {-0.03f, 0.f, 0.03f}) {
+    Score(mesh, [=](Vec3 point) { return point.y - kStandingKneeY - offset; });
+  }
+  for (float offset : {-0.016f, 0.016f}) {
+    Score(mesh, [=](Vec3 point) { return ArmShare(point) > 0.5f ? -ToArmSpace(point).y - kElbowDepth - offset : -1; });
+  }
+  return mesh;
 }
 
 Mesh& BindToSkeleton(Mesh& mesh, Hang hang) {

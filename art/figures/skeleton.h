@@ -44,6 +44,9 @@ Model Skeleton();
 /// A skirt hangs between the legs, so each of them pulls at it across the middle.
 enum class Hang { Close, Skirt };
 
+/// Adds rings of vertices round knees and elbows, where long triangles would cut the corner.
+Mesh& ScoreJoints(Mesh& mesh);
+
 /// Weights depend on place alone, so that skin and clothes move as one.
 Mesh& BindToSkeleton(Mesh& mesh, Hang hang = Hang::Close);
 

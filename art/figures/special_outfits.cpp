@@ -39,7 +39,7 @@ float Sweetheart(Vec3 point) {
 Outfit Dress(const std::string& name, Field bodice_pattern, const Shape& skirt_form, float hem_y, int fabric,
              Color jewels) {
   const Garment bodice{TopForm(Sex::Woman, 0.004f), bodice_pattern, "Frock", 1800, 0.0026f, "Gold"};
-  const Garment skirt{skirt_form, BandPattern(hem_y, 0.935f), "Frock", 2400, 0.003f, "Gold", Hang::Skirt};
+  const Garment skirt{skirt_form, BandPattern(hem_y, 0.935f), "Frock", 1800, 0.003f, "Gold", Hang::Skirt};
   return {name,
           Sex::Woman,
           {bodice, Belt(skirt_form, 0.93f)},
@@ -52,7 +52,7 @@ Outfit Dress(const std::string& name, Field bodice_pattern, const Shape& skirt_f
 Outfit VipJumpsuit() {
   const Shape legs = TrousersForm(Sex::Woman, 0.007f, 0.056f);
   const Garment top{TopForm(Sex::Woman, 0.004f),
-                    TopPattern({1.085f, 1.15f, 0.06f, 1.1f}, 0, 0.9f),
+                    TopPattern({1.085f, 1.15f, 0.06f, 1.1f}, 0, 0.928f),
                     "ShirtPant",
                     2000,
                     0.0026f,
@@ -83,7 +83,7 @@ std::vector<Garment> Jacket(Sex sex, const Neckline& shirt_neck) {
     return std::max({shirt_neck(point), from_opening(point) - 0.025f, glm::abs(point.x) - 0.075f, 0.93f - point.y});
   };
   const Shape chest = Shape::Box({0, 1.09f, 0}, {0.24f, 0.36f, 0.28f});
-  return {{form, TopPattern(kOpening, 0.4f, 0.8f), "Suit", 3000},
+  return {{form, TopPattern(kOpening, 0.4f, 0.8f), "Suit", 2200},
           {.form = Shape(form).Inflate(0.004f).Intersect(chest),
            .pattern = lapels,
            .material = "Satin",
@@ -94,19 +94,18 @@ std::vector<Garment> Jacket(Sex sex, const Neckline& shirt_neck) {
           {.form = TopForm(sex, 0.004f).Intersect(chest),
            .pattern = shirt_front,
            .material = "Blouse",
-           .triangles = 600,
-           .hem_radius = 0.002f,
+           .triangles = 400, .hem_radius = 0,
            .lined = false}};
 }
 
 Outfit VipSuit() {
   const Shape pencil = SkirtForm(0.7f, 0.35f, 0);
-  const Garment skirt{pencil, BandPattern(0.35f, 0.83f), "Suit", 1200, 0.003f, "", Hang::Skirt};
+  const Garment skirt{pencil, BandPattern(0.35f, 0.83f), "Suit", 1400, 0.003f, "", Hang::Skirt};
   std::vector<Garment> jacket = Jacket(Sex::Woman, {1.105f, 1.16f, 0.07f});
   // The jacket's skirt stands out over the hips.
   jacket[0].form.Add(Shape(pencil).Inflate(0.005f).CutPlane({0, 0.75f, 0}, -kUp).CutPlane({0, 0.92f, 0}, kUp, 0.02f),
                      0.004f);
-  Mesh finery = Buttons(jacket[0].form, 0.95f, 0.88f, 2).Material("Gold").Add(Necklace(Sex::Woman, 1.155f, 5, 0.006f));
+  Mesh finery = Buttons(jacket[0].form, 0.95f, 0.88f, 2).Material("Gold").Add(Necklace(Sex::Woman, 1.155f, 3, 0.006f));
   return {"VipSuit",
           Sex::Woman,
           jacket,
@@ -118,7 +117,7 @@ Outfit VipSuit() {
 
 Outfit VipMan(const std::string& name, int fabric) {
   const std::vector<Garment> jacket = Jacket(Sex::Man, {1.195f, 1.22f, 0.045f});
-  const Garment trousers{TrousersForm(Sex::Man, 0.004f, 0.043f), BandPattern(0.14f, 0.86f), "Suit"};
+  const Garment trousers{TrousersForm(Sex::Man, 0.004f, 0.043f), BandPattern(0.14f, 0.86f), "Suit", 1600};
   Mesh finery = Buttons(jacket[0].form, 0.95f, 0.89f, 2).Material("Gold");
   finery.Add(Buttons(jacket[2].form, 1.14f, 1.04f, 3).Material("Satin"));
   finery.Add(Bow(jacket[2].form, 1.18f, 0.066f).Material("Satin"));

@@ -105,9 +105,9 @@ Mesh Sew(const Garment& garment) {
   Mesh cloth = garment.form.ToMesh(0, kCell);
   const std::vector<Path> borders = Borders(Trim(cloth, garment.pattern));
   Simplify(Trim(cloth, [](Vec3 point) { return -point.x; }), garment.triangles / 2);
-  Mesh sewn = Unfolded(cloth, garment.hang).Material(garment.material);
+  Mesh sewn = Unfolded(ScoreJoints(cloth), garment.hang).Material(garment.material);
 
-  Mesh hems = Hems(borders, garment.hem_radius, 0.017f);
+  Mesh hems = garment.hem_radius > 0 ? Hems(borders, garment.hem_radius, 0.019f) : Mesh();
   sewn.Add(Dye(hems, garment.hem_material.empty() ? garment.material : garment.hem_material, kHemSwatch));
   if (garment.lined) {
     for (const Path& border : borders) {

@@ -21,7 +21,8 @@ struct Garment {
   Field pattern;
   std::string material;
   int triangles = 2400;
-  float hem_radius = 0.003f;
+  /// 0 leaves the edges raw.
+float hem_radius = 0.003f;
   /// If set, hems are of this material instead.
   std::string hem_material;
   Hang hang = Hang::Close;
