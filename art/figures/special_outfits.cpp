@@ -80,7 +80,7 @@ std::vector<Garment> Jacket(Sex sex, const Neckline& shirt_neck) {
     return std::max({kOpening(point) - 0.012f, 0.97f - point.y, from_edge - width, -point.z - 0.025f});
   };
   const auto shirt_front = [=](Vec3 point) {
-    return std::max({shirt_neck(point), from_opening(point) - 0.025f, glm::abs(point.x) - 0.075f, 0.93f - point.y});
+    return std::max({shirt_neck(point), from_opening(point) - 0.012f, glm::abs(point.x) - 0.075f, 0.93f - point.y});
   };
   const Shape chest = Shape::Box({0, 1.09f, 0}, {0.24f, 0.36f, 0.28f});
   return {{form, TopPattern(kOpening, 0.4f, 0.8f), "Suit", 2200},
@@ -94,7 +94,8 @@ std::vector<Garment> Jacket(Sex sex, const Neckline& shirt_neck) {
           {.form = TopForm(sex, 0.004f).Intersect(chest),
            .pattern = shirt_front,
            .material = "Blouse",
-           .triangles = 400, .hem_radius = 0,
+           .triangles = 400,
+           .hem_radius = 0,
            .lined = false}};
 }
 

@@ -22,7 +22,7 @@ struct Garment {
   std::string material;
   int triangles = 2400;
   /// 0 leaves the edges raw.
-float hem_radius = 0.003f;
+  float hem_radius = 0.003f;
   /// If set, hems are of this material instead.
   std::string hem_material;
   Hang hang = Hang::Close;
