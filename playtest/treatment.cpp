@@ -7,6 +7,7 @@
 #include "gameplay/abstract_procedure.h"
 #include "gameplay/gameplay_controller.h"
 #include "gameplay/hud/gameplay_view.h"
+#include "playtest/option_tray.h"
 
 namespace playtest {
 namespace {
@@ -44,6 +45,7 @@ void PlayTool(Player& player, const Moves& moves, const Ref<AbstractTool>& tool,
   player.Wait(kArrivalSeconds);
   player.Shot(name + "-before");
 
+  TrayChooser tray;
   int shots = 0;
   double next_shot = run.Seconds() + kSecondsBetweenShots;
   std::optional<double> reset_time;
@@ -57,10 +59,11 @@ void PlayTool(Player& player, const Moves& moves, const Ref<AbstractTool>& tool,
     }
     if (!go_on_time && OfferedButton(player))
       go_on_time = run.Seconds() + (player.Blunders() ? 0 : kPerfectionistSeconds);
-    return is_due(reset_time) || is_due(go_on_time);
+    return tray.HasNewCards() || is_due(reset_time) || is_due(go_on_time);
   };
 
   for (;;) {
+    if (tray.HasNewCards()) tray.Choose(player);
     player.PlayUnless(looks_up, [&] { Work(player, moves, *tool); });
     const bool resets = is_due(reset_time);
     if (!resets && !is_due(go_on_time)) continue;

@@ -1,9 +1,12 @@
 #include "content/gameplay_scene.h"
 
+#include "content/character/customer_content.h"
 #include "content/foundation/foundation_content.h"
+#include "content/gameplay/gameplay_content.h"
 #include "content/hub/hub.h"
 #include "content/level_end/level_end.h"
 #include "content/splash/splash_scene.h"
+#include "content/tools/all_tools.h"
 #include "core/game_data_controller.h"
 #include "core/game_start.h"
 #include "services/services.h"
@@ -41,6 +44,9 @@ void BuildGameplayScene(Ref<Node> root) {
   const GameplayScene scene{root, ui, BuildGameManager(root, ui)};
 
   BuildSoundAndStamps(root, scene.game);
+  BuildGameplay(scene);
+  BuildCustomers(scene);
+  BuildTools(scene);
   BuildHub(scene);
   BuildLevelEndScreens(scene);
   BuildReloadCover(scene);

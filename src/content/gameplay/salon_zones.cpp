@@ -1,0 +1,71 @@
+// Where things are in the salon. A customer walks along +x, from her seat to the work chair at the origin and on out.
+
+#include "content/gameplay/camera_rig.h"
+#include "content/gameplay/gameplay_content.h"
+#include "engine/render/screen_effects.h"
+#include "foundation/layers.h"
+#include "gameplay/camera/camera_controller.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/gameplay_world_refs.h"
+#include "gameplay/salon/waiting_area.h"
+#include "gameplay/salon/zone_controller.h"
+
+namespace salon {
+namespace {
+
+using State = CameraController::State;
+
+constexpr Vec3 kFacingCamera{0, 180, 0};
+constexpr Vec3 kCustomerSeat{-18, kFloorHeight, 0};
+constexpr Vec3 kNextCustomerSeat{-25, kFloorHeight, 7};
+
+constexpr Framing kReceptionView{.focus = {-19.5f, -4, 0}, .angles = {10, 0, 0}, .distance = 50, .field_of_view = 34};
+/// The hub walks the customer to this preset's x, so it must look straight along +z at the chair.
+constexpr Framing kChairView{
+    .focus = {0, -4.5f, 0}, .angles = {10, 0, 0}, .distance = 42, .field_of_view = 34, .seconds = 1.4f};
+
+void AddHubPresets(Ref<CameraController> rig) {
+  SetStatePreset(rig, State::MainMenu, kReceptionView);
+  SetStatePreset(rig, State::ReceptionBack,
+                 {.focus = {-13, -4, 0}, .angles = {12, 0, 0}, .distance = 60, .field_of_view = 34, .seconds = 0.9f});
+  SetStatePreset(rig, State::Chair1, kChairView);
+  SetStatePreset(rig, State::Chair1Zoom, {.focus = {0, -4, 0}, .distance = 26, .field_of_view = 34, .seconds = 1.4f});
+  SetStatePreset(rig, State::StageView, {.focus = {0, -5.5f, 0}, .angles = {8, 0, 0}, .distance = 40, .seconds = 0.4f});
+  SetStatePreset(rig, State::ToolsRack, {.focus = {14, -2, 8}, .distance = 36});
+}
+
+Ref<Zone> AddZone(Ref<Node> parlor, std::string name, Ref<CameraController> rig, const Framing& view) {
+  const Ref<Zone> zone = parlor->AddChild(name)->Add<Zone>();
+  zone->m_CameraState = zone->m_TransitionPoints = {{MakePreset(rig, std::move(name), view), State::ZoneArea}};
+  return zone;
+}
+
+}  // namespace
+
+void BuildSalonZones(const GameplayScene& scene) {
+  const Ref<CameraController> rig = scene.game->cameraController;
+  const Ref<GameplayWorldRefs> world = scene.game->m_Gameplay->m_GameplayWorldRefs;
+  AddHubPresets(rig);
+
+  const Ref<Node> salon = scene.root->AddChild("Salon");
+  const Ref<Backdrop> sky = salon->AddChild("Sky")->OnLayer(layers::kSalon)->Add<Backdrop>();
+  sky->top = palette::kLilac.light;
+  sky->bottom = palette::kBlush;
+
+  const Ref<ZoneController> zones = salon->Add<ZoneController>();
+  world->Parlor = salon->AddChild("Parlor");
+  zones->zones = {AddZone(world->Parlor, "Reception", rig, kReceptionView),
+                  AddZone(world->Parlor, "Station", rig, kChairView)};
+  world->m_ChairTransform = zones->zones[1]->Owner()->AddChild("Chair")->At({0, kFloorHeight, 0});
+  world->Chairs = world->m_ChairTransform->AddChild("Chairs");
+
+  const Ref<WaitingArea> waiting = world->Parlor->AddChild("WaitingArea")->Add<WaitingArea>();
+  waiting->m_CameraState = zones->zones[0]->m_CameraState.front();
+  for (const Vec3 place : {kCustomerSeat, kNextCustomerSeat}) {
+    waiting->m_characterContiners.push_back(waiting->Owner()->AddChild("Seat")->At(place)->Turned(kFacingCamera));
+  }
+  zones->waitingArea = waiting;
+  scene.game->m_ZoneController = zones;
+}
+
+}  // namespace salon
