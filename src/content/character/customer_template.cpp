@@ -97,7 +97,7 @@ void AddClothes(const CustomerBuild& build, int wardrobe) {
   } else if (build.look.IsMan()) {
     node->Add<CharacterClothsMaleVIP>();
     const std::vector<TexturePtr> suits = Fabrics("Vip/Suit", 4);
-    figure.materials.at("Suit")->SetTexture(suits[wardrobe % suits.size()]);
+    figure.materials.at("Suit")->SetTexture(suits[(wardrobe + 1) / 2 % suits.size()]);
   } else {
     const Ref<CharacterClothsVIP> cloths = node->Add<CharacterClothsVIP>();
     cloths->frok = figure.MaterialNamed("Frock");

@@ -32,7 +32,7 @@ Ref<Controller> AddShow(const CustomerBuild& build) {
 }
 
 void AddPuppy(const CustomerBuild& build) {
-  const Ref<Node> basket = Carry(build, "Puppy", "Hips")->At({-0.205f, -0.03f, 0.03f})->Turned({0, -12, 0});
+  const Ref<Node> basket = Carry(build, "Puppy", "Hips")->At({-0.17f, -0.01f, 0.075f})->Turned({0, -12, 0});
   const Ref<PuppyController> puppy = basket->Add<PuppyController>();
   puppy->head = basket->Find("PuppyHead");
   puppy->eyes = {basket->Find("PuppyEyeL"), basket->Find("PuppyEyeR")};
@@ -67,7 +67,7 @@ void AddVipProp(const CustomerBuild& build) {
       WearOnHair(build, "FlowerCrown", {0, 0}, 0.038f)->Turned({-8, 0, 0});
       break;
     case _handbag:
-      Carry(build, "Handbag", "Hips")->At({-0.165f, 0, 0.06f})->Turned({0, -40, 0});
+      Carry(build, "Handbag", "Hips")->At({-0.135f, 0, 0.075f})->Turned({0, -40, 0});
       break;
     case _puppy:
       AddPuppy(build);

@@ -1,0 +1,198 @@
+#include "character/character_eyes_controls.h"
+#include "character/character_model_refs.h"
+#include "engine/animation/animator.h"
+#include "gameplay/camera/view_transform_data.h"
+#include "tests/character/customer_test.h"
+
+namespace salon {
+namespace {
+
+using Rig = CustomerTest;
+
+TEST_F(Rig, EveryToneCanBeDressedPosedClonedAliveAndDestroyedInMotion) {
+  for (const std::span<const Look> looks : {OrdinaryLooks(), VipLooks()}) {
+    for (const Look& look : looks) {
+      SCOPED_TRACE(look.head + " in " + look.figure);
+      const Ref<CharacterControls> customer = Arrive(look);
+      customer->SetupCharacterLeg(true);
+      customer->RotatePlayerWithOffset(15, 0.5f, 1);
+      customer->m_Face->TempSad();
+      customer->m_Eyes->PlayCompletionEffect(1);
+      EventsManager.DoFirePlayHappyBlinkExpressionsOnMainCharacterEvent(CharacterExpressionType::Smile);
+      RunFrames(4);
+
+      const Ref<CharacterControls> twin = Copy(customer->characterTransform);
+      EXPECT_TRUE(twin->HeadBone->IsUnder(twin->characterTransform));
+      EXPECT_NE(twin->characterTransform, customer->characterTransform);
+      for (const Ref<MeshRenderer>& part : twin->characterTransform->GetAllInChildren<MeshRenderer>()) {
+        for (const MaterialPtr& material : part->materials) {
+          const bool needs_picture = material->name == "Shirt" || material->name == "Pants" || material->name == "Eye";
+          EXPECT_TRUE(!needs_picture || material->GetTexture()) << material->name;
+        }
+      }
+      if (twin->animationController) twin->ManageActionAnim(true);
+      Destroy(customer->characterTransform);
+      Destroy(twin->characterTransform);
+      RunFrames(2);
+    }
+  }
+  RunFor(10);
+}
+
+TEST_F(Rig, TheTonesPutMenWhereTheCustomerIdsExpectThem) {
+  ASSERT_EQ(OrdinaryLooks().size(), 29u);
+  ASSERT_EQ(VipLooks().size(), 11u);
+  for (const int index : GameConstants::femaleCharactersIndexes) EXPECT_FALSE(OrdinaryLooks()[index].IsMan());
+  for (const int index : GameConstants::maleCharactersIndexes) EXPECT_TRUE(OrdinaryLooks()[index].IsMan());
+  for (const int index : GameConstants::vip_maleCharacterIndex) EXPECT_TRUE(VipLooks()[index].IsMan());
+}
+
+TEST_F(Rig, PaintShowsOnHerAndHerPortraitButNotOnWaitingOrLaterCustomers) {
+  const auto eye_skin = [](Ref<CharacterControls> rig) { return rig->m_Face->m_FaceRenderer->FindMaterial("FaceMakeUp"); };
+  const Ref<CharacterControls> portrait = Copy(Template(), layers::kHudCharacter);
+  const Ref<CharacterControls> waiting = Copy(Template(), layers::kWaitingCustomer);
+  const Ref<CharacterControls> first = Arrive();
+  RunFrames(1);
+
+  const TexturePtr paint = Texture::Create(2, 2);
+  CustomerMaterials().eyes->SetTexture("_Details1Texture", paint);
+  CustomerMaterials().leg->SetTexture("_Details1Texture", paint);
+  EXPECT_EQ(eye_skin(first)->GetTexture("_Details1Texture"), paint);
+  EXPECT_EQ(eye_skin(portrait)->GetTexture("_Details1Texture"), paint);
+  EXPECT_FALSE(eye_skin(waiting)->GetTexture("_Details1Texture"));
+
+  const Look& darker = OrdinaryLooks()[1];
+  const Ref<CharacterControls> next = Arrive(darker);
+  const MaterialPtr leg = CustomerPart(*next, "DummyLeg/Leg")->Get<MeshRenderer>()->SharedMaterial();
+  EXPECT_EQ(leg, next->m_dummyLegMaterial);
+  EXPECT_FALSE(leg->GetTexture("_Details1Texture"));
+  EXPECT_FALSE(eye_skin(next)->GetTexture("_Details1Texture"));
+  EXPECT_EQ(leg->GetColor(), SkinColor(darker.skin));
+  EXPECT_EQ(eye_skin(next)->GetTexture(), next->GetCurrentSkinVariantTexture());
+}
+
+TEST_F(Rig, MakeUpLayersStackOnHerOwnSkin) {
+  const Ref<CharacterControls> customer = Arrive();
+  const TexturePtr skin = customer->GetCurrentSkinVariantTexture();
+  const Color32 bare = skin->Pixel(5, 5);
+  for (const int x : {0, 1}) {
+    const TexturePtr layer = Texture::Create(skin->Width(), skin->Height());
+    layer->SetPixel(x, 0, {0, 0, 255, 255});
+    customer->UpdateFinalMakeupLayer(layer);
+  }
+  EXPECT_EQ(customer->m_finalEyeMakeup->Pixel(0, 0), (Color32{0, 0, 255, 255}));
+  EXPECT_EQ(customer->m_finalEyeMakeup->Pixel(1, 0), (Color32{0, 0, 255, 255}));
+  EXPECT_EQ(customer->m_finalEyeMakeup->Pixel(5, 5), bare);
+  EXPECT_NE(skin->Pixel(0, 0), (Color32{0, 0, 255, 255}));
+}
+
+TEST_F(Rig, OnlyTheCustomerInPlayAnswersForTheToolView) {
+  const Ref<CharacterControls> customer = Arrive();
+  const Ref<ToolViewTransformData> view = customer->Owner()->Add<ToolViewTransformData>();
+  view->m_ToolType = ToolType::Tool20_Scrubber;
+  customer->toolViewTransforms = {view};
+  container->SetActive(false);
+  container->SetActive(true);
+  Copy(Template(), layers::kWaitingCustomer);
+
+  EXPECT_EQ(EventsManager.OnGetToolViewTransformData.Ask(ToolType::Tool20_Scrubber)->ViewTransform, view);
+  EXPECT_FALSE(EventsManager.OnGetToolViewTransformData.Ask(ToolType::Tool0_Trimmer)->ViewTransform);
+}
+
+TEST_F(Rig, SheSitsStillOnTheDummyLegAndGetsHerOwnLegsBack) {
+  const Ref<CharacterControls> customer = Arrive();
+  const auto shown = [&] {
+    return std::tuple{customer->m_body->ActiveInHierarchy(), customer->m_upperBody->ActiveInHierarchy(),
+                      customer->m_dummyLeg->ActiveInHierarchy(), customer->NailContainers[0]->ActiveInHierarchy()};
+  };
+  customer->modelRefs->m_characterAnimator->Play("Walk");
+  customer->SetupCharacterLeg(true);
+  RunFor(0.2f);
+  EXPECT_EQ(shown(), std::tuple(false, true, true, false));
+  const Vec3 head = customer->HeadBone->Position();
+  EXPECT_NEAR(head.y, 9.2f, 0.1f);
+  RunFor(1);
+  EXPECT_THAT(customer->HeadBone->Position(), IsNear(head));
+
+  customer->EnableDummyLeg(false);
+  EXPECT_EQ(shown(), std::tuple(true, false, false, true));
+
+  customer->EnableDummyLeg(true);
+  customer->SetupCharacterLeg(false);
+  RunFor(1.9f);
+  EXPECT_FALSE(customer->m_body->ActiveSelf());
+  RunFor(0.2f);
+  EXPECT_EQ(shown(), std::tuple(true, false, false, true));
+}
+
+TEST_F(Rig, SheRejoicesOnlyWhenHappyAndThenWalks) {
+  for (const bool happy : {true, false}) {
+    const Ref<CharacterControls> customer = Arrive();
+    const Ref<Animator> animator = customer->modelRefs->m_characterAnimator;
+    animator->SetBool("IsHappy", happy);
+    animator->CrossFade("StandUpAndReact", 0.5f, 0);
+    customer->SetCharacterIsReacting(true);
+    RunFor(0.6f);
+    EXPECT_EQ(animator->CurrentState() == "StandUpHappy", happy);
+    RunFor(1.2f);
+    EXPECT_EQ(animator->CurrentState(), "Walk");
+    EXPECT_FALSE(customer->CharacterIsReacting());
+  }
+}
+
+TEST_F(Rig, ANewPoseReplacesTheOneUnderWay) {
+  const Ref<CharacterControls> customer = Arrive();
+  customer->RotatePlayerWithOffset(-45, -0.6f, 2);
+  RunFor(0.2f);
+  customer->SetPositionAndRotationForStencils();
+  RunFor(2);
+  EXPECT_NEAR(customer->characterTransform->LocalEuler().y, 30, 0.01f);
+  EXPECT_THAT(customer->characterTransform->LocalPosition(), IsNear(Vec3{0.92f, 0, 0}));
+
+  customer->ResetRotation();
+  RunFor(0.6f);
+  EXPECT_THAT(customer->characterTransform->LocalPosition(), IsNear(Vec3{0}));
+}
+
+TEST_F(Rig, DragTurningCoastsAndKeepsHerHeadInView) {
+  const Ref<CharacterControls> customer = Arrive();
+  const Ref<Node> root = customer->characterTransform;
+  RunFrames(1);
+  const std::pair<float, float> kShiftByYaw[] = {{0, 0}, {45, 0.25f}, {90, 0.5f}, {180, -0.3f}, {270, -0.75f}};
+  for (const auto& [yaw, shift] : kShiftByYaw) {
+    root->SetLocalEuler({0, yaw, 0});
+    customer->RotateForHairSpray({0, 0});
+    EXPECT_NEAR(root->LocalPosition().x, shift, 0.001f) << yaw;
+  }
+
+  customer->ForceResetPosition();
+  customer->RotateForHairSpray({30, 0});
+  const float under_finger = root->LocalEuler().y;
+  customer->RotateForHairSpray({1.5f, 0});
+  EXPECT_GT(root->LocalEuler().y, under_finger * 2);
+
+  customer->ForceResetPosition();
+  for (int frame = 0; frame < 100; ++frame) customer->RotateForPiercingPointer({-25, 0});
+  EXPECT_THAT(root->LocalEuler().y, testing::AllOf(testing::Gt(270), testing::Lt(300)));
+}
+
+TEST_F(Rig, OneGuideScrollsAtATime) {
+  const Ref<CharacterControls> customer = Arrive();
+  const MaterialPtr beads = customer->BeadsPlacingGuideMaterial = Material::Create("Beads");
+  const MaterialPtr strip = customer->WaxStripGuideMaterial = Material::Create("Strip");
+  customer->SetBeadsPlacingGuide(true);
+  customer->SetBeadsPlacingGuide(true);
+  RunFrames(5);
+  const Vec2 left_at = beads->GetTextureOffset();
+  EXPECT_NEAR(left_at.y, 1 / 3.0f, 0.01f);
+
+  customer->SetWaxStripGuide(true);
+  RunFrames(3);
+  EXPECT_EQ(beads->GetTextureOffset(), left_at);
+  customer->SetEyelinerGuide(false);
+  RunFrames(3);
+  EXPECT_NEAR(strip->GetTextureOffset().y, 0.2f, 0.01f);
+}
+
+}  // namespace
+}  // namespace salon
