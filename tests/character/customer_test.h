@@ -36,7 +36,9 @@ class CustomerTest : public EngineTest {
     return root->GetInChildren<CharacterControls>();
   }
 
-  static Ref<Node> Template(const Look& look = OrdinaryLooks()[0]) { return BuildCustomerTemplate(Templates(), look, 0); }
+  static Ref<Node> Template(const Look& look = OrdinaryLooks()[0]) {
+    return BuildCustomerTemplate(Templates(), look, 0);
+  }
 
   /// The customer in play, set up for her visit.
   Ref<CharacterControls> Arrive(const Look& look = OrdinaryLooks()[0]) const {

@@ -66,7 +66,8 @@ TEST_F(Grooming, TheRightEarGetsTheOddHairAndHiddenHairsNoLongerCount) {
   EXPECT_THAT(ears.RightEarContainer->Child(1)->Position(), IsNear(Vec3{0, 2, 0}));
 
   ears.LeftEarContainer->Child(0)->SetActive(false);
-  EXPECT_EQ(std::tuple(ears.totalExtraEyebrows, ears.RemainingLeftEarHairs(), ears.RemainingHairs()), std::tuple(3, 0, 2));
+  EXPECT_EQ(std::tuple(ears.totalExtraEyebrows, ears.RemainingLeftEarHairs(), ears.RemainingHairs()),
+            std::tuple(3, 0, 2));
 }
 
 TEST_F(Grooming, BlackheadsStandOnTheNoseAndMajorOnesComeBack) {

@@ -30,8 +30,8 @@ class Nails : public CustomerTest {
       const std::string name = fmt::format("Polish{}", art->NailPolishSplitTextures.size());
       art->NailPolishSplitTextures.push_back({Picture(name, std::vector(4, color))});
     }
-    art->StencilsSets = {{{Picture("Wide", {kRed, kRed, kClear, kClear}), Picture("Dot", {kRed, kClear, kClear, kClear})},
-                          {1, 2}}};
+    art->StencilsSets = {
+        {{Picture("Wide", {kRed, kRed, kClear, kClear}), Picture("Dot", {kRed, kClear, kClear, kClear})}, {1, 2}}};
     Provide<NailLevelsRefs>(NailLevelsRefs::kPath, [art = art] { return art; });
   }
 

@@ -48,7 +48,9 @@ TEST_F(Rig, TheTonesPutMenWhereTheCustomerIdsExpectThem) {
 }
 
 TEST_F(Rig, PaintShowsOnHerAndHerPortraitButNotOnWaitingOrLaterCustomers) {
-  const auto eye_skin = [](Ref<CharacterControls> rig) { return rig->m_Face->m_FaceRenderer->FindMaterial("FaceMakeUp"); };
+  const auto eye_skin = [](Ref<CharacterControls> rig) {
+    return rig->m_Face->m_FaceRenderer->FindMaterial("FaceMakeUp");
+  };
   const Ref<CharacterControls> portrait = Copy(Template(), layers::kHudCharacter);
   const Ref<CharacterControls> waiting = Copy(Template(), layers::kWaitingCustomer);
   const Ref<CharacterControls> first = Arrive();
