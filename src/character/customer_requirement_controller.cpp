@@ -5,6 +5,7 @@
 #include "character/character_controls.h"
 #include "core/game_const.h"
 #include "core/level_data.h"
+#include "engine/assets/resources.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "foundation/texture_helper.h"
@@ -30,6 +31,7 @@ class Awaited {
 
 void CustomerRequirementNailRefs::InitializeNailMateirals() {
   StopRoutines();
+  m_NailRefs = Load<NailLevelsRefs>(NailLevelsRefs::kPath);
   base_shown_ = ++bases_asked_;
   m_NailRenderer->SetMaterial(m_NailMaterial->Copy());
   // The card shows the wish, so its leg stays as she came, whatever the tools paint on hers.

@@ -20,8 +20,6 @@ struct NailLevelsRefs;
 /// The toe on the wish card: it wears the shape, the polish and the stickers that the customer wants.
 class CustomerRequirementNailRefs : public Component {
  public:
-  /// Without it, the card shows a plain nail.
-  std::shared_ptr<NailLevelsRefs> m_NailRefs;
   Ref<MeshRenderer> m_NailRenderer;
   /// Copied for each level.
   MaterialPtr m_NailMaterial;
@@ -46,6 +44,8 @@ class CustomerRequirementNailRefs : public Component {
   std::function<void(TexturePtr)> NextBase();
   void ShowTexture(TexturePtr texture);
 
+  /// Without it, the card shows a plain nail.
+  std::shared_ptr<NailLevelsRefs> m_NailRefs;
   int currentNailStyle = 0;
   int bases_asked_ = 0;
   int base_shown_ = 0;

@@ -11,7 +11,7 @@
 /// completion effects, and every grooming component without its art. A tool fits her out in one function of its own
 /// builder, which runs for each new customer before she comes alive:
 ///
-///     gameplay->OnCustomerCreated.Add([](CharacterControls& customer) {
+///     scene.FitCustomers([](CharacterControls& customer) {
 ///       customer.waxStripContainer = CustomerPart(customer, "Anchors/Philtrum")->AddChild("WaxStrip");
 ///     });
 namespace salon {

@@ -2,11 +2,9 @@
 
 #include "content/character/customer_template.h"
 #include "content/kit/kit.h"
-#include "engine/assets/resources.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "foundation/layers.h"
-#include "tools/nails/nail_levels_refs.h"
 
 namespace salon {
 namespace {
@@ -44,7 +42,6 @@ Ref<CustomerRequirementController> BuildNailWishCard(Ref<Node> scene) {
   const Ref<Node> seat = leg->Find("WorkingNail");
 
   const Ref<CustomerRequirementNailRefs> nail = studio->Add<CustomerRequirementNailRefs>();
-  nail->m_NailRefs = Load<NailLevelsRefs>(NailLevelsRefs::kPath);
   nail->m_LegRenderer = leg->Find("Leg")->Get<MeshRenderer>();
   nail->m_NailRenderer = AddPlainNail(seat);
   nail->m_NailMaterial = nail->m_NailRenderer->SharedMaterial();

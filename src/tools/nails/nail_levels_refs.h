@@ -46,7 +46,7 @@ struct NailShapeData {
 /// A texture reaches its callback at once when it was loaded before, and otherwise in a later frame, if `owner` still
 /// exists by then. A cut to the nail's outline is a new texture that belongs to the caller.
 struct NailLevelsRefs {
-  /// Where content provides the one registry, before the scenes are built; `Load<NailLevelsRefs>(kPath)` fetches it.
+  /// Where content provides the one registry; `Load<NailLevelsRefs>(kPath)` fetches it.
   static constexpr char kPath[] = "Data/NailLevels";
   using Done = std::function<void(TexturePtr)>;
 
