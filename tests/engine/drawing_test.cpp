@@ -1,6 +1,7 @@
 #include "engine/render/drawing.h"
 
 #include "engine/assets/resources.h"
+#include "engine/particles/particle_system.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -9,6 +10,8 @@
 #include "engine/render/photo_adjustments.h"
 #include "engine/render/screen_effects.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/screen_blur.h"
 #include "tests/engine/engine_test.h"
 
 namespace engine {
@@ -96,6 +99,35 @@ TEST_F(Drawing, ThousandsOfStampsAreOneDrawCallInSiblingOrderAndOnlyRedrawnAfter
   first->Owner()->SetActive(false);
   RunFrame();
   EXPECT_THAT(OnScreen({0, 0}), Shows(kGreen));
+}
+
+TEST_F(Drawing, AGrowingStrokePaintsOnlyItsNewestStampsYetEqualsAMaskPaintedAfresh) {
+  const Ref<Camera> camera = AddTargetCamera();
+  const Ref<Camera> fresh = AddTargetCamera();
+  std::vector<Ref<SpriteRenderer>> stamps;
+  for (int frame = 0; frame < 40; ++frame) {
+    for (const Ref<SpriteRenderer>& stamp : stamps) {
+      stamp->Owner()->Scaled(std::min(stamp->Owner()->LocalScale().x + 0.1f, 0.5f));
+    }
+    for (int i = 0; i < 5; ++i) {
+      const auto along = static_cast<float>(stamps.size());
+      stamps.push_back(AddStamp({std::sin(along * 0.1f), along * 0.01f - 1, 0}, {i % 2, 0, 1, 0.3f}));
+      stamps.back()->Owner()->Scaled(0.1f);
+    }
+    if (frame == 20) stamps[3]->color = kGreen;
+    if (frame == 30) stamps[60]->Owner()->SetActive(false);
+    fresh->target = RenderTexture::Create(kSide, kSide, RenderTexture::Use::Mask);
+    RunFrame();
+    ASSERT_EQ(camera->target->Pixels(), fresh->target->Pixels()) << frame;
+  }
+
+  AddCamera(1);
+  const Ref<MeshRenderer> monitor = AddTile({}, kWhite);
+  monitor->Owner()->SetLayer(1);
+  monitor->SharedMaterial()->SetTexture(camera->target);
+  AddStamp({}, kRed);
+  RunFrame();
+  EXPECT_LT(DrawScreenAndWait(kSide, kSide).triangles, 100);
 }
 
 TEST_F(Drawing, TargetShowsTheSceneAsItStoodWhenTheCameraRenderedHoweverLateItIsRead) {
@@ -238,6 +270,33 @@ TEST_F(Drawing, FrozenBlurKeepsItsPictureAndSparesTheCamerasBelowWhileALiveOneFo
   EXPECT_THAT(OnScreen({-0.5f, 0}), Shows(kRed));
   blur->frozen = false;
   EXPECT_THAT(OnScreen({-0.5f, 0}), Shows(kGreen));
+}
+
+TEST_F(Drawing, ModelsAndParticlesDrawBetweenWidgetsWhateverTheirDepth) {
+  AddInterfaceCamera({});
+  const Ref<Node> canvas = AddScreenCanvas({}, "Canvas")->Owner();
+  AddWidget(canvas, "Panel", kCanvasSize)->Owner()->Add<Image>()->color = kRed;
+  AddTile({0, 0, -1000}, kGreen, 400)->Owner()->SetParent(canvas, Keep::Local);
+  const Ref<Node> card = AddWidget(canvas, "Card", {200, 200})->Owner();
+  card->Add<Image>()->color = kBlue;
+  EXPECT_THAT(OnScreen({0.9f, 0}), Shows(kRed));
+  EXPECT_THAT(OnScreen({0.55f, 0}), Shows(kGreen));
+  EXPECT_THAT(OnScreen({0, 0}), Shows(kBlue));
+
+  AddParticles(card, "Spark", {.speed = 0, .size = 150, .shape = ParticleShape::Square})->Emit(1);
+  EXPECT_THAT(OnScreen({0, 0}), Shows(kWhite));
+}
+
+TEST_F(Drawing, ABlurWidgetShowsWhatIsBehindItAndSparesDrawingItOnlyWhenItFillsTheScreen) {
+  AddCamera();
+  AddTile({}, kRed, 2);
+  AddInterfaceCamera({});
+  const Ref<Node> canvas = AddScreenCanvas({}, "Canvas")->Owner();
+  for (const auto& [size, draw_calls] : {std::pair{kCanvasSize * 0.5f, 2}, {kCanvasSize, 1}}) {
+    AddWidget(canvas, "Blur", size)->Owner()->Add<ScreenBlur>()->Capture();
+    EXPECT_THAT(CaptureScreen()->Pixels(), testing::Each(ToColor32(kRed)));
+    EXPECT_EQ(DrawScreenAndWait(540, 960).draw_calls, draw_calls);
+  }
 }
 
 TEST_F(Drawing, PhotoAdjustments) {

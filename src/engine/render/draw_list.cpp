@@ -161,12 +161,35 @@ bool DrawList::IsRepeatable() const {
 }
 
 bool DrawList::Repeats(const DrawList& other) const {
-  const auto same_item = [](const DrawItem& a, const DrawItem& b) {
-    return a.material == b.material && a.texture == b.texture && a.texture_revision == b.texture_revision &&
-           a.index_count == b.index_count;
-  };
-  return IsRepeatable() && view_ == other.view_ && std::ranges::equal(items_, other.items_, same_item) &&
-         vertices_ == other.vertices_ && indexes_ == other.indexes_;
+  return IsRepeatable() && other.IsRepeatable() && view_ == other.view_ && indexes_.size() == other.indexes_.size() &&
+         SharedStart(other) == indexes_.size();
+}
+
+size_t DrawList::SharedStart(const DrawList& other) const {
+  if (!IsRepeatable() || !other.IsRepeatable() || view_ != other.view_) return 0;
+  size_t alike = 0;
+  for (size_t i = 0; i < std::min(items_.size(), other.items_.size()); ++i) {
+    const DrawItem& a = items_[i];
+    const DrawItem& b = other.items_[i];
+    if (a.material != b.material || a.texture != b.texture || a.texture_revision != b.texture_revision) break;
+    alike += std::min(a.index_count, b.index_count);
+    if (a.index_count != b.index_count) break;
+  }
+  size_t shared = 0;
+  while (shared < alike && vertices_[indexes_[shared]] == other.vertices_[other.indexes_[shared]]) ++shared;
+  return shared - shared % 3;
+}
+
+DrawList DrawList::Slice(size_t begin, size_t end) const {
+  DrawList slice = *this;
+  if (begin > 0) slice.view_.clear_color.reset();
+  for (DrawItem& item : slice.items_) {
+    const size_t item_end = std::clamp<size_t>(item.first_index + item.index_count, begin, end);
+    item.first_index = static_cast<std::uint32_t>(std::clamp<size_t>(item.first_index, begin, end));
+    item.index_count = static_cast<std::uint32_t>(item_end - item.first_index);
+  }
+  std::erase_if(slice.items_, [](const DrawItem& item) { return item.index_count == 0; });
+  return slice;
 }
 
 }  // namespace engine

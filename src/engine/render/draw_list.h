@@ -116,6 +116,10 @@ class DrawList {
   bool IsRepeatable() const;
   /// True when it would draw exactly what `other` did.
   bool Repeats(const DrawList& other) const;
+  /// For how many indexes it draws exactly what `other` did; 0 unless both are repeatable and of the same view.
+  size_t SharedStart(const DrawList& other) const;
+  /// A repeatable list's triangles between two indexes. Only a slice from the very start clears.
+  DrawList Slice(size_t begin, size_t end) const;
 
  private:
   DrawItem& FlatItemFor(const FlatStyle& style);

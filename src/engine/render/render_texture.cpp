@@ -7,6 +7,9 @@
 namespace engine {
 namespace {
 
+/// The last few unchanged stamps may only be waiting for their tween, so they are not settled yet.
+constexpr size_t kUnsettledIndexes = 8 * 6;
+
 void Unpremultiply(std::vector<Color32>& pixels) {
   for (Color32& pixel : pixels) {
     if (pixel.a == 0 || pixel.a == 255) continue;
@@ -50,7 +53,6 @@ void RenderTexture::Submit(std::shared_ptr<const DrawList> list) {
   if (const DrawList* latest = pending_ ? pending_.get() : drawn_.get(); latest && list->Repeats(*latest)) return;
   if (!list->View().clear_color) DrawPending();
   pending_ = std::move(list);
-  drawn_ = nullptr;
   ++revision_;
 }
 
@@ -66,9 +68,30 @@ void RenderTexture::DrawPending() const {
   if (!pending_) return;
   // No longer pending while it is drawn: a camera may see its own target.
   const std::shared_ptr<const DrawList> list = std::exchange(pending_, nullptr);
-  const DrawList* lists[] = {list.get()};
-  gpu::Painter::Get().Paint(lists, OnDevice(), use_ == Use::Picture);
-  if (list->IsRepeatable()) drawn_ = list;
+  const gpu::Image& image = OnDevice();
+  Settle(*list);
+  if (settled_indexes_ > 0) {
+    settled_->StretchInto(image);
+    Paint(list->Slice(settled_indexes_, list->Indexes().size()), image);
+  } else {
+    Paint(*list, image);
+  }
+  drawn_ = list->IsRepeatable() ? list : nullptr;
+}
+
+void RenderTexture::Settle(const DrawList& list) const {
+  const size_t shared = drawn_ ? list.SharedStart(*drawn_) : 0;
+  const bool has_image = settled_ && settled_->texture.IsAlive();
+  if (shared < settled_indexes_ || !has_image) settled_indexes_ = 0;
+  if (shared <= settled_indexes_ + kUnsettledIndexes) return;
+  if (!has_image) settled_ = std::make_shared<gpu::Image>(gpu::Image::Blank({Width(), Height()}));
+  Paint(list.Slice(settled_indexes_, shared - kUnsettledIndexes), *settled_);
+  settled_indexes_ = shared - kUnsettledIndexes;
+}
+
+void RenderTexture::Paint(const DrawList& list, const gpu::Image& image) const {
+  const DrawList* lists[] = {&list};
+  gpu::Painter::Get().Paint(lists, image, use_ == Use::Picture);
 }
 
 }  // namespace engine

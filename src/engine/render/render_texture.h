@@ -38,10 +38,17 @@ class RenderTexture : public Texture {
 
  private:
   void DrawPending() const;
+  void Paint(const DrawList& list, const gpu::Image& image) const;
+  /// Paints what `list` shares with the last drawn one into `settled_`, as far as it is not there yet.
+  void Settle(const DrawList& list) const;
 
   Use use_;
   mutable std::shared_ptr<const DrawList> pending_;
-  mutable std::shared_ptr<const DrawList> drawn_;  ///< Kept while an equal recording could be skipped.
+  mutable std::shared_ptr<const DrawList> drawn_;  ///< Only a repeatable one is kept.
+  /// The first `settled_indexes_` of `drawn_`, painted. A stroke changes only its newest stamps, so the thousands
+  /// before them are painted once.
+  mutable std::shared_ptr<gpu::Image> settled_;
+  mutable size_t settled_indexes_ = 0;
   mutable std::uint64_t read_revision_ = 0;
 };
 
