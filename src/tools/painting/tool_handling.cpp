@@ -1,0 +1,21 @@
+#include "tools/painting/tool_handling.h"
+
+#include "engine/render/camera.h"
+
+namespace salon {
+
+void TurnTowards(Ref<Node> node, Vec3 target, Vec3 up, float rate) {
+  node->SetRotation(Lerp(node->Rotation(), LookRotation(target - node->Position(), up), Time.Delta() * rate));
+}
+
+void TurnFromCamera(Ref<Node> node) {
+  constexpr float kRate = 10;
+  const Quat away = LookRotation(node->Position() - Camera::Main()->Owner()->Position());
+  node->SetLocalRotation(Lerp(node->LocalRotation(), away, Time.Delta() * kRate));
+}
+
+void SetTransparent(const std::vector<MaterialPtr>& materials, float alpha) {
+  for (const MaterialPtr& material : materials) material->SetColor(WithAlpha(material->GetColor(), alpha));
+}
+
+}  // namespace salon

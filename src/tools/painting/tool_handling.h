@@ -1,0 +1,21 @@
+#pragma once
+
+// How a tool that is held over the customer turns and fades.
+
+#include <vector>
+
+#include "engine/render/material.h"
+#include "foundation/prelude.h"
+
+namespace salon {
+
+/// One step of slowly turning the node's +z to `target`. With the default `up`, keep the target above the node: below
+/// it, the node rolls over.
+void TurnTowards(Ref<Node> node, Vec3 target, Vec3 up = -kForward, float rate = 3);
+/// One step of quickly turning the node's +z away from the main camera. Its parent must be unturned.
+void TurnFromCamera(Ref<Node> node);
+
+/// Sets the alpha of the materials' colour.
+void SetTransparent(const std::vector<MaterialPtr>& materials, float alpha);
+
+}  // namespace salon
