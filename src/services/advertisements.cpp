@@ -1,6 +1,7 @@
 #include "services/advertisements.h"
 
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/clock.h"
 #include "engine/ui/button.h"
@@ -36,6 +37,7 @@ void AdScreen::Show(AdRequest request, bool rewarded) {
   reward_note->SetActive(rewarded);
   ShowTime();
   card->SetActive(true);
+  engine::Input.SetModal(true);
   Report(rewarded_, *request_, "displayed");
   request_->on_displayed();
 }
@@ -58,6 +60,7 @@ void AdScreen::Close(bool ran_to_end) {
   const AdRequest request = *std::exchange(request_, std::nullopt);
   const bool earned = rewarded_ && ran_to_end;
   if (card) card->SetActive(false);
+  engine::Input.SetModal(false);
   Report(rewarded_, request, "hidden");
   request.on_hidden();
   if (!earned) return;

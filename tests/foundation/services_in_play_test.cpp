@@ -1,4 +1,5 @@
 #include "engine/audio/audio.h"
+#include "engine/input/input.h"
 #include "engine/ui/interface.h"
 #include "foundation/ads_manager.h"
 #include "playtest/playthrough.h"
@@ -21,6 +22,32 @@ TEST(ServicesInPlay, TheHubIsHeardAndReportedAndAsksForTheBanner) {
   EXPECT_THAT(std::ranges::max(audio::RenderLoopback(3 * kRate)), testing::AllOf(testing::Gt(0.1f), testing::Lt(1)));
   EXPECT_THAT(game.run.Traced("analytics", "d0_retained"), Contains("social d0_retained"));
   EXPECT_THAT(game.run.Traced("ad", "banner"), ElementsAre("banner displayed"));
+}
+
+TEST(ServicesInPlay, OnlyTheCardGetsTouchesWhileAnAdvertisementShows) {
+  struct Tool : Component {
+    void OnUpdate() override { edges += Input.Pressed() ? "P" : Input.Released() ? "R" : ""; }
+    std::string edges;
+  };
+  constexpr Vec2 kEmptySpot{540, 1300};
+  Playthrough game;
+  game.PlayUntil("Hub");
+  game.moves.covers.clear();
+  const Ref<Tool> tool = Node::Create("Tool")->Add<Tool>();
+  game.player.Down(kEmptySpot);
+  game.player.Wait(0.1f);
+  AdsManager::Instance()->ShowRewardedAd("Gift", [](bool) { ADD_FAILURE(); });
+  game.player.Wait(0.1f);
+  EXPECT_EQ(tool->edges, "PR") << "the finger that was down is lifted";
+
+  game.player.Up();
+  game.player.Tap(kEmptySpot);
+  game.player.Tap(game.player.FindControl("CloseAd").value());
+  game.player.Wait(0.1f);
+  EXPECT_EQ(Time.Scale(), 1);
+  game.player.Tap(kEmptySpot);
+  game.player.Wait(3);
+  EXPECT_EQ(tool->edges, "PRPR");
 }
 
 TEST(ServicesInPlay, AFailedVideoShowsANoticeAndNeverCallsBack) {

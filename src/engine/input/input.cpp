@@ -23,9 +23,18 @@ void InputState::Sample() {
   // Edges that came while physics stood still belong to whatever stopped it.
   if (Time.Scale() == 0) unstepped_edges_.clear();
 
+  Divert();
   size_t taken = 0;
   while (taken < queue_.size() && Apply(queue_[taken])) ++taken;
   queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(taken));
+}
+
+void InputState::Divert() {
+  if (!modal_) return diverted_.reset();
+  if (!diverted_) diverted_ = std::make_unique<InputState>();
+  for (InputEvent& event : std::exchange(queue_, {})) diverted_->Push(std::move(event));
+  diverted_->Sample();
+  Push({.kind = InputEvent::Kind::FocusLost});
 }
 
 void InputState::BeginStep() {

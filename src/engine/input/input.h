@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,11 @@ class InputState {
   Vec3 Acceleration() const { return {0, -1, 0}; }
   Quat Attitude() const { return kNoRotation; }
 
+  /// While modal, only widgets get input: for everybody else the fingers lift, and no new ones come.
+  void SetModal(bool modal) { modal_ = modal; }
+  /// The input as widgets see it.
+  const InputState& ForWidgets() const { return diverted_ && touches_.empty() ? *diverted_ : *this; }
+
   /// For the frame loop: turns the queue into this frame's state.
   void Sample();
   /// For the frame loop: hands the oldest edge that no step has seen to the step that begins.
@@ -72,6 +78,7 @@ class InputState {
  private:
   enum class Edge { None, Press, Release };
 
+  void Divert();
   bool Apply(const InputEvent& event);
   bool Lift(Touch& touch);
   void MovePointer(Vec2 position);
@@ -90,6 +97,8 @@ class InputState {
   Edge step_edge_ = Edge::None;
   bool held_ = false;
   bool multi_touch_ = true;
+  bool modal_ = false;
+  std::unique_ptr<InputState> diverted_;  // Takes the queue while modal.
 };
 
 inline RunGlobal<InputState> Input;

@@ -76,11 +76,12 @@ void Release() {
 }  // namespace
 
 void DispatchPointer() {
-  gesture.event.position = Input.PointerPosition();
-  gesture.event.delta = Input.PointerDelta();
-  if (Input.Pressed()) Press();
+  const InputState& input = Input.ForWidgets();
+  gesture.event.position = input.PointerPosition();
+  gesture.event.delta = input.PointerDelta();
+  if (input.Pressed()) Press();
   if (gesture.event.delta != Vec2{0}) Move();
-  if (Input.Released()) Release();
+  if (input.Released()) Release();
 }
 
 }  // namespace engine::ui
