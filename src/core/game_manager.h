@@ -218,7 +218,7 @@ class GameManager : public Singleton<GameManager> {
 
   Routine MoveToGame();
   int FindGiftLevel() const;
-  Routine ShowCharacterResponse();
+  void ShowCharacterResponse();
   void SetUpThings();
   Routine StartPostLevelEndSequence();
   void HandleLevelComplete();

@@ -161,7 +161,11 @@ void GameManager::UpdateHearts(int hearts, float delay) {
   m_HeartAnimation->UpdateHearts(hearts, delay);
 }
 
-void GameManager::SetHeartBarState(bool state) { m_HeartAnimation->Owner()->SetActive(state); }
+void GameManager::SetHeartBarState(bool state) {
+  // The two counters share a corner of the screen.
+  m_HeartAnimation->Owner()->SetActive(state);
+  m_CashAnimation->m_CashBar->SetActive(!state);
+}
 
 Ref<Node> GameManager::GetHeartIconTransform() const { return m_HeartAnimation->m_HeartIcon; }
 

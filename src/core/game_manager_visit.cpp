@@ -84,7 +84,7 @@ void GameManager::LevelCompleted(float progress) {
   m_LevelEnd->m_ToolUnlockData = m_ToolsUnlock->CurrentToolToUnlockData();
   m_LevelEnd->m_LevelProgress = progress;
 
-  Start(ShowCharacterResponse());
+  ShowCharacterResponse();
   cameraController->SetSaloonCameraState(true);
 }
 
@@ -98,15 +98,11 @@ int GameManager::FindGiftLevel() const {
   return -1;
 }
 
-Routine GameManager::ShowCharacterResponse() {
+void GameManager::ShowCharacterResponse() {
   m_LevelEnd->Display();
   const Ref<Animator> animator = GameConst.CurrentCharacter->modelRefs->m_characterAnimator;
   animator->SetEnabled(true);
   animator->SetLayerWeight(1, 0);
-  co_await Seconds(0.75f);
-
-  m_Gameplay->m_GameplayWorldRefs->m_LikeBurstParticle->SetActive(false);
-  m_Gameplay->m_GameplayWorldRefs->m_VipBurstParticle->SetActive(false);
 }
 
 void GameManager::UpdateLevelNumber() {

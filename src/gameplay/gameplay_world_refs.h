@@ -43,10 +43,6 @@ class GameplayWorldRefs : public Component {
   std::shared_ptr<Material> imageBackgroundMaterial;
   std::shared_ptr<BackgroundColors> imageBackgroundColor;
 
-  /// The reactions at the end of a level.
-  Ref<Node> m_LikeBurstParticle;
-  Ref<Node> m_VipBurstParticle;
-  Ref<Node> m_VipDiamondParticle;
   Ref<AccessoriesView> accessoriesView;
 
   /// The salon, which is hidden while the stage shows.

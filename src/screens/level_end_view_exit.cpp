@@ -80,7 +80,6 @@ Routine LevelEndView::WalkOut(bool initialNextLevelFlow) {
   co_await Seconds(0.35f);
   tween::MoveX(customer, customer->Position().x + kWalkOutDistance, 1.15f).Ease(Ease::Linear);
   co_await Seconds(0.25f);
-  World()->m_VipBurstParticle->SetActive(false);
   co_await Seconds(1);
 
   EventsManager.DoFireKillAllExpressionsOnMainCharacterEvent();

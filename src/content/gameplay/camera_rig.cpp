@@ -85,6 +85,7 @@ void BuildCameraRig(const GameplayScene& scene) {
   rig->m_FeetCameraContainer = AddFeetCamera(root);
   // Far from the salon, where no ray or tool can meet the copy's colliders.
   rig->_hudCharacterContainer = root->AddChild("HudCustomer")->At({-500, 0, 0})->Turned({0, 180, 0});
+  rig->isSaloonView = false;
   AddInteraction(rig);
   scene.game->cameraController = rig;
 

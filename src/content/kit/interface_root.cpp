@@ -82,8 +82,7 @@ InterfaceRoot BuildInterfaceRoot(Ref<Node> scene) {
 
   // The hearts take the place of the cash during a visit.
   const Counter hearts = AddCounter(ui.top_bar, "Heart", 112, 16);
-  ui.heart_bar = hearts.bar->Hidden();
-  ui.hearts = ui.top_bar->Add<HeartAnimation>();
+  ui.hearts = hearts.bar->Hidden()->Add<HeartAnimation>();
   ui.hearts->m_HeartIcon = hearts.icon;
   ui.hearts->m_HeartCount = hearts.amount;
   ui.cash = AddCashCounters(ui.top_bar);

@@ -22,9 +22,8 @@ struct InterfaceRoot {
   Ref<Node> overlay;
 
   Ref<CashAnimation> cash;
+  /// On the heart bar, which is hidden at first.
   Ref<HeartAnimation> hearts;
-  /// Hidden at first.
-  Ref<Node> heart_bar;
 };
 
 /// The interface camera, the canvas with its layers, `UIManager`, the top bar, and above it all the consent screen and
