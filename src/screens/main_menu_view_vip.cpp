@@ -2,7 +2,6 @@
 
 #include "core/game_const.h"
 #include "core/game_manager.h"
-#include "core/level_data.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget_tweens.h"
@@ -11,29 +10,13 @@
 #include "foundation/events_manager.h"
 #include "gameplay/camera/camera_controller.h"
 #include "screens/main_menu_view.h"
+#include "screens/vip_request.h"
 
 namespace salon {
 namespace {
 
 /// The local x at which a half of the banner, or the accept button's shine, is out of sight.
 constexpr float kOffStage = 400;
-
-/// The index of her header among the special ones, if she came for a treatment that has one.
-std::optional<int> SpecialHeaderOf(const LevelData& level) {
-  constexpr std::array kStencilHeaders{3, 3, 3, 3, 3, 3, 4, 5, 6, 7};
-  if (level.HasTool(ToolType::Tool24_NailStencil)) {
-    return kStencilHeaders[std::clamp<std::ptrdiff_t>(level.m_LevelNumber, 0, std::ssize(kStencilHeaders) - 1)];
-  }
-  if (level.HasTool(ToolType::Tool29_FishPedicure)) return 0;
-  if (level.HasTool(ToolType::Tool19_LegWaxing)) return 1;
-  if (level.HasTool(ToolType::Tool25_NailBuff)) return 2;
-  return std::nullopt;
-}
-
-std::string AcceptTextOf(const LevelData& level) {
-  if (level.HasTool(ToolType::Tool24_NailStencil)) return GameConst.VIPAcceptText(ToolType::Tool24_NailStencil);
-  return GameConst.VIPAcceptText(level.m_Tools.empty() ? ToolType{} : level.m_Tools.front());
-}
 
 void TurnForever(Ref<Node> node, float secondsPerTurn) {
   tween::Kill(node);
@@ -49,9 +32,9 @@ void MainMenuView::PlayVIPEnterAnimation() {
 
   const LevelData& level = GameManager::Instance()->CurrentLevel();
   Refs.m_SkipVIPButtonText->text = "NOPE!";
-  Refs.m_StartVIPButtonText->text = AcceptTextOf(level);
+  Refs.m_StartVIPButtonText->text = VipAcceptTextOf(level);
 
-  const std::optional<int> special = SpecialHeaderOf(level);
+  const std::optional<int> special = SpecialVipHeaderOf(level);
   Refs.VipSimpleHeader->SetActive(!special);
   Refs.SpecialVipHeader->SetActive(special.has_value());
   if (special) {

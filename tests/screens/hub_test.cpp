@@ -1,4 +1,5 @@
 #include "core/game_const.h"
+#include "core/level_data.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/haptics_controller.h"
@@ -7,6 +8,7 @@
 #include "screens/levels_menu.h"
 #include "screens/settings_view.h"
 #include "screens/text_message_handler.h"
+#include "screens/vip_request.h"
 #include "tests/core/quick_visit.h"
 
 namespace playtest {
@@ -55,8 +57,6 @@ TEST(Hub, AVipCostsAVideoAndCanBeSentAwayAfterAWait) {
   options.configuration.ads.rewarded_fails = true;
   Playthrough game{options};
   game.PlayUntil("AcceptVip");
-  EXPECT_TRUE(game.player.Sees("NAIL STENCIL")) << "the stencil names the visit, though the wax comes first";
-  EXPECT_EQ(Hub().Refs.SpecialVipIcon->sprite, Hub().Refs.SpecialVipImages[3]);
   EXPECT_EQ(Hub().Refs.m_DayCounterText->text, "天数 3");
   EXPECT_NEAR(SecondsUntil(game, [&] { return game.player.Sees("SkipVip"); }), GameConst.Skip_Wait_Timer, 0.3);
 
@@ -70,6 +70,30 @@ TEST(Hub, AVipCostsAVideoAndCanBeSentAwayAfterAWait) {
   EXPECT_EQ(game.Stored("GameLevelNumber"), 14);
   EXPECT_THAT(game.run.Traced("ad", "Vip_Skip_14"), testing::Not(testing::IsEmpty()));
   EXPECT_FALSE(Hub().Refs.VIPBanner->ActiveSelf());
+}
+
+TEST(Hub, AVipIsAnnouncedByHerTreatment) {
+  using enum ToolType;
+  const struct {
+    int number;
+    std::vector<ToolType> steps;
+    std::optional<int> header;
+    const char* label;
+  } cases[] = {
+      {5, {Tool19_LegWaxing, Tool24_NailStencil}, 3, "NAIL STENCIL"},
+      {6, {Tool24_NailStencil}, 4, "NAIL STENCIL"},
+      {14, {Tool24_NailStencil}, 7, "NAIL STENCIL"},
+      {1, {Tool29_FishPedicure, Tool25_NailBuff}, 0, "FISH PEDI"},
+      {1, {Tool20_Scrubber, Tool19_LegWaxing}, 1, "START"},
+      {1, {Tool23_NailPolish}, std::nullopt, "START"},
+  };
+  for (const auto& [number, steps, header, label] : cases) {
+    LevelData level;
+    level.m_LevelNumber = number;
+    level.m_Tools = steps;
+    EXPECT_EQ(SpecialVipHeaderOf(level), header);
+    EXPECT_EQ(VipAcceptTextOf(level), label);
+  }
 }
 
 TEST(Hub, AShopLevelIsPaidForAndSeen) {

@@ -119,7 +119,7 @@ void AddTiles(Ref<Node> parent, MainMenuRefs& refs) {
 }
 
 void AddShopButton(Ref<Node> parent, MainMenuRefs& refs) {
-  const auto shop = Box(parent, "Shop").At(anchor::kTopRight, -kTileInset, -270);
+  const auto shop = Box(parent, "Shop").At(anchor::kBottomRight, -kTileInset, kStartHeight + 2.4f * kTilePitch);
   refs.m_UpgradeBtn = shop;
   const auto button = TileButton(shop, "UpgradeShop", "Shop", "SHOP", palette::kGold);
   refs.m_UpgradeButton = button;

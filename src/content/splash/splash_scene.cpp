@@ -54,11 +54,11 @@ Ref<Node> AddTitleCard(Ref<Node> parent) {
   Glow(logo, 640, WithAlpha(kWhite, 0.75f)).At(0, 110);
   Icon(logo, "Splash/Emblem", 350).At(0, 125);
 
-  RibbonTitle(logo, "SALON", 230, palette::kLilac).At(0, -168);
-  const auto name = Headline(logo, "Tip to Toe", 92, 500, palette::kRose.ink).At(0, -72).Turned(3).Named("Name");
+  RibbonTitle(logo, "SALON", 230, palette::kLilac).At(0, -178);
+  const auto name = Headline(logo, "Tip to Toe", 88, 480, palette::kRose.ink).At(0, -82).Turned(3).Named("Name");
   name->foot_tint = palette::kBlush;
-  name->weight = 0.045f;
-  Sparkles(logo, {460, 480}, 9).At(0, 60);
+  name->weight = 0.022f;
+  Sparkles(logo, {470, 340}, 8).At(0, 150);
   return logo;
 }
 
