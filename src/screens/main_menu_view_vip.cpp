@@ -10,6 +10,7 @@
 #include "foundation/events_manager.h"
 #include "gameplay/camera/camera_controller.h"
 #include "screens/main_menu_view.h"
+#include "screens/reward_effects.h"
 #include "screens/vip_request.h"
 
 namespace salon {
@@ -17,11 +18,6 @@ namespace {
 
 /// The local x at which a half of the banner, or the accept button's shine, is out of sight.
 constexpr float kOffStage = 400;
-
-void TurnForever(Ref<Node> node, float secondsPerTurn) {
-  tween::Kill(node);
-  tween::RotateLocal(node, {0, 0, 360}, secondsPerTurn, Turn::AddLocal).Ease(Ease::Linear).Loops(kForever);
-}
 
 }  // namespace
 
@@ -77,7 +73,7 @@ void MainMenuView::ShowVIPBanner(bool special) {
 
 void MainMenuView::OfferVIP() {
   Refs.rays->SetActive(true);
-  TurnForever(Refs.rays, 6);
+  TurnForever(Refs.rays, 360, 6);
   AnalyticsManager::LogRVEventShown("VipCharacters");
   HoldBackSkipButton();
 }
@@ -91,7 +87,7 @@ void MainMenuView::HoldBackSkipButton() {
   }
   const Ref<Node> spinner = Refs.waitSpinner->Owner();
   spinner->SetActive(true);
-  TurnForever(spinner, 3);
+  TurnForever(spinner, 360, 3);
   vip_step_ = tween::DelayedCall(this, GameConst.Skip_Wait_Timer, [this, spinner] {
     tween::Kill(spinner);
     spinner->SetActive(false);

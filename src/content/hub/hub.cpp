@@ -15,7 +15,7 @@ namespace {
 
 using namespace kit;
 
-constexpr int kMostDayDots = 8;
+constexpr int kMostDayDots = 7;
 /// From the bottom of the screen to the middle of the start button, and from one tile to the next.
 constexpr float kStartHeight = 136;
 constexpr float kTilePitch = 102;
@@ -55,13 +55,13 @@ void AddDayProgress(Ref<Node> parent, MainMenuRefs& refs) {
   const auto level = Slab(progress, "Level", {170, 60}, palette::kLilac, 16).At(0, -32);
   refs.m_LevelText = Headline(level, "LEVEL 1", 21, 140, palette::kLilac.ink).At(0, -8);
 
-  const auto track = Card(progress, "Track", {330, 46}, kRound);
+  const auto track = Card(progress, "Track", {332, 46}, kRound);
   const auto dots = Row(track, "Dots", 0);
   for (int i = 0; i < kMostDayDots; ++i) {
-    const auto dot = Well(Box(dots, "Customer", {48, 30}), "Dot", {30, 30}, kRound);
+    const auto dot = Well(Box(dots, "Customer", {39, 30}), "Dot", {30, 30}, kRound);
     dot->rim_width = 2;
     dot->rim_color = palette::kRose.light;
-    Icon(dot, "Tick", 40);
+    Icon(dot, "Tick", 37);
     refs.m_Days.push_back(dot);
   }
   refs.m_CurrentLevel = AddDayMedal(track, anchor::kLeft, palette::kRose);

@@ -28,7 +28,8 @@ void ArrangeButtons(ScrollView& list, int replayable) {
 }
 
 Ref<Button> AddButtonTemplate(Ref<Node> grid) {
-  const auto button = MakeButton(Box(grid, "Template", Vec2{70})).At(anchor::kTop, 0, 0).Hidden();
+  const auto button =
+      MakeButton(Shape(grid, "Template", Vec2{68}, WithAlpha(kWhite, 0.6f), 20)).At(anchor::kTop, 0, 0).Hidden();
   Icon(button, "", 40);
   const auto tile = Slab(button, "Tile", Vec2{70}, palette::kRose, 20);
   Headline(tile, "", 30, 56, palette::kRose.ink).At(0, 4);

@@ -10,7 +10,7 @@ namespace {
 using namespace kit;
 
 constexpr int kSpecialHeaders = 8;
-constexpr Vec2 kHalfSize{300, 104};
+constexpr Vec2 kHalfSize{300, 150};
 
 /// The halves rush in from both sides and meet in the middle.
 std::shared_ptr<const AnimatorGraph> BannerGraph() {
@@ -36,9 +36,9 @@ Ref<Node> AddBannerHalf(Ref<Node> banner, std::string name, float side) {
 
 void AddHeaders(Ref<Node> banner, MainMenuRefs& refs) {
   // The rules leave the logo at 0.33 of its size, and the special header at 0.35.
-  refs.VipSimpleHeader = Box(banner, "Plain").At(0, 16);
+  refs.VipSimpleHeader = Box(banner, "Plain").At(0, 22);
   refs.vipLogo = Icon(refs.VipSimpleHeader, "Hub/VipLogo", 250 / 0.33f);
-  refs.SpecialVipHeader = Box(banner, "Special").At(0, 10);
+  refs.SpecialVipHeader = Box(banner, "Special").At(0, 6);
   refs.SpecialVipHeaderTransform = Box(refs.SpecialVipHeader, "Growing");
   refs.SpecialVipIcon = Icon(refs.SpecialVipHeaderTransform, "", 0).Scaled(1 / 0.35f);
   for (int i = 0; i < kSpecialHeaders; ++i) {
