@@ -20,6 +20,13 @@ Cells NoWishes() {
   return cells;
 }
 
+bool HasSkinTray(ToolType step) {
+  using enum ToolType;
+  constexpr std::array kTools{Tool13_DisinfectantSpray, Tool19_LegWaxing,   Tool21_NailCutter, Tool22_NailFiler,
+                              Tool25_NailBuff,          Tool27_NailCleaner, Tool28_Tweezer};
+  return std::ranges::find(kTools, step) != kTools.end();
+}
+
 bool ChoosesSpots(const Cells& chosen) {
   return std::ranges::any_of(chosen, [](const auto& cell) { return cell.first.ends_with("Spots"); });
 }
@@ -73,13 +80,15 @@ RunOptions WantingSteps(const std::vector<ToolType>& steps, RunOptions options) 
   Cells& cells = options.configuration.customer;
   const Cells chosen = cells;
   std::vector<std::size_t> numbers;
+  std::vector<int> skins;
   for (const ToolType step : steps) {
     numbers.push_back(IndexOf(step));
+    skins.push_back(HasSkinTray(step) ? 1 : 0);
     cells.merge(WishesFor(step, chosen));
   }
   cells.merge(NoWishes());
   cells["tools"] = fmt::format("{}", fmt::join(numbers, ";"));
-  cells.try_emplace("requiredSkins", fmt::format("{}", fmt::join(std::vector<int>(steps.size(), 1), ";")));
+  cells.try_emplace("requiredSkins", fmt::format("{}", fmt::join(skins, ";")));
   return options;
 }
 

@@ -5,7 +5,7 @@
 #include "foundation/haptics_controller.h"
 #include "foundation/sounds_controller.h"
 #include "screens/chair_spinner.h"
-#include "screens/levels_menu.h"
+#include "screens/customer_idle_loops.h"
 #include "screens/settings_view.h"
 #include "screens/text_message_handler.h"
 #include "screens/vip_request.h"
@@ -162,6 +162,36 @@ TEST(Hub, ANewToastReplacesTheOldOne) {
   EXPECT_FALSE(game.player.Sees("SECOND OPINION"));
   game.player.Wait(1.3f);
   EXPECT_FALSE(game.player.Sees("AD LOADING, PLEASE WAIT..."));
+}
+
+TEST(Hub, TheCabinetGivesTheHubBack) {
+  Playthrough game;
+  game.PlayUntil("Hub");
+  RunningGame()->ShowToolsScreen();
+  game.player.Wait(0.5f);
+  EXPECT_FALSE(game.player.Sees("Start"));
+  EXPECT_FALSE(game.player.Sees("CloseTools")) << "it comes after 0.6 s";
+  game.player.Tap("CloseTools");
+  game.player.Wait(0.5f);
+  EXPECT_TRUE(game.player.CanTap("Start"));
+}
+
+TEST(Hub, AVipCanSayWhatSheCameFor) {
+  Playthrough game{Store{{"GameLevelNumber", 4}}};
+  game.PlayUntil("AcceptVip");
+  Hub().PopupChatButtble();
+  Hub().RewardedVideoLoaded();
+  Hub().ShowFloater("WELCOME");
+  Hub().m_IdleLoops->StartIdleAnimation(0);
+  Hub().m_IdleLoops->PlayFaceAnimations();
+  game.player.Wait(1.6f);
+  EXPECT_TRUE(game.player.Sees(GameConst.VIPRequestsText[0]));
+  EXPECT_TRUE(game.player.Sees("WELCOME"));
+  game.player.Tap("SkipVip");
+  game.PlayUntil("Start");
+  game.player.Wait(10);
+  EXPECT_FALSE(game.player.Sees(GameConst.VIPRequestsText[0]));
+  EXPECT_FALSE(game.player.Sees("WELCOME"));
 }
 
 TEST(Hub, ADragSpinsTheChairOnceItIsAllowedTo) {

@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 constexpr Color kHeldTint{0.88f, 0.86f, 0.9f, 1};
-constexpr Color kUnusableTint{0.7f, 0.68f, 0.72f, 1};
+constexpr Color kUnusableTint{0.84f, 0.8f, 0.86f, 1};
 
 }  // namespace
 
