@@ -25,13 +25,19 @@ Transition AtTheEnd(std::string state) { return {.to = std::move(state), .after 
 // She sits unless told otherwise: that is how she waits, and how she is found whenever she is shown again.
 AnimatorLayer BaseLayer(const Model& clips, CharacterAnimation show) {
   AnimatorLayer layer{.name = "Base"};
-  for (const char* name : {"SitTight", "sitFreeze", "StandStill1", "StandStill2", "Walk", "turnR90", "end_idle_3"}) {
+  const auto add = [&](const char* name, std::function<void(Animator&)> on_enter = {}) {
     layer.states.push_back(Playing(clips, name));
-  }
-  layer.states.push_back(Playing(clips, "StandStill"));
-  layer.states.back().on_enter = ParameterRandomizer{};
+    layer.states.back().on_enter = std::move(on_enter);
+  };
+  add("SitTight", [](Animator& animator) { animator.SetBool("OnHerFeet", false); });
+  add("Walk", [](Animator& animator) { animator.SetBool("OnHerFeet", true); });
+  add("StandStill", ParameterRandomizer{});
+  for (const char* name : {"sitFreeze", "StandStill1", "StandStill2", "turnR90", "end_idle_3"}) add(name);
   layer.states.push_back(Renamed(Playing(clips, "turnR90"), fmt::format("turnR90{}", ToString(show))));
-  layer.states.push_back(Playing(clips, "Sit", {AtTheEnd("SitTight")}));
+
+  // The level end asks her to sit when she already does.
+  const Transition if_seated{.to = "SitTight", .when = "OnHerFeet", .equals = 0, .fade_seconds = 0};
+  layer.states.push_back(Playing(clips, "Sit", {if_seated, AtTheEnd("SitTight")}));
 
   // The walk on the layer above ends while she is still in view, so this layer must be walking by then.
   const Transition if_happy{.to = "StandUpHappy", .when = "IsHappy", .fade_seconds = 0.3f};

@@ -2,31 +2,59 @@
 
 #include "content/character/customer_template.h"
 #include "content/kit/kit.h"
+#include "core/game_const.h"
+#include "core/game_manager.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "foundation/layers.h"
+#include "gameplay/camera/camera_controller.h"
 
 namespace salon {
 namespace {
 
+constexpr float kTailLength = 26;
+/// At this size the widest bubble fits between her head and the edge of the screen.
+constexpr float kBubbleScale = 0.86f;
+
+/// Keeps the bubble's parent beside the customer's head, wherever she stands or sits, and the bubble on the screen.
+class BesideHerHead : public Component {
+ public:
+  Ref<Widget> cloud;
+
+  void OnLateUpdate() override {
+    constexpr Vec3 kByHerEar{-1.5f, 0.5f, 0};
+    constexpr float kMargin = 8;
+    /// The hub's row of days begins above this.
+    constexpr float kHighest = 165;
+    const Ref<CameraController> cameras = GameManager::Instance()->cameraController;
+    if (!cameras || !GameConst.CurrentCharacter) return;
+    const Vec3 beside = GameConst.CurrentCharacter->HeadBone->Position() + kByHerEar;
+    const Vec2 tail = (Vec2{cameras->m_SalonCamera->WorldToViewportPoint(beside)} - 0.5f) * kCanvasSize;
+    const float leftmost = kMargin + (cloud->Size().x + kTailLength) * kBubbleScale - kCanvasSize.x / 2;
+    Owner()->Parent()->SetLocalPosition({std::max(tail.x, leftmost), std::min(tail.y, kHighest), 0});
+  }
+};
+
 Ref<Node> AddIconGroup(Ref<Node> row, std::string name, std::vector<Ref<Image>>& icons) {
   constexpr int kIcons = 3;
   const Ref<Node> group = kit::Shape(row, std::move(name), {94, 114}, palette::kBlush, 24);
-  for (int i = 0; i < kIcons; ++i) icons.push_back(kit::Icon(group, "", 82));
+  for (int i = 0; i < kIcons; ++i) icons.push_back(kit::Icon(group, "", 82).Tinted(Rgb(0xdccbe8)));
   return group;
 }
 
 }  // namespace
 
 Ref<RequirementDialogMenu> BuildWishBubble(Ref<Node> screens) {
-  const auto bubble = kit::Box(screens, "WishBubble").At(112, 130).Hidden();
-  const Ref<RequirementDialogMenu> wish = bubble.Root()->Add<RequirementDialogMenu>();
+  const Ref<Node> place = kit::Box(screens, "WishPlace").Scaled(kBubbleScale);
+  const Ref<Node> bubble = kit::Box(place, "WishBubble").Hidden();
+  const Ref<RequirementDialogMenu> wish = bubble->Add<RequirementDialogMenu>();
 
-  // It grows up and to the right from its tail, which is a trail of thought dots.
-  kit::Card(bubble, "SmallDot", {12, 12}, kit::kRound).At(-36, 0);
-  kit::Card(bubble, "LargeDot", {22, 22}, kit::kRound).At(-18, 17);
-  const auto card = kit::Card(bubble, "Cloud", {110, 130}, 31).Pivot(anchor::kBottom).At(36, 32);
+  // It grows to the left from its tail, a trail of thought dots; the hub has its buttons on the right.
+  kit::Card(bubble, "SmallDot", {10, 10}, kit::kRound).At(0, 0);
+  kit::Card(bubble, "LargeDot", {18, 18}, kit::kRound).At(-14, 12);
+  const auto card = kit::Card(bubble, "Cloud", {110, 130}, 31).Pivot(anchor::kRight).At(-kTailLength, 40);
   wish->dialog = card.Frame();
+  bubble->Add<BesideHerHead>()->cloud = wish->dialog;
 
   const Ref<Node> row = kit::Row(card, "Wishes", 6);
   wish->piercingToolsContainer = AddIconGroup(row, "Piercing", wish->piercingTools);

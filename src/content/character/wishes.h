@@ -5,7 +5,7 @@
 
 namespace salon {
 
-/// Hidden at first. It points down at the customer in the hub.
+/// Hidden at first. It stays beside the customer's head in the hub.
 Ref<RequirementDialogMenu> BuildWishBubble(Ref<Node> screens);
 
 /// A toe and a camera, far from everything else.
