@@ -45,9 +45,11 @@ Image Backdrop() {
   return room.ToImage().Blurred(13).Overlay(lights.ToImage().Blurred(1.5f));
 }
 
-/// A pool of light that lifts the work off the room.
-Image Glow() {
-  return Image(90, 160, [](Vec2 uv) { return Rgb(0xfff6f8, 0.5f * Bell(uv, {0.5f, 0.48f}, {0.5f, 0.32f})); });
+/// The same with a pool of light, which lifts the work off the room.
+Image BackdropLit() {
+  return Backdrop().Change([](Vec2 uv, Color room) {
+    return Lighter(room, 0.35f * Bell(uv, {0.5f, 0.48f}, {0.5f, 0.32f}));
+  });
 }
 
 /// A round floor that fades out at its rim.
@@ -108,7 +110,7 @@ int main(int argc, char** argv) {
   using namespace art;
   Workshop workshop;
   workshop.Add("Treatment/Backdrop", Backdrop);
-  workshop.Add("Treatment/Glow", Glow);
+  workshop.Add("Treatment/BackdropLit", BackdropLit);
   workshop.Add("Models/Treatment/Floor", Floor);
   workshop.Add("Treatment/Floors/MintTiles", [] { return Tiles(Rgb(0x9fe6d6), Rgb(0xc9f5e9)); });
   workshop.Add("Treatment/Floors/SkyTiles", [] { return Tiles(Rgb(0xa9d8f8), Rgb(0xd2ecff)); });

@@ -24,15 +24,15 @@ Ref<ParticleController> AddConfetti(Ref<Node> parent) {
       parent->AddChild("Celebration")->OnLayer(layers::kInterface)->Add<ParticleController>();
   ParticleEffect paper{
       .duration = 0.05f,
-      .burst = 110,
+      .burst = 160,
       .radius = 0.3f,
       .cone = 75,
-      .speed = {5, 17},
+      .speed = {4, 21},
       .gravity = {0, -9, 0},
       .drag = 3,
       .sway = 0.08f,
       .lifetime = {1, 1.4f},
-      .size = {0.11f, 0.19f},
+      .size = {0.13f, 0.23f},
       .rotation = {0, 360},
       .spin = {-260, 260},
       .tumble = 2,

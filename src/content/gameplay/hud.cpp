@@ -20,12 +20,12 @@ constexpr float kGoOnHeight = 310;
 /// Films the head of the seated copy, on a transparent background.
 Ref<Camera> AddPortraitCamera(Ref<Node> stand) {
   constexpr int kPictureSide = 256;
-  constexpr Vec3 kFace{0, 9.95f, 0};
+  constexpr Vec3 kFace{0, 9.9f, 0};
   const Ref<Node> node = stand->Parent()->AddChild("HudCustomerCamera")->Hidden();
   const Ref<Camera> camera = node->At(stand->Position() + kFace - kForward * 12.0f)->Add<Camera>();
   camera->layer_mask = MaskOf(layers::kHudCharacter);
   camera->background = kTransparent;
-  camera->field_of_view = 17;
+  camera->field_of_view = 15;
   camera->far_plane = 20;
   camera->target = RenderTexture::Create(kPictureSide, kPictureSide, RenderTexture::Use::Picture);
   return camera;
@@ -33,7 +33,7 @@ Ref<Camera> AddPortraitCamera(Ref<Node> stand) {
 
 void AddButtons(GameplayView& hud) {
   const Ref<Node> root = hud.Owner();
-  hud.m_ResetButton = RoundButton(root, "Reset", "Glyphs/Reset", palette::kLilac, 56).At(anchor::kTopRight, -42, -236);
+  hud.m_ResetButton = RoundButton(root, "Reset", "Glyphs/Reset", palette::kLilac, 56).At(anchor::kTopLeft, 46, -44);
 
   const auto holder = Box(root, "NextStepPlace").At(anchor::kBottomRight, -66, kGoOnHeight);
   hud.m_NextStep = RoundButton(holder, "NextStep", "Glyphs/Check", palette::kGreen, 92).Hidden();
@@ -113,13 +113,13 @@ void BuildHud(const GameplayScene& scene) {
   gameplay->m_toolProgressView = BuildProgressStrip(root, portrait->target);
   hud->_hudCharacterCamera = portrait->Owner();
   hud->_hudCharacter = gameplay->m_toolProgressView->playerImageObject->Find("Portrait");
-  hud->m_LevelText = Headline(Chip(root, "Level", {132, 38}).At(anchor::kTop, 0, -38), "LEVEL", 21, 112);
+  hud->m_LevelText = Headline(Chip(root, "Level", {132, 38}).At(anchor::kTop, 0, -36), "LEVEL", 21, 112);
   hud->m_choiceSelectionView = BuildOptionTray(root);
   AddButtons(*hud);
 
   const Ref<Node> templates = Box(root, "Templates").Hidden();
   AddOverview(*hud, templates);
-  hud->amountText = Headline(templates, "", 40, 0, palette::kGreen.ink).Tinted(palette::kGreen.light);
+  hud->amountText = Headline(templates, "", 44, 0, palette::kGreen.ink);
   for (const char* icon : {"Faces/Happy", "Faces/InLove", "Heart", "Star"}) {
     hud->expressionTextsAndEmoticons.push_back(Icon(templates, icon, 72));
   }

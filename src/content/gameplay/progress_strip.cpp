@@ -57,7 +57,7 @@ void AddNailCard(ToolProgressView& strip) {
 
 Ref<ToolProgressView> BuildProgressStrip(Ref<Node> parent, TexturePtr portrait) {
   const Ref<ToolProgressView> strip = Layer(parent, "ProgressStrip").Hidden().Root()->Add<ToolProgressView>();
-  strip->allToolContainer = Box(strip->Owner(), "Steps").At(anchor::kTop, 0, -134);
+  strip->allToolContainer = Box(strip->Owner(), "Steps").At(anchor::kTop, 0, -128);
   strip->baseHudTransform = Box(strip->allToolContainer, "Base");
   const auto container = Box(strip->baseHudTransform->Owner(), "Container", {656, 100});
   strip->hudContainerTransform = container;
@@ -70,7 +70,7 @@ Ref<ToolProgressView> BuildProgressStrip(Ref<Node> parent, TexturePtr portrait) 
   const Ref<WidthFitter> fitter = strip->allToolContainer->Add<WidthFitter>();
   fitter->content = Layer(container, "Extent").Sized(-kSpareWidth, 0);
   fitter->width = 520;
-  fitter->largestScale = 0.38f;
+  fitter->largestScale = 0.42f;
 
   const auto row = Row(container, "Row", 0).Stretched();
   strip->toolsTempParent = row.Frame();

@@ -41,12 +41,13 @@ void BuildTreatmentBackdrop(const GameplayScene& scene) {
   stacking->raised = scene.game->cameraController->m_MainCamera;
   stacking->covered = scene.game->cameraController->m_SalonCamera;
 
-  const TexturePtr glow = LoadTexture("Treatment/Glow");
+  // Each of these covers those before it.
+  const TexturePtr lit = LoadTexture("Treatment/BackdropLit");
   AddBackdrop(set, "Room", kWhite, kWhite, LoadTexture("Treatment/Backdrop"));
   const Ref<BlurController> blur = root->Add<BlurController>();
-  blur->toolBlur = AddBackdrop(set, "ToolGlow", kWhite, kWhite, glow)->Hidden();
+  blur->toolBlur = AddBackdrop(set, "ToolLit", kWhite, kWhite, lit)->Hidden();
   blur->toolNoBlurBg = AddBackdrop(set, "ToolPlain", palette::kLilac.light, palette::kBlush)->Hidden();
-  blur->accessoriesBlur = AddBackdrop(set, "AccessoryGlow", palette::kGold.light, kWhite, glow)->Hidden();
+  blur->accessoriesBlur = AddBackdrop(set, "AccessoryLit", Rgb(0xfff0d8), kWhite, lit)->Hidden();
   blur->accessoriesNoBgBlur = AddBackdrop(set, "AccessoryPlain", palette::kGold.light, palette::kBlush)->Hidden();
   blur->waitingAreaBlur = root->AddChild("WaitingAreaBlur")->OnLayer(layers::kSalon)->Hidden();
 

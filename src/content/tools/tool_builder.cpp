@@ -10,6 +10,7 @@
 #include "gameplay/gameplay_controller.h"
 #include "gameplay/gameplay_world_refs.h"
 #include "gameplay/hud/gameplay_view.h"
+#include "gameplay/icon_refs.h"
 #include "gameplay/sequenced_procedure.h"
 #include "meta/tool_skin_view.h"
 
@@ -21,6 +22,18 @@ constexpr float kCameraMoveSeconds = 0.7f;
 constexpr float kZoomSpeed = 5;
 
 }  // namespace
+
+ToolScene ToolScene::Under(Ref<Node> root, Ref<GameManager> game) {
+  const Ref<GameplayWorldRefs> world = game->m_Gameplay->m_GameplayWorldRefs;
+  const Ref<Node> tools = root->AddChild("Tools")->OnLayer(layers::kProcedure);
+  return {.game = game,
+          .world = world,
+          .hud = game->m_GamePlayView,
+          .icons = root->GetInChildren<IconRefs>(),
+          .art = world->m_EyebrowLevelsRefs,
+          .tools = tools,
+          .shelf = tools->AddChild("Templates")->Hidden()};
+}
 
 void ToolScene::FitCustomers(std::function<void(CharacterControls&)> fit) const {
   game->m_Gameplay->OnCustomerCreated.Add(std::move(fit));

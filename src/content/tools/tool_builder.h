@@ -31,6 +31,9 @@ struct ToolScene {
   /// An inactive parent for templates, on the tools' layer.
   Ref<Node> shelf;
 
+  /// Makes the two parents under the scene's root.
+  static ToolScene Under(Ref<Node> root, Ref<GameManager> game);
+
   /// Runs `fit` on each customer who comes to be served, before she is dressed or active. Her HUD portrait and the
   /// waiting customers go without.
   void FitCustomers(std::function<void(CharacterControls&)> fit) const;
