@@ -1,5 +1,7 @@
 #include "character/character_eyes_controls.h"
+#include "character/character_head_controls.h"
 #include "character/character_model_refs.h"
+#include "character/puppy_controller.h"
 #include "engine/animation/animator.h"
 #include "gameplay/camera/view_transform_data.h"
 #include "tests/character/customer_test.h"
@@ -176,6 +178,38 @@ TEST_F(Rig, DragTurningCoastsAndKeepsHerHeadInView) {
   customer->ForceResetPosition();
   for (int frame = 0; frame < 100; ++frame) customer->RotateForPiercingPointer({-25, 0});
   EXPECT_THAT(root->LocalEuler().y, testing::AllOf(testing::Gt(270), testing::Lt(300)));
+}
+
+TEST_F(Rig, SheLiftsHerChinUnlessSheIsAVipAndTakesOffHerGlassesForEarWork) {
+  for (const bool vip : {false, true}) {
+    game->isVIPLevel = vip;
+    const Ref<CharacterControls> customer = Arrive(OrdinaryLooks()[7]);
+    customer->m_HeadControls->Init();
+    customer->m_HeadControls->BringHeadBack(1, 1);
+    RunFor(2.1f);
+    EXPECT_NEAR(SignedDegrees(customer->HeadBone->LocalEuler().x), vip ? 0 : -10, 0.01f);
+
+    for (const bool whole : {false, true}) {
+      customer->m_HeadControls->TurnThingsForEarWax(whole);
+      EXPECT_EQ(customer->Glasses.at(0)->ActiveSelf(), whole);
+      EXPECT_EQ(customer->m_Face->m_FaceRenderer->Enabled(), whole);
+    }
+  }
+}
+
+TEST_F(Rig, ThePuppyKeepsMovingUntilHeIsPutAsideForTheTreatment) {
+  const Ref<CharacterControls> customer = Arrive(VipLooks()[2]);
+  const Ref<PuppyController> puppy = customer->carriedProp->Get<PuppyController>();
+  const auto moves_within = [&](float seconds) {
+    const Quat before = puppy->head->LocalRotation();
+    RunFor(seconds);
+    return puppy->head->LocalRotation() != before;
+  };
+  for (int round = 0; round < 3; ++round) EXPECT_TRUE(moves_within(5));
+  customer->EnableDummyLeg(true);
+  EXPECT_FALSE(moves_within(10));
+  customer->EnableDummyLeg(false);
+  EXPECT_TRUE(moves_within(1));
 }
 
 TEST_F(Rig, OneGuideScrollsAtATime) {
