@@ -32,9 +32,10 @@ OfferLayout AddOfferLayout(Ref<BaseUIScreen> screen) {
 }
 
 std::vector<Ref<Node>> AddPrizeLight(Ref<Node> parent) {
-  const Ref<Node> wide = Rays(parent, 780, WithAlpha(palette::kRose.light, 0.6f));
-  const Ref<Node> bright = Rays(parent, 540, WithAlpha(palette::kGold.light, 0.65f));
-  Glow(parent, 480, Rgb(0xfff6d8, 0.9f));
+  Glow(parent, 760, WithAlpha(palette::kRose.main, 0.75f));
+  const Ref<Node> wide = Rays(parent, 800, WithAlpha(palette::kRose.light, 0.65f));
+  const Ref<Node> bright = Rays(parent, 520, WithAlpha(palette::kCream, 0.7f));
+  Glow(parent, 520, Rgb(0xfff3d0));
   return {wide, bright};
 }
 

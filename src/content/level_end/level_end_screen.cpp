@@ -44,7 +44,7 @@ Ref<Node> AddMagazineCover(Ref<Node> root) {
   masthead->foot_tint = palette::kRose.light;
   masthead->weight = 0.045f;
   Icon(masthead, "Crown", 66).At(anchor::kTopLeft, 30, -2).Turned(22);
-  AddCoverLine(cover, "EXCLUSIVE", "Her secret salon", palette::kGold, 250);
+  AddCoverLine(cover, "EXCLUSIVE", "The secret salon", palette::kGold, 250);
   AddCoverLine(cover, "10 LOOKS", "from tip to toe", palette::kMint, 150);
   Sparkles(cover, {330, 130}, 5).At(anchor::kTop, -32, -110);
   return cover;
@@ -95,7 +95,7 @@ Ref<LevelEndToolProgressBarView> AddToolProgress(Ref<Node> body) {
   view->m_EmptyImage = Icon(pictures, "", 0);
   view->m_FillerImage = Icon(view->m_EmptyImage->Owner(), "", 0);
   view->m_FillerImage->fill_mode = FillMode::FromBottom;
-  view->m_ProgressPercentage = Headline(well, "0%", 22, 70, palette::kLilac.ink).At(anchor::kBottomRight, -26, 12);
+  view->m_ProgressPercentage = Headline(well, "0%", 21, 62, palette::kLilac.ink).At(anchor::kBottomRight, -32, 10);
   view->m_ToolNameText = Label(card, "", 16, 112).At(anchor::kBottom, 0, 22);
   return view;
 }
