@@ -148,14 +148,17 @@ TEST_F(InterfaceTest, ButtonClicksOnlyWhenPressedAndReleasedOnItWhileUsable) {
   Drag({200, 0}, {0, 0});
   EXPECT_EQ(clicks, 1);
 
+  button->Owner()->Add<Image>()->color = Rgb(0x40c040);
+  const auto look = [] { return CaptureScreen(54, 96)->Pixel(27, 48); };
+  const Color32 usable_look = look();
   button->SetEnabled(false);
   Tap({0, 0});
-  EXPECT_EQ(button->Tint(), kWhite);
+  EXPECT_EQ(look(), usable_look);
   EXPECT_FALSE(ui::VisibleWidgets().at(0).can_tap);
   button->SetEnabled(true);
   button->interactable = false;
   Tap({0, 0});
-  EXPECT_NE(button->Tint(), kWhite);
+  EXPECT_NE(look(), usable_look);
   EXPECT_EQ(clicks, 1);
 
   button->interactable = true;

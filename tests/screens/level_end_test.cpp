@@ -5,13 +5,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "gameplay/gameplay_controller.h"
-#include "playtest/playthrough.h"
 #include "screens/day_completed_view.h"
 #include "screens/level_end_bonus_reward_view.h"
 #include "screens/level_end_tool_progress_bar_view.h"
 #include "screens/level_end_view.h"
 #include "screens/tools_shelf_view.h"
 #include "screens/tools_unlock_view.h"
+#include "tests/core/quick_visit.h"
 
 namespace playtest {
 namespace {
@@ -19,10 +19,9 @@ namespace {
 using testing::IsEmpty;
 using testing::SizeIs;
 
-/// A customer who wants nothing done, so that the ending comes at once.
 RunOptions AtLevel(int level, Store store = {}) {
   store["GameLevelNumber"] = level;
-  return WantingSteps({}, {.store = std::move(store)});
+  return QuickVisits(std::move(store));
 }
 
 LevelEndRefs& Screen() { return RunningGame()->m_LevelEnd->refs; }

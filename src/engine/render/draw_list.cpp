@@ -87,7 +87,9 @@ void DrawList::AddTriangles(std::span<const FlatVertex> vertices, std::span<cons
   if (indexes.empty()) return;
   DrawItem& item = FlatItemFor(style);
   item.index_count += static_cast<std::uint32_t>(indexes.size());
-  if (item.IsBlur() && !item.depth_test && style.material->GetFloat("_Size") >= 1.0f) {
+  const bool is_plain_quad = vertices.size() == 4 && !style.texture && !style.material;
+  const bool is_strong_blur = item.IsBlur() && style.material->GetFloat("_Size") >= 1.0f;
+  if (!item.depth_test && (is_plain_quad || is_strong_blur)) {
     item.hides_all_before = item.hides_all_before || CoversView(vertices, indexes, view_);
   }
   const auto first_vertex = static_cast<std::uint32_t>(vertices_.size());

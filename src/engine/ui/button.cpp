@@ -3,19 +3,8 @@
 #include "engine/ui/interface.h"
 
 namespace engine {
-namespace {
-
-constexpr Color kHeldTint{0.88f, 0.86f, 0.9f, 1};
-constexpr Color kUnusableTint{0.84f, 0.8f, 0.86f, 1};
-
-}  // namespace
 
 bool Button::IsUsable() const { return IsRunning() && interactable && ui::GroupsAreInteractable(Owner()); }
-
-Color Button::Tint() const {
-  if (!interactable) return kUnusableTint;
-  return held_ ? kHeldTint : kWhite;
-}
 
 void Button::OnPointerClick(const PointerEvent&) {
   if (IsUsable()) OnClick.Raise();

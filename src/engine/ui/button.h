@@ -15,8 +15,8 @@ class Button : public PointerHandler {
   Ref<Widget> Frame() const { return WidgetOf(Owner()); }
   /// Whether a tap would reach `OnClick` now, if nothing covered the button.
   bool IsUsable() const;
-  /// Multiplies the colours on and below the node: darker while held, grey while not interactable.
-  Color Tint() const;
+  /// It is drawn darker meanwhile.
+  bool IsHeld() const { return held_ && interactable; }
 
   bool TakesPress() const override { return true; }
   void OnPointerDown(const PointerEvent&) override { held_ = true; }

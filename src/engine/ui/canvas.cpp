@@ -15,6 +15,8 @@ constexpr float kInterfaceHalfHeight = 5;
 /// How far before and behind the canvas the interface camera sees, in world units.
 constexpr float kInterfaceReach = 100;
 
+constexpr Color kHeldTint{0.88f, 0.86f, 0.9f, 1};
+
 RunGlobal<std::vector<Ref<Canvas>>> enabled_canvases;
 
 /// One walk over a canvas.
@@ -22,16 +24,19 @@ class TreeDrawing {
  public:
   TreeDrawing(DrawList& list, bool depth_test) : list_{list}, painter_{list, depth_test}, depth_test_{depth_test} {}
 
-  void Draw(Node& node, Color tint) {
-    if (const Ref<WidgetGroup> group = node.Get<WidgetGroup>(); group && group->Enabled()) tint.a *= group->alpha;
-    if (const Ref<Button> button = node.Get<Button>()) tint *= button->Tint();
-    if (tint.a <= 0) return;
+  void Draw(Node& node, Wash wash) {
+    if (const Ref<WidgetGroup> group = node.Get<WidgetGroup>(); group && group->Enabled()) wash.tint.a *= group->alpha;
+    if (const Ref<Button> button = node.Get<Button>()) {
+      if (button->IsHeld()) wash.tint *= kHeldTint;
+      wash.greyed |= !button->interactable;
+    }
+    if (wash.tint.a <= 0) return;
 
     const Ref<Widget> widget = node.Get<Widget>();
     for (const auto& component : node.ComponentsView()) {
       if (!component->Enabled()) continue;
       if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && widget) {
-        if (graphic->color.a <= 0 || !painter_.Begin(node, tint)) continue;
+        if (graphic->color.a <= 0 || !painter_.Begin(node, wash)) continue;
         DrawWaitingRenderers();
         graphic->Paint(painter_, widget->LocalRect());
       } else if (auto* renderer = dynamic_cast<Renderer*>(component.get()); renderer && !renderer->DrawsDescendants()) {
@@ -41,11 +46,11 @@ class TreeDrawing {
 
     const size_t outer_cuts = painter_.CutCount();
     if (const Ref<WidgetMask> mask = node.Get<WidgetMask>(); mask && mask->Enabled() && widget) {
-      if (!painter_.Begin(node, tint)) return;
+      if (!painter_.Begin(node, wash)) return;
       painter_.CutTo(Outline{widget->LocalRect(), mask->corner_radius, painter_.PixelSize()}.Points(0));
     }
     for (const auto& child : node.ChildrenView()) {
-      if (child->ActiveSelf()) Draw(*child, tint);
+      if (child->ActiveSelf()) Draw(*child, wash);
     }
     painter_.RestoreCuts(outer_cuts);
   }
@@ -87,7 +92,7 @@ Ref<Camera> Canvas::Viewer() const {
 void Canvas::Draw(DrawList& list, DrawStage stage) {
   if (stage != DrawStage::Transparent) return;
   TreeDrawing drawing{list, depth_test};
-  drawing.Draw(*Owner(), kWhite);
+  drawing.Draw(*Owner(), {});
   drawing.DrawWaitingRenderers();
 }
 

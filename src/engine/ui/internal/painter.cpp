@@ -5,6 +5,8 @@ namespace {
 
 /// A node whose unit covers less of a pixel than this is not drawn.
 constexpr float kLeastPixelsPerUnit = 1e-3f;
+constexpr Vec3 kDarkestGrey{0.3f, 0.26f, 0.38f};
+constexpr Vec3 kLightestGrey{0.93f, 0.91f, 0.96f};
 
 float Height(const Vec4& plane, const FlatVertex& vertex) { return glm::dot(plane, Vec4{vertex.position, 1}); }
 
@@ -28,12 +30,18 @@ void KeepAbove(const Vec4& plane, const std::vector<FlatVertex>& polygon, std::v
 
 }  // namespace
 
+Color Wash::Over(Color color) const {
+  if (!greyed) return color * tint;
+  const float brightness = glm::dot(Vec3{color}, Vec3{0.3f, 0.59f, 0.11f});
+  return Color{glm::mix(kDarkestGrey, kLightestGrey, brightness), color.a} * tint;
+}
+
 Painter::Painter(DrawList& list, bool depth_test)
     : list_{list}, view_projection_{list.View().projection * list.View().view}, depth_test_{depth_test} {}
 
-bool Painter::Begin(const Node& node, Color tint) {
+bool Painter::Begin(const Node& node, Wash wash) {
   plane_ = WidgetPlane{node.WorldMatrix()};
-  tint_ = tint;
+  wash_ = wash;
   const ViewSetup& view = list_.View();
   const float distance = (view_projection_ * Vec4{plane_.origin, 1}).w;
   if (distance <= 0 || !plane_.HasArea()) return false;
@@ -78,7 +86,7 @@ void Painter::CutTo(std::span<const Vec2> polygon) {
 }
 
 FlatVertex Painter::Place(const PaintVertex& vertex) const {
-  return {plane_.ToWorld(vertex.position), vertex.uv, ToColor32(vertex.color * tint_), vertex.ramp};
+  return {plane_.ToWorld(vertex.position), vertex.uv, ToColor32(wash_.Over(vertex.color)), vertex.ramp};
 }
 
 void Painter::AddPolygon() {

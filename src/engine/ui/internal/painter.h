@@ -16,14 +16,22 @@ struct PaintVertex {
   Vec2 ramp{1, 0};
 };
 
+/// What the groups and buttons above a graphic do to its colours.
+struct Wash {
+  Color tint{1};
+  bool greyed = false;
+
+  Color Over(Color color) const;
+};
+
 /// Carries the triangles of graphics into the world and a draw list. Masks and fills cut the triangles themselves, so
 /// they never break a batch.
 class Painter {
  public:
   Painter(DrawList& list, bool depth_test);
 
-  /// Turns to a node, whose colours are multiplied by `tint`. False if it is too small to be seen.
-  bool Begin(const Node& node, Color tint);
+  /// Turns to a node, and the wash over it. False if it is too small to be seen.
+  bool Begin(const Node& node, Wash wash);
   /// The length of a real pixel in the node's units.
   float PixelSize() const { return pixel_size_; }
 
@@ -51,7 +59,7 @@ class Painter {
   bool depth_test_;
 
   WidgetPlane plane_;
-  Color tint_{1};
+  Wash wash_;
   float pixel_size_ = 1;
   /// World planes; the kept side is the positive one.
   std::vector<Vec4> cuts_;
