@@ -20,7 +20,7 @@ Ref<DayCompletedView> AddDayEndScreen(Ref<Node> screens) {
   refs.m_CashEffectObject = Box(middle, "Light");
   refs.m_RaysObjects = AddPrizeLight(refs.m_CashEffectObject);
   refs.m_Confetti = ConfettiShower(Box(middle, "Sky").At(0, -40));
-  refs.m_JarContainer = Icon(middle, "TipJar", 330).At(0, 24);
+  refs.m_JarContainer = Icon(middle, "TipJar", 312).At(0, 14);
   Sparkles(middle, {380, 360}, 7);
 
   const auto amount = Card(middle, "Tips", {260, 82}, kRound).At(0, -170);

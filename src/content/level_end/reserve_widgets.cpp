@@ -49,7 +49,7 @@ Ref<LevelEndBarCellView> AddCell(Ref<Node> templates, const std::string& icon) {
 
 Ref<LevelEndRewardsBarView> AddRewardsBar(Ref<Node> body) {
   constexpr float kWidth = kMostCells * kCellPitch;
-  const auto root = Box(body, "DayRewards", {kWidth, kCellSize}).At(anchor::kTop, 0, -190).Hidden();
+  const auto root = Box(body, "DayRewards", {kWidth, kCellSize}).At(anchor::kBottom, 0, 390).Hidden();
   const Ref<LevelEndRewardsBarView> bar = root.Root()->Add<LevelEndRewardsBarView>();
   for (int i = 0; i < kMostCells; ++i) {
     const auto segment = Shape(root, "Segment", {kCellPitch, 10}, palette::kGreen.main, kRound);
