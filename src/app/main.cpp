@@ -30,7 +30,7 @@ struct Arguments {
 WindowOptions WindowOptionsFrom(const Arguments& arguments) {
   constexpr int kSmallest = 90;
   constexpr int kLargest = 8192;
-  WindowOptions options{.title = "Salon", .fullscreen = arguments.fullscreen};
+  WindowOptions options{.title = "Tip to Toe Salon", .fullscreen = arguments.fullscreen};
   if (arguments.size.empty()) return options;
   glm::ivec2 size{0};
   char cross = 0;
