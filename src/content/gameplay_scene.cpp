@@ -5,6 +5,7 @@
 #include "content/gameplay/gameplay_content.h"
 #include "content/hub/hub.h"
 #include "content/level_end/level_end.h"
+#include "content/salon/salon_content.h"
 #include "content/splash/splash_scene.h"
 #include "content/tools/all_tools.h"
 #include "core/game_data_controller.h"
@@ -49,6 +50,7 @@ void BuildGameplayScene(Ref<Node> root) {
   BuildTools(scene);
   BuildHub(scene);
   BuildLevelEndScreens(scene);
+  BuildSalon(scene);
   BuildReloadCover(scene);
 }
 

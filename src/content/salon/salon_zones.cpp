@@ -2,8 +2,7 @@
 
 #include "content/gameplay/camera_rig.h"
 #include "content/gameplay/gameplay_content.h"
-#include "engine/render/screen_effects.h"
-#include "foundation/layers.h"
+#include "content/salon/salon_content.h"
 #include "gameplay/camera/camera_controller.h"
 #include "gameplay/gameplay_controller.h"
 #include "gameplay/gameplay_world_refs.h"
@@ -16,22 +15,25 @@ namespace {
 using State = CameraController::State;
 
 constexpr Vec3 kFacingCamera{0, 180, 0};
-constexpr Vec3 kCustomerSeat{-18, kFloorHeight, 0};
-constexpr Vec3 kNextCustomerSeat{-25, kFloorHeight, 7};
 
-constexpr Framing kReceptionView{.focus = {-19.5f, -4, 0}, .angles = {10, 0, 0}, .distance = 50, .field_of_view = 34};
+constexpr float kWideLens = 45;
+
+constexpr Framing kReceptionView{
+    .focus = {-24, -3.4f, 0}, .angles = {11, 0, 0}, .distance = 41, .field_of_view = kWideLens};
 /// The hub walks the customer to this preset's x, so it must look straight along +z at the chair.
 constexpr Framing kChairView{
-    .focus = {0, -4.5f, 0}, .angles = {10, 0, 0}, .distance = 42, .field_of_view = 34, .seconds = 1.4f};
+    .focus = {0, -4.4f, 0}, .angles = {11, 0, 0}, .distance = 35, .field_of_view = kWideLens, .seconds = 1.4f};
 
 void AddHubPresets(Ref<CameraController> rig) {
   SetStatePreset(rig, State::MainMenu, kReceptionView);
-  SetStatePreset(rig, State::ReceptionBack,
-                 {.focus = {-13, -4, 0}, .angles = {12, 0, 0}, .distance = 60, .field_of_view = 34, .seconds = 0.9f});
+  SetStatePreset(
+      rig, State::ReceptionBack,
+      {.focus = {-17, -3.4f, 0}, .angles = {12, 0, 0}, .distance = 47, .field_of_view = kWideLens, .seconds = 0.9f});
   SetStatePreset(rig, State::Chair1, kChairView);
-  SetStatePreset(rig, State::Chair1Zoom, {.focus = {0, -4, 0}, .distance = 26, .field_of_view = 34, .seconds = 1.4f});
+  SetStatePreset(rig, State::Chair1Zoom, {.focus = {0, -4, 0}, .distance = 22, .field_of_view = 38, .seconds = 1.4f});
   SetStatePreset(rig, State::StageView, {.focus = {0, -5.5f, 0}, .angles = {8, 0, 0}, .distance = 40, .seconds = 0.4f});
-  SetStatePreset(rig, State::ToolsRack, {.focus = {14, -2, 8}, .distance = 36});
+  SetStatePreset(rig, State::ToolsRack,
+                 {.focus = RoomPlace("ToolRack") + kUp * 12.0f, .distance = 26, .field_of_view = kWideLens});
 }
 
 Ref<Zone> AddZone(Ref<Node> parlor, std::string name, Ref<CameraController> rig, const Framing& view) {
@@ -48,10 +50,6 @@ void BuildSalonZones(const GameplayScene& scene) {
   AddHubPresets(rig);
 
   const Ref<Node> salon = scene.root->AddChild("Salon");
-  const Ref<Backdrop> sky = salon->AddChild("Sky")->OnLayer(layers::kSalon)->Add<Backdrop>();
-  sky->top = palette::kLilac.light;
-  sky->bottom = palette::kBlush;
-
   const Ref<ZoneController> zones = salon->Add<ZoneController>();
   world->Parlor = salon->AddChild("Parlor");
   zones->zones = {AddZone(world->Parlor, "Reception", rig, kReceptionView),
@@ -61,7 +59,7 @@ void BuildSalonZones(const GameplayScene& scene) {
 
   const Ref<WaitingArea> waiting = world->Parlor->AddChild("WaitingArea")->Add<WaitingArea>();
   waiting->m_CameraState = zones->zones[0]->m_CameraState.front();
-  for (const Vec3 place : {kCustomerSeat, kNextCustomerSeat}) {
+  for (const Vec3 place : {RoomPlace("CustomerPlace"), RoomPlace("WaitingPlace")}) {
     waiting->m_characterContiners.push_back(waiting->Owner()->AddChild("Seat")->At(place)->Turned(kFacingCamera));
   }
   zones->waitingArea = waiting;
