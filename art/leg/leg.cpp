@@ -12,7 +12,6 @@
 namespace art {
 namespace {
 
-constexpr int kLegTriangles = 22000;
 constexpr int kColliderTriangles = 2500;
 
 Image BareNail() {

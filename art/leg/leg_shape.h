@@ -44,6 +44,8 @@ Vec2 LegUv(Vec3 point);
 
 /// The working leg with texture coordinates. It takes about a second to make.
 Mesh WorkingLegMesh(int triangles);
+/// As the game shows it. What lies closely on the skin is cut from the same mesh.
+inline constexpr int kLegTriangles = 22000;
 
 /// Rosy toes and heel, pale nail beds and the shade between the toes, to multiply the skin's tone by.
 Color FootBlush(Vec3 point);

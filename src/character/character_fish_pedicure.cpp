@@ -6,12 +6,12 @@ namespace salon {
 
 MaterialPtr CharacterFishPedicure::GetFishPedicureMaterial() const { return _renderer->OwnMaterial(); }
 
-Vec2 CharacterFishPedicure::GetUVPoint(int vertexID) const { return _renderer->mesh->Uvs().at(vertexID); }
+Vec2 CharacterFishPedicure::GetUVPoint(int vertexID) const { return _mesh->Uvs().at(vertexID); }
 
 std::vector<FishPedicureVertexModel> CharacterFishPedicure::GetVerticesInWorldPosition() const {
   std::vector<FishPedicureVertexModel> vertices;
-  vertices.reserve(_renderer->mesh->Positions().size());
-  for (const Vec3& position : _renderer->mesh->Positions()) {
+  vertices.reserve(_mesh->Positions().size());
+  for (const Vec3& position : _mesh->Positions()) {
     vertices.push_back({static_cast<int>(vertices.size()), _pedicureTransform->PointToWorld(position)});
   }
   return vertices;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "foundation/prelude.h"
 
 namespace engine {
@@ -20,6 +21,8 @@ struct FishPedicureVertexModel {
 class CharacterFishPedicure : public Component {
  public:
   Ref<MeshRenderer> _renderer;
+  /// Each vertex is one bite. It shares its texture coordinates with what is drawn.
+  MeshPtr _mesh;
   Ref<Node> _pedicureObj;
   /// Places the mesh's vertices.
   Ref<Node> _pedicureTransform;

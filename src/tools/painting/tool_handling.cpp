@@ -14,6 +14,13 @@ void TurnFromCamera(Ref<Node> node) {
   node->SetLocalRotation(Lerp(node->LocalRotation(), away, Time.Delta() * kRate));
 }
 
+bool Elapses(float& timer, float seconds) {
+  timer += Time.Delta();
+  if (timer <= seconds) return false;
+  timer = 0;
+  return true;
+}
+
 void SetTransparent(const std::vector<MaterialPtr>& materials, float alpha) {
   for (const MaterialPtr& material : materials) material->SetColor(WithAlpha(material->GetColor(), alpha));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// How a tool that is held over the customer turns and fades.
+// How a tool that is held over the customer turns, fades and keeps time.
 
 #include <vector>
 
@@ -14,6 +14,9 @@ namespace salon {
 void TurnTowards(Ref<Node> node, Vec3 target, Vec3 up = -kForward, float rate = 3);
 /// One step of quickly turning the node's +z away from the main camera. Its parent must be unturned.
 void TurnFromCamera(Ref<Node> node);
+
+/// Adds the time step to `timer`. True, and starts again, once more than `seconds` have gone by.
+bool Elapses(float& timer, float seconds);
 
 /// Sets the alpha of the materials' colour.
 void SetTransparent(const std::vector<MaterialPtr>& materials, float alpha);

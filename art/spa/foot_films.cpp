@@ -1,0 +1,182 @@
+// Dirt and dead skin on the foot, and the pad that scrubs it.
+
+#include <fmt/format.h>
+
+#include "kit/anatomy.h"
+#include "kit/canvas.h"
+#include "kit/noise.h"
+#include "kit/ray_caster.h"
+#include "kit/solids.h"
+#include "kit/trim.h"
+#include "kit/uv.h"
+#include "leg/leg_shape.h"
+#include "spa/spa.h"
+
+namespace art {
+namespace {
+
+constexpr int kPictureSide = 512;
+
+/// A film's picture is the foot as its tool's camera sees it, so that stamps look round and none of it is hidden.
+struct View {
+  float pitch;
+  Vec3 center;
+  /// The picture's side in metres.
+  float span;
+
+  Quat Turn() const { return Euler(pitch, 180, 0); }
+  Vec2 UvOf(Vec3 point) const { return 0.5f + Vec2(glm::inverse(Turn()) * (point - center)) / span; }
+  std::optional<RayHit> Look(const RayCaster& foot, Vec2 uv) const {
+    return foot.Cast(center + Turn() * Vec3((uv - 0.5f) * span, -1), Turn() * kForward);
+  }
+  /// Paints what is seen of the foot, and a little beyond its outline.
+  Image Paint(const RayCaster& foot, const std::function<Color(Vec2 uv, Vec3 point)>& color_at) const {
+    return Image(kPictureSide, kPictureSide, [&](Vec2 uv) {
+      constexpr float kBeyond = 2.0f / kPictureSide;
+      for (const Vec2 shift : {Vec2(0), Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1)}) {
+        if (const auto hit = Look(foot, uv + shift * kBeyond)) return color_at(uv, hit->position);
+      }
+      return kClear;
+    });
+  }
+};
+
+constexpr View kScrubView{32, {0.003f, 0.045f, 0.07f}, 0.175f};
+constexpr View kFishView{58, {0.003f, 0.04f, 0.08f}, 0.17f};
+
+struct Grime {
+  Color film;
+  Color patch;
+  Color crust;
+  Color specks;
+};
+
+constexpr Grime kGrimes[] = {
+    {Rgb(0x9a6a42), Rgb(0x7d5030), Rgb(0x5a3620), Rgb(0x472a18)},  // Mud.
+    {Rgb(0x8e8a4a), Rgb(0x76703a), Rgb(0x4f7a2e), Rgb(0x3f4a20)},  // Moss.
+    {Rgb(0x77707a), Rgb(0x57505e), Rgb(0x3d3745), Rgb(0x2c2733)},  // Soot.
+};
+
+Color GrimeAt(const Grime& grime, int seed, Vec2 uv, Vec3 point) {
+  const float reach = Smooth(0.108f, 0.096f, point.y + 0.012f * Noise(uv * 9.f, seed));
+  const float heap = FractalNoise(uv * 7.5f, 3, seed) + 0.25f * Smooth(0.03f, 0.005f, point.y);
+  Color color = WithAlpha(grime.film, 0.46f + 0.14f * FractalNoise(uv * 16.f, 3, seed + 1));
+  color = Over(WithAlpha(grime.patch, 0.82f * Smooth(0.05f, 0.1f, heap)), color);
+  color = Over(WithAlpha(grime.crust, 0.9f * Smooth(0.3f, 0.36f, heap)), color);
+  for (const float cells : {17.f, 42.f}) {
+    const NoiseCell cell = CellAt(uv * cells + 0.12f * Noise(uv * cells * 3.f, seed), seed);
+    const float radius = 0.75f * (cell.pick - 0.58f);
+    color = Over(WithAlpha(grime.specks, Smooth(radius + 0.03f, radius - 0.03f, cell.distance)), color);
+  }
+  color = Lighter(color, 0.04f + 0.04f * Noise(uv * 150.f, seed));
+  return WithAlpha(color, color.a * reach);
+}
+
+/// 0 where the dead skin has ended, below the ankle.
+float DeadSkinReach(Vec3 point) { return Smooth(0.072f, 0.058f, point.y) * Smooth(-0.004f, 0.012f, point.z); }
+
+Color FlakesAt(Vec2 uv, Vec3 point) {
+  const NoiseCell flake = CellAt(uv * 30.f + 0.25f * Noise(uv * 60.f));
+  const float crack = Smooth(0.11f, 0.03f, flake.edge);
+  const Color horn = Mix(Rgb(0xe2cf9c), Rgb(0xfbf3da), flake.pick + 0.4f * Noise(uv * 8.f, 3));
+  return WithAlpha(Mix(horn, Rgb(0xa8835a), 0.8f * crack), (0.92f - 0.3f * crack) * DeadSkinReach(point));
+}
+
+/// An even net over the dead skin, of which each vertex is one fish's bite.
+Mesh Bites(const RayCaster& foot) {
+  constexpr int kKnots = 46;
+  Mesh net;
+  std::vector<bool> on_skin;
+  for (int knot = 0; knot < kKnots * kKnots; ++knot) {
+    const int row = knot / kKnots;
+    const Vec2 uv = Vec2(knot % kKnots + 0.5f * (row % 2), row) / float{kKnots};
+    const auto hit = kFishView.Look(foot, uv);
+    net.AddVertex(hit ? hit->position : Vec3(0), uv);
+    on_skin.push_back(hit && DeadSkinReach(hit->position) > 0.05f);
+  }
+  const auto join = [&](uint32_t a, uint32_t b, uint32_t c) {
+    if (on_skin[a] && on_skin[b] && on_skin[c]) net.AddTriangle(a, b, c);
+  };
+  for (uint32_t knot = 0; knot + kKnots + 1 < net.VertexCount(); ++knot) {
+    join(knot, knot + kKnots, knot + 1);
+    join(knot + 1, knot + kKnots, knot + kKnots + 1);
+  }
+  return net.Compact();
+}
+
+Mesh Mapped(Mesh mesh, const View& view) {
+  return MapUvs(mesh, [&](Vec3 point) { return view.UvOf(point); });
+}
+
+void MakeFilms(Output& output) {
+  const auto below_calf = [](Vec3 point) { return point.y < 0.135f; };
+  Mesh foot = WorkingLegMesh(kLegTriangles).KeepWhere(below_calf);
+  const RayCaster caster(foot);
+  ShadeClefts(foot, WorkingLeg(), 0.006f, 0.3f).Inflate(0.00005f);
+
+  Model model({Matte("Film")});
+  model.Add("Dirt", Mapped(foot, kScrubView));
+  model.Add("DeadSkin", Mapped(foot, kFishView));
+  // A little fat, so that the pad works right up to the foot's outline and between the toes.
+  model.Add("DirtCollider", Mapped(WorkingLeg().Inflate(0.007f).ToMesh(1500, 0.005f).KeepWhere(below_calf), kScrubView));
+  model.Add("Bites", Bites(caster));
+  output.Save("Models/Spa/FootFilms", model);
+
+  for (int pattern = 0; pattern < std::ssize(kGrimes); ++pattern) {
+    const auto grime_at = [pattern](Vec2 uv, Vec3 point) { return GrimeAt(kGrimes[pattern], 7 * pattern, uv, point); };
+    output.Save(fmt::format("Spa/Dirt{}", pattern + 1), kScrubView.Paint(caster, grime_at));
+  }
+  output.Save("Spa/DeadSkin", kFishView.Paint(caster, FlakesAt));
+}
+
+/// Red: how high the bubbles stand. Green: their shade.
+Image Suds() {
+  return Image(kPictureSide, kPictureSide, [](Vec2 uv) {
+    const NoiseCell bubble = CellAt(uv * 44.f);
+    const float dome = glm::sqrt(glm::max(0.f, 1 - glm::pow(bubble.distance / 0.62f, 2.f)));
+    return Color(dome * (0.45f + 0.55f * bubble.pick), Smooth(0, 0.16f, bubble.edge), 0, 1);
+  });
+}
+
+/// A sponge under a soft grip. It rubs with its underside, which is at the origin.
+Model ScrubPad() {
+  const Image pores(256, 256, [](Vec2 uv) {
+    const NoiseCell pore = CellAt(uv * 13.f);
+    return Mix(Rgb(0xffe066), Rgb(0xeba52c), Smooth(0.34f * pore.pick + 0.08f, 0.34f * pore.pick - 0.03f, pore.distance));
+  });
+  Model model({Matte("Sponge").Textured(pores), Glossy("Grip", Rgb(0xff7fb2)), Plastic("Trim", Rgb(0xfffaf5)),
+               Glossy("Foam", Rgb(0xf6fbff))});
+
+  Mesh pad = Shape::Cylinder({0, 0.048f, 0}, 0.135f, 0.096f, 0.036f)
+                 .Scale({1.45f, 1, 1})
+                 .Displace([](Vec3 point) { return 0.003f * Noise(point * 38.f); }, 0.003f)
+                 .ToMesh(1500);
+  MapBox(pad, 0.3f).Material("Sponge");
+  const Outline cushion = Spline(Outline{{0, 0}, {0.118f, 0}, {0.124f, 0.022f}, {0.095f, 0.05f}, {0, 0.062f}});
+  pad.Add(Lathe(cushion, 40).Scale({1.48f, 1, 1}).Move({0, 0.1f, 0}).Material("Grip"));
+  pad.Add(Torus(0.122f, 0.012f, 48).Scale({1.47f, 1, 1}).Move({0, 0.099f, 0}).Material("Trim"));
+  pad.Add(Extrude(HeartOutline(0.115f), 0.026f, 0.011f).Rotate(90, 0, 0).Move({0, 0.162f, 0}).Material("Trim"));
+
+  Dice dice(3);
+  for (int bubble = 0; bubble < 30; ++bubble) {
+    const float degrees = (bubble % 2 == 0 ? 245 : 115) + dice.Between(-38, 38);
+    const Vec3 place = Euler(0, degrees, 0) * kForward * Vec3(0.195f, 1, 0.135f) + kUp * dice.Between(0, 0.035f);
+    pad.Add(Sphere(dice.Between(0.011f, 0.027f), 10).Move(place).Material("Foam"));
+  }
+  pad.AddShape("Scrub_BS", [](Vec3 point) {
+    const float bulge = 1 + 0.12f * Smooth(0.11f, 0.03f, point.y);
+    return Vec3(point.x * bulge, point.y - 0.4f * glm::clamp(point.y, 0.f, 0.09f), point.z * bulge);
+  });
+  model.Add("Pad", pad);
+  return model;
+}
+
+}  // namespace
+
+void AddFootFilms(Workshop& workshop) {
+  workshop.Add("Foot films", MakeFilms);
+  workshop.Add("Spa/Suds", Suds);
+  workshop.Add("Models/Spa/ScrubPad", ScrubPad);
+}
+
+}  // namespace art

@@ -1,0 +1,83 @@
+#include "tools/care/scrubber.h"
+
+#include "content/tools/painting_builder.h"
+#include "content/tools/spa/leg_stage.h"
+#include "content/tools/spa/spa_tools.h"
+#include "engine/assets/resources.h"
+#include "foundation/layers.h"
+#include "foundation/tags.h"
+#include "gameplay/eyebrow_levels_refs.h"
+
+namespace salon {
+namespace {
+
+/// Close, because the pad moves slowly. The dirt's pictures are made for this pitch.
+constexpr ToolView kFootView{.focus = {-0.33f, -10.95f, -4.62f}, .size = 0.98f, .angles = {32, 0, 0}};
+constexpr float kToolZ = -5.85f;
+constexpr StampStyle kStamp{.color = kBlack, .size = 0.15f, .stretch = 1.5f};
+
+Ref<ParticleSystem> AddLather(Ref<Node> tip) {
+  const Ref<ParticleSystem> bubbles = AddParticles(tip, "Bubbles",
+                                                   {.loop = true,
+                                                    .rate = 34,
+                                                    .box = {0.36f, 0.18f, 0},
+                                                    .speed = {0.15f, 0.5f},
+                                                    .gravity = {0, 0.3f, 0},
+                                                    .drag = 2.5f,
+                                                    .sway = 0.015f,
+                                                    .lifetime = {0.6f, 1.1f},
+                                                    .size = {0.03f, 0.095f},
+                                                    .grow_in = 0.2f,
+                                                    .fade_out = 0.2f,
+                                                    .shape = ParticleShape::Bubble});
+  AddParticles(bubbles->Owner(), "Specks",
+               {.loop = true,
+                .rate = 22,
+                .box = {0.3f, 0.14f, 0},
+                .speed = {0.3f, 0.8f},
+                .gravity = {0, -2.2f, 0},
+                .lifetime = {0.25f, 0.45f},
+                .size = {0.008f, 0.02f},
+                .shape = ParticleShape::Disc,
+                .colors = {Rgb(0x7d5030), Rgb(0xa5774d), kWhite}});
+  return bubbles;
+}
+
+/// It is part of the tool, so that it is never in the way of another's rays.
+void AddFootCollider(Ref<Node> tool) {
+  constexpr float kCustomerScale = 10;
+  const Ref<Node> foot = tool->AddChild("Foot")->At(kLegOrigin)->Turned({0, 180, 0})->Scaled(kCustomerScale);
+  foot->Tagged(tags::kDummyLeg)->Add<MeshCollider>(FootFilmMesh("DirtCollider"));
+}
+
+}  // namespace
+
+void BuildScrubber(const ToolScene& scene) {
+  const Step step = AddStep(scene, ToolType::Tool20_Scrubber, "Scrubber", kFootView);
+  const Ref<Scrubber> tool =
+      step.AddTool<Scrubber>("Scrubber", PlacesInView(kFootView, {0.24f, 0.1f}, {{-0.42f, -0.85f}, {0.42f, 0.65f}}, kToolZ));
+  const Ref<Node> tip = tool->m_Tool->AddChild("Tip");
+  tool->m_Stroke.style = {.tag = tags::kDummyLeg, .lag = 0.01f, .layers = MaskOf(layers::kProcedure)};
+  tool->m_Stroke.rig = AddMaskRig(*tool, {.pool = scene.game->m_toolBurshObjectPool, .side = 512, .stamp = kStamp, .clear = kWhite});
+  tool->m_Stroke.tip = tip;
+  tool->Circle = AddAimRing(tip, 0.3f);
+  tool->makeupDustParticle = AddLather(tip);
+  tool->m_CleanParticle = AddFootGleam(tool->Owner());
+  AddFootCollider(tool->Owner());
+
+  // The wiggle is a fifth of a unit wide, so it happens inside a small space.
+  constexpr float kWiggleScale = 0.25f;
+  tool->m_ToolModel = tool->m_Tool->AddChild("Wiggle")->At({0.025f, -0.03f, 0})->Scaled(kWiggleScale)->AddChild("Model");
+  const Ref<Node> pad = AddToolModel(tool->m_ToolModel, "Models/Spa/ScrubPad")->Scaled(0.9f / kWiggleScale);
+  pad->SetLocalRotation(Euler(0, 0, 10) * Euler(-48, 0, 0));
+  tool->m_ToolMesh = pad->GetInChildren<SkinnedMeshRenderer>();
+
+  tool->m_LegScrubberMaterial = FilmMaterial("LegDirt");
+  tool->m_LegScrubberMaterial->SetTexture("_Suds", LoadTexture("Spa/Suds"));
+  scene.art->LegDirt = {LoadTexture("Spa/Dirt1"), LoadTexture("Spa/Dirt2"), LoadTexture("Spa/Dirt3")};
+  scene.FitCustomers([tool](CharacterControls& customer) {
+    tool->m_Dirt = AddFootFilm(customer, "Dirt", tool->m_LegScrubberMaterial)->Owner();
+  });
+}
+
+}  // namespace salon

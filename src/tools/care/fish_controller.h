@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "foundation/pool.h"
+#include "tools/care/fish.h"
+
+namespace salon {
+
+/// The school of fish, and the points of the foot that it has yet to eat.
+class FishController : public Component, public IFish {
+ public:
+  Ref<Fish> _fish;
+  /// Unturned; the pond is given in its space.
+  Ref<Node> _fishContainer;
+  FishPond _pond;
+
+  /// A vertex of the dead skin was eaten; and whether every other has been handed out by then.
+  Event<int, bool> OnDeadSkinEaten;
+
+  /// What there is to eat. Fish that are feeding swim off.
+  void SetPoints(std::vector<FishPedicureVertexModel> points);
+  void SpawnFish();
+  void DestroyPool();
+  void StartPedicure();
+  /// The points that fish were still heading for are free again.
+  void EndPedicure();
+  /// Call it once a frame.
+  void MoveFish();
+
+  void ClearDeadSkin(Fish& fish, int vertexId) override;
+  void MoveFishToNextPoint(Fish& fish) override;
+
+ private:
+  void MoveFishToDeadSkinPoint(Fish& fish);
+
+  Pool<Fish> _fishPool;
+  /// The points that no fish has been sent to, and those that one is heading for or eating.
+  std::vector<FishPedicureVertexModel> _fishPediVertexData;
+  std::vector<FishPedicureVertexModel> _activeFishPedicurePoints;
+};
+
+}  // namespace salon
