@@ -20,12 +20,14 @@ Ref<GameManager> RunningGame() {
 void AddAdvertisementMoves(Moves& moves);
 void AddHubMoves(Moves& moves);
 void AddLevelEndMoves(Moves& moves);
+void AddSpaMoves(Moves& moves);
 
 Moves AllMoves() {
   Moves moves;
   AddAdvertisementMoves(moves);
   AddLevelEndMoves(moves);
   AddHubMoves(moves);
+  AddSpaMoves(moves);
   return moves;
 }
 

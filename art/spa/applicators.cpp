@@ -35,10 +35,15 @@ Material Wood(std::string name) {
 }
 
 Model Classic() {
-  const Outline paddle = RoundCorners(
-      Outline{{-0.115f, 0.13f}, {-0.115f, -0.2f}, {-0.055f, -0.42f}, {-0.07f, -1.05f}, {0.07f, -1.05f}, {0.055f, -0.42f},
-              {0.115f, -0.2f}, {0.115f, 0.13f}},
-      0.11f, 6, true);
+  const Outline paddle = RoundCorners(Outline{{-0.115f, 0.13f},
+                                              {-0.115f, -0.2f},
+                                              {-0.055f, -0.42f},
+                                              {-0.07f, -1.05f},
+                                              {0.07f, -1.05f},
+                                              {0.055f, -0.42f},
+                                              {0.115f, -0.2f},
+                                              {0.115f, 0.13f}},
+                                      0.11f, 6, true);
   Mesh tool = Extrude(paddle, 0.04f, 0.015f).Material("Wood");
   tool.Add(Torus(0.026f, 0.009f).Rotate(90, 0, 0).Move({0, -0.96f, -0.018f}).Material("Collar"));
   tool.Add(Dollop({0.14f, 0.165f, 0.062f}));
@@ -46,8 +51,9 @@ Model Classic() {
 }
 
 Model Rose() {
-  const Outline blade = RoundCorners(Outline{{-0.13f, 0.12f}, {-0.125f, -0.2f}, {-0.03f, -0.36f}, {0.03f, -0.36f},
-                                             {0.125f, -0.2f}, {0.13f, 0.12f}}, 0.08f, 5, true);
+  const Outline blade = RoundCorners(
+      Outline{{-0.13f, 0.12f}, {-0.125f, -0.2f}, {-0.03f, -0.36f}, {0.03f, -0.36f}, {0.125f, -0.2f}, {0.13f, 0.12f}},
+      0.08f, 5, true);
   Mesh tool = Extrude(blade, 0.045f, 0.02f).Material("Blade");
   tool.Add(Handle(-0.38f, 0.58f, 0.075f)).Add(Dollop({0.155f, 0.15f, 0.066f}));
   tool.Add(Extrude(HeartOutline(0.21f), 0.09f, 0.04f, 4).Rotate(0, 0, 180).Move({0, -1.0f, 0}).Material("Heart"));

@@ -66,9 +66,15 @@ Model Basin() {
   Model model({Glossy("China", Rgb(0xfff7f4)), Glossy("Lining", Rgb(0x62cfe0)), Plastic("Mosaic").Textured(Mosaic()),
                Gold("Band"), Plastic("Painted"), Unlit("Water")});
   Mesh basin = Level(0, 0.02f).Material("Mosaic");
-  basin.Add(Wall(Spline(Outline{{-0.1f, 0.02f}, {-0.02f, 0.12f}, {0, 0.5f}, {0.02f, kRimHeight}}, 3)).Material("Lining"));
-  const Outline rim = {{0.01f, kRimHeight - 0.06f}, {0.03f, kRimHeight + 0.03f}, {0.11f, kRimHeight + 0.06f},
-                       {0.19f, kRimHeight},         {0.15f, kRimHeight - 0.14f}, {0.1f, 0.3f}, {0, 0}};
+  basin.Add(
+      Wall(Spline(Outline{{-0.1f, 0.02f}, {-0.02f, 0.12f}, {0, 0.5f}, {0.02f, kRimHeight}}, 3)).Material("Lining"));
+  const Outline rim = {{0.01f, kRimHeight - 0.06f},
+                       {0.03f, kRimHeight + 0.03f},
+                       {0.11f, kRimHeight + 0.06f},
+                       {0.19f, kRimHeight},
+                       {0.15f, kRimHeight - 0.14f},
+                       {0.1f, 0.3f},
+                       {0, 0}};
   basin.Add(Wall(Spline(rim, 4)).Material("China"));
   basin.Add(Wall(Arc({0.025f, kRimHeight + 0.01f}, 0.026f, 250, -20, 6)).Material("Band"));
   model.Add("Basin", basin.Add(Pebbles()));
@@ -95,13 +101,16 @@ Image Caustics() {
 /// One unit long, with its nose along +z. It is seen from above, so its tail fans out sideways.
 Model Fish() {
   const auto belly = [](Vec3 point) { return Mix(kWhite, Rgb(0xffd9b8), Smooth(0.25f, -0.25f, point.z)); };
-  const Outline side = {{0, -0.26f}, {0.045f, -0.2f}, {0.115f, 0}, {0.145f, 0.2f}, {0.115f, 0.38f}, {0.06f, 0.47f}, {0, 0.5f}};
+  const Outline side = {{0, -0.26f},     {0.045f, -0.2f}, {0.115f, 0}, {0.145f, 0.2f},
+                        {0.115f, 0.38f}, {0.06f, 0.47f},  {0, 0.5f}};
   Mesh body = Lathe(side, 8).Rotate(90, 0, 0).SmoothNormals().Tint(belly).Material("Scales");
   const auto fin = [](const Outline& outline) { return Fill(outline).Rotate(90, 0, 0).Material("Fins"); };
   body.Add(fin({{0.1f, 0.22f}, {0.12f, 0.1f}, {0.24f, -0.02f}, {0.29f, 0.08f}}).AddMirrored());
   body.Add(Sphere(0.042f, 6).Move({0.088f, 0.07f, 0.35f}).AddMirrored().Material("Eye"));
 
-  Model model("Body", body, {Glossy("Scales", Rgb(0xff8a2b)), Plastic("Fins", Rgb(0xffc27a)).TwoSided(), Glossy("Eye", Rgb(0x2c1b33))});
+  Model model(
+      "Body", body,
+      {Glossy("Scales", Rgb(0xff8a2b)), Plastic("Fins", Rgb(0xffc27a)).TwoSided(), Glossy("Eye", Rgb(0x2c1b33))});
   const Outline fan = {{0, 0.05f}, {-0.13f, -0.14f}, {-0.18f, -0.34f}, {0, -0.22f}, {0.18f, -0.34f}, {0.13f, -0.14f}};
   model.Find("Body").Add("Tail", fin(fan)).At({0, 0, -0.2f});
 

@@ -1,4 +1,5 @@
-// The spray bottles. Each stands upright with its nozzle near the origin, spraying towards -x, and its label towards -z.
+// The spray bottles. Each stands upright with its nozzle near the origin, spraying towards -x, and its label towards
+// -z.
 
 #include "kit/shape.h"
 #include "kit/solids.h"
@@ -62,14 +63,14 @@ Model Bottle(Mesh mesh, std::vector<Material> materials) {
 Model Classic() {
   Mesh bottle = Turned({{0, -0.92f}, {0.18f, -0.92f}, {0.18f, -0.33f}, {0.07f, -0.22f}, {0, -0.22f}}, "Body");
   bottle.Add(PumpHead()).Add(RoundLabel(CrossOutline(), 0.18f, -0.6f));
-  return Bottle(bottle, {Glossy("Body", Rgb(0x7cc4ff)), Glossy("Cap"), Plastic("Collar"), Plastic("Nozzle", Rgb(0x4f9df0)),
-                         Glossy("Figure", Rgb(0x35c08d))});
+  return Bottle(bottle, {Glossy("Body", Rgb(0x7cc4ff)), Glossy("Cap"), Plastic("Collar"),
+                         Plastic("Nozzle", Rgb(0x4f9df0)), Glossy("Figure", Rgb(0x35c08d))});
 }
 
 /// With a trigger.
 Model Mint() {
-  const Outline body = Spline(
-      Outline{{0, -0.98f}, {0.15f, -0.975f}, {0.205f, -0.9f}, {0.205f, -0.62f}, {0.12f, -0.4f}, {0.07f, -0.2f}});
+  const Outline body =
+      Spline(Outline{{0, -0.98f}, {0.15f, -0.975f}, {0.205f, -0.9f}, {0.205f, -0.62f}, {0.12f, -0.4f}, {0.07f, -0.2f}});
   Mesh bottle = Lathe(body, 32).Material("Body");
   bottle.Add(Cylinder(0.086f, 0.09f, 0.016f).Move({0, -0.185f, 0}).Material("Collar"));
   const Outline head = {{-0.17f, 0.055f}, {-0.17f, -0.05f}, {-0.06f, -0.06f}, {-0.06f, -0.15f},
@@ -106,7 +107,8 @@ Model Lemon() {
   Mesh can = Cylinder(0.165f, 0.66f, 0.01f, 32).Move({0, -0.61f, 0}).Material("Body");
   can.Add(Lathe(Arc({0, -0.28f}, 0.16f, 0, 90), 32).Material("Steel"));
   for (const float height : {-0.28f, -0.94f}) can.Add(Torus(0.16f, 0.016f).Move({0, height, 0}).Material("Steel"));
-  for (const float height : {-0.37f, -0.85f}) can.Add(Cylinder(0.168f, 0.05f, 0, 32).Move({0, height, 0}).Material("Cap"));
+  for (const float height : {-0.37f, -0.85f})
+    can.Add(Cylinder(0.168f, 0.05f, 0, 32).Move({0, height, 0}).Material("Cap"));
   can.Add(Torus(0.065f, 0.016f).Move({0, -0.125f, 0}).Material("Steel"));
   can.Add(Cylinder(0.06f, 0.17f, 0.022f).Move({0, -0.03f, 0}).Material("Cap")).Add(Nozzle(0.055f));
   can.Add(Emblem(EllipseOutline(Vec2(0.135f), 32), 0.165f, -0.61f, 0.012f, "Label"));

@@ -118,7 +118,8 @@ void MakeFilms(Output& output) {
   model.Add("Dirt", Mapped(foot, kScrubView));
   model.Add("DeadSkin", Mapped(foot, kFishView));
   // A little fat, so that the pad works right up to the foot's outline and between the toes.
-  model.Add("DirtCollider", Mapped(WorkingLeg().Inflate(0.007f).ToMesh(1500, 0.005f).KeepWhere(below_calf), kScrubView));
+  model.Add("DirtCollider",
+            Mapped(WorkingLeg().Inflate(0.007f).ToMesh(1500, 0.005f).KeepWhere(below_calf), kScrubView));
   model.Add("Bites", Bites(caster));
   output.Save("Models/Spa/FootFilms", model);
 
@@ -142,7 +143,8 @@ Image Suds() {
 Model ScrubPad() {
   const Image pores(256, 256, [](Vec2 uv) {
     const NoiseCell pore = CellAt(uv * 13.f);
-    return Mix(Rgb(0xffe066), Rgb(0xeba52c), Smooth(0.34f * pore.pick + 0.08f, 0.34f * pore.pick - 0.03f, pore.distance));
+    return Mix(Rgb(0xffe066), Rgb(0xeba52c),
+               Smooth(0.34f * pore.pick + 0.08f, 0.34f * pore.pick - 0.03f, pore.distance));
   });
   Model model({Matte("Sponge").Textured(pores), Glossy("Grip", Rgb(0xff7fb2)), Plastic("Trim", Rgb(0xfffaf5)),
                Glossy("Foam", Rgb(0xf6fbff))});

@@ -148,9 +148,8 @@ Image SoreMark() {
 void AddWax(Workshop& workshop) {
   workshop.Add("Models/Spa/WaxSheets", Sheets);
   workshop.Add("Spa/WaxMarkings", Markings);
-  workshop.Add("Spa/WaxArea", [] {
-    return Image(256, 256, [](Vec2 uv) { return WithAlpha(kWhite, Depth(uv) > 0 ? 1 : 0); });
-  });
+  workshop.Add("Spa/WaxArea",
+               [] { return Image(256, 256, [](Vec2 uv) { return WithAlpha(kWhite, Depth(uv) > 0 ? 1 : 0); }); });
   for (const Flavour& flavour : kFlavours) {
     workshop.Add(fmt::format("Spa/Wax{}", flavour.name), [&flavour] { return Marbled(flavour); });
   }

@@ -32,13 +32,13 @@ std::vector<Spot> SpotsLeft(Player& player, const BrushStroke& stroke, float gri
 }
 
 /// Goes on to the nearest spot that no earlier one has dealt with, sideways rather than down.
-std::vector<Vec3> PlanPath(std::vector<Spot> spots, float uv_reach) {
+std::vector<Vec3> PlanPath(std::vector<Spot> spots, Vec2 uv_reach) {
   constexpr float kCostOfGoingDown = 1.25f;
   std::vector<Vec3> path;
   for (auto next = spots.begin(); next != spots.end();) {
     const Spot here = *next;
     path.push_back(here.world);
-    std::erase_if(spots, [&](const Spot& spot) { return glm::distance(spot.uv, here.uv) <= uv_reach; });
+    std::erase_if(spots, [&](const Spot& spot) { return glm::length((spot.uv - here.uv) / uv_reach) <= 1; });
     next = std::ranges::min_element(spots, {}, [&](const Spot& spot) {
       return glm::distance(spot.screen, here.screen) + kCostOfGoingDown * std::max(0.0f, here.screen.y - spot.screen.y);
     });
@@ -49,8 +49,9 @@ std::vector<Vec3> PlanPath(std::vector<Spot> spots, float uv_reach) {
 }  // namespace
 
 void PaintOver(Player& player, const BrushStroke& stroke, const Painting& painting) {
+  const StampStyle& stamp = stroke.rig->m_Stamp;
   const std::vector<Vec3> path =
-      PlanPath(SpotsLeft(player, stroke, painting.grid), stroke.rig->m_Stamp.size * painting.pitch);
+      PlanPath(SpotsLeft(player, stroke, painting.grid), Vec2{stamp.stretch, 1} * stamp.size * painting.pitch);
   if (!player.IsDown()) player.DownOnWork();
   for (const Vec3& point : path) {
     player.Steer(AimAt(stroke.tip), AimAt(point), painting.steering);

@@ -1,13 +1,18 @@
 #include "content/tools/all_tools.h"
 
+#include "content/tools/spa/spa_tools.h"
 #include "content/tools/tool_builder.h"
 
 namespace salon {
 
 void BuildTools(const GameplayScene& gameplay) {
-  [[maybe_unused]] const ToolScene scene = ToolScene::Under(gameplay.root, gameplay.game);
+  const ToolScene scene = ToolScene::Under(gameplay.root, gameplay.game);
 
   // The leg and foot spa.
+  BuildFishPedicure(scene);
+  BuildScrubber(scene);
+  BuildLegWaxing(scene);
+  BuildDisinfectantSpray(scene);
 
   // Nails.
 

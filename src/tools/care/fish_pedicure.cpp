@@ -59,6 +59,7 @@ void FishPedicure::OnToolStatusChanged(bool status) {
   } else {
     _characterFishPedicure->DeactivateFishPedicure();
     Hud()->SetNextStepAction({});
+    m_Rig->Clear();
     tween::Scale(m_Basin, 0.0f, kShrinkSeconds)
         .Ease(Ease::InBack)
         .Delay(kLingerSeconds - kShrinkSeconds)
@@ -127,6 +128,7 @@ void FishPedicure::StepCompleted() {
   EndPedicure();
   PlayerHappyExpression();
   _characterFishPedicure->DeactivateFishPedicure();
+  m_CleanParticle->Play();
   CalculateToolSatisfaction();
   Hud()->MoveToNextStep(false);
   AnalyticsManager::LogToolCompleteEvent("fish_pedicure");

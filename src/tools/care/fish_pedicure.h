@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/particles/particle_system.h"
 #include "foundation/tool_haptics.h"
 #include "gameplay/abstract_tool.h"
 #include "tools/care/fish_controller.h"
@@ -21,6 +22,7 @@ class FishPedicure : public AbstractTool {
   Ref<Node> stylizedWater;
   Ref<Node> simpleWater;
   Ref<FishPedicureHaptics> m_Haptics;
+  Ref<ParticleSystem> m_CleanParticle;
 
   void Initialize() override;
   void LoadLevel(const LevelData& level) override;

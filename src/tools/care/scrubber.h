@@ -5,7 +5,8 @@
 
 namespace engine {
 class ParticleSystem;
-}
+class SkinnedMeshRenderer;
+}  // namespace engine
 
 namespace salon {
 

@@ -249,8 +249,9 @@ void Waxing::PeelOff() {
   SettingsStore::SetBool(kTutorialKey, true);
 
   if (waxPos == 1) Customer()->SetLegWaxBurnState(1, true);
-  m_Peel.Roll(kPeel.done, kGoneOffset, kCurlSeconds)
-      .OnComplete(this, [this] { Customer()->SetLegWaxState(waxPos, false); });
+  m_Peel.Roll(kPeel.done, kGoneOffset, kCurlSeconds).OnComplete(this, [this] {
+    Customer()->SetLegWaxState(waxPos, false);
+  });
   Customer()->PlayLegWaxCompletionEffect();
   Gasp();
   if (_disinfectantToolNext) EventsManager.DoFireSpawnBloodMarksEvent();

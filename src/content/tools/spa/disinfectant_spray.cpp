@@ -98,7 +98,8 @@ Ref<ParticleSystem> AddSprayMist(Ref<Node> tool, Vec3 nozzle) {
 }
 
 void BuildDisinfectantSpray(const ToolScene& scene) {
-  const Step step = AddStep<DisinfectantProdedure>(scene, ToolType::Tool13_DisinfectantSpray, "Disinfectant", kShinView);
+  const Step step =
+      AddStep<DisinfectantProdedure>(scene, ToolType::Tool13_DisinfectantSpray, "Disinfectant", kShinView);
   const auto tool = step.AddTool<DisinfectantFaceSprayNEW>(
       "Spray", PlacesInView(kShinView, {0.38f, -0.05f}, {{-0.85f, -1.1f}, {0.55f, 1.5f}}, kToolZ));
   tool->m_toolSensitivity = 9;

@@ -30,7 +30,8 @@ class FishLook : public Component {
   void OnStart() override {
     constexpr float kBeatSpread = 0.137f;
     const int place = Owner()->SiblingIndex();
-    for (const MaterialPtr& material : looks.at(place % looks.size())) ReplaceMaterial(Owner(), material->name, material);
+    for (const MaterialPtr& material : looks.at(place % looks.size()))
+      ReplaceMaterial(Owner(), material->name, material);
     Owner()->Get<Animator>()->Advance(static_cast<float>(place) * kBeatSpread);
   }
 };
@@ -134,7 +135,8 @@ void BuildFishPedicure(const ToolScene& scene) {
   const Step step = AddStep(scene, ToolType::Tool29_FishPedicure, "FishPedicure", kBasinView);
   // There is nothing to hold: the tool only marks where hearts rise from.
   const Ref<FishPedicure> tool = step.AddTool<FishPedicure>("FishPedicure", {.start = kBasinView.focus + kUp * 0.5f});
-  tool->m_Rig = AddMaskRig(*tool, {.pool = scene.game->m_toolBurshWithFeatherObjectPool, .stamp = {.color = kBlack}, .clear = kWhite});
+  tool->m_Rig = AddMaskRig(
+      *tool, {.pool = scene.game->m_toolBurshWithFeatherObjectPool, .stamp = {.color = kBlack}, .clear = kWhite});
   tool->BrushSize = {0.045f, 0.062f};
   tool->BrushScaleTime = {0.2f, 0.4f};
   tool->m_Haptics = tool->Owner()->Add<FishPedicureHaptics>();

@@ -66,7 +66,8 @@ void FitWax(CharacterControls& customer) {
     renderer->SetMaterial(customer.legWaxMaterial);
     sheet->Tagged(tags::kLegWax)->Add<MeshCollider>(renderer->mesh);
     // The fold is aslant, so that the upper right corner comes first and the flap follows the finger.
-    static_cast<Fold&>(*sheet->Add<BendModifier>()) = {.toward = {0.2f, 0, -1}, .lift = kUp, .radius = 0.011f, .angle = 152};
+    static_cast<Fold&>(*sheet->Add<BendModifier>()) = {
+        .toward = {0.2f, 0, -1}, .lift = kUp, .radius = 0.011f, .angle = 152};
     customer.legWax.push_back(sheet);
   }
 }
@@ -79,7 +80,8 @@ void BuildLegWaxing(const ToolScene& scene) {
       step.AddTool<Waxing>("Waxing", PlacesInView(kShinView, {0.42f, 0.7f}, {{-0.85f, -1.4f}, {0.75f, 1.6f}}, kToolZ));
   const Ref<Node> tip = tool->m_Tool->AddChild("Tip");
   tool->m_Stroke.style = {.tag = tags::kLegWax, .ray_length = 500};
-  tool->m_Stroke.rig = AddMaskRig(*tool, {.pool = scene.game->m_nailPolishBurshObjectPool, .stamp = kStamp, .flat = kBlack});
+  tool->m_Stroke.rig =
+      AddMaskRig(*tool, {.pool = scene.game->m_nailPolishBurshObjectPool, .stamp = kStamp, .flat = kBlack});
   tool->m_Stroke.tip = tip;
   tool->Circle = AddAimRing(tip, 0.46f);
   tool->hand = AddPeelHand(tool->Owner());
@@ -88,9 +90,10 @@ void BuildLegWaxing(const ToolScene& scene) {
   tool->m_LegBurnMaterial->SetShading(Shading::Skin);
 
   const MaterialPtr wax = tool->_waxTipMaterial = LoadModel("Models/Spa/WaxClassic")->MaterialNamed("Wax")->Copy();
-  AddSkinCards(*tool, tool->m_Tool, "PICK A WAX",
-               {AddApplicator(scene, wax, "Classic"), AddApplicator(scene, wax, "Rose"), AddApplicator(scene, wax, "Honey"),
-                AddApplicator(scene, wax, "Aloe"), AddApplicator(scene, wax, "Galaxy", true)});
+  AddSkinCards(
+      *tool, tool->m_Tool, "PICK A WAX",
+      {AddApplicator(scene, wax, "Classic"), AddApplicator(scene, wax, "Rose"), AddApplicator(scene, wax, "Honey"),
+       AddApplicator(scene, wax, "Aloe"), AddApplicator(scene, wax, "Galaxy", true)});
   tool->_tool = tool->m_ToolSkin->Get<SkinOption>()->ToolTransform;
 
   scene.art->LegWax.assign(2, LoadTexture("Spa/WaxArea"));

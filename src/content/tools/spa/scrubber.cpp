@@ -54,11 +54,12 @@ void AddFootCollider(Ref<Node> tool) {
 
 void BuildScrubber(const ToolScene& scene) {
   const Step step = AddStep(scene, ToolType::Tool20_Scrubber, "Scrubber", kFootView);
-  const Ref<Scrubber> tool =
-      step.AddTool<Scrubber>("Scrubber", PlacesInView(kFootView, {0.24f, 0.1f}, {{-0.42f, -0.85f}, {0.42f, 0.65f}}, kToolZ));
+  const Ref<Scrubber> tool = step.AddTool<Scrubber>(
+      "Scrubber", PlacesInView(kFootView, {0.24f, 0.1f}, {{-0.42f, -0.85f}, {0.42f, 0.65f}}, kToolZ));
   const Ref<Node> tip = tool->m_Tool->AddChild("Tip");
   tool->m_Stroke.style = {.tag = tags::kDummyLeg, .lag = 0.01f, .layers = MaskOf(layers::kProcedure)};
-  tool->m_Stroke.rig = AddMaskRig(*tool, {.pool = scene.game->m_toolBurshObjectPool, .side = 512, .stamp = kStamp, .clear = kWhite});
+  tool->m_Stroke.rig =
+      AddMaskRig(*tool, {.pool = scene.game->m_toolBurshObjectPool, .side = 512, .stamp = kStamp, .clear = kWhite});
   tool->m_Stroke.tip = tip;
   tool->Circle = AddAimRing(tip, 0.3f);
   tool->makeupDustParticle = AddLather(tip);
@@ -67,7 +68,8 @@ void BuildScrubber(const ToolScene& scene) {
 
   // The wiggle is a fifth of a unit wide, so it happens inside a small space.
   constexpr float kWiggleScale = 0.25f;
-  tool->m_ToolModel = tool->m_Tool->AddChild("Wiggle")->At({0.025f, -0.03f, 0})->Scaled(kWiggleScale)->AddChild("Model");
+  tool->m_ToolModel =
+      tool->m_Tool->AddChild("Wiggle")->At({0.025f, -0.03f, 0})->Scaled(kWiggleScale)->AddChild("Model");
   const Ref<Node> pad = AddToolModel(tool->m_ToolModel, "Models/Spa/ScrubPad")->Scaled(0.9f / kWiggleScale);
   pad->SetLocalRotation(Euler(0, 0, 10) * Euler(-48, 0, 0));
   tool->m_ToolMesh = pad->GetInChildren<SkinnedMeshRenderer>();
