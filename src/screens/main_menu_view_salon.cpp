@@ -161,6 +161,7 @@ void MainMenuView::SeatCustomerNow() {
   characterAnimator->Play("Sit", 0, 1.0f);
   GameManager::Instance()->isCharacterOnChair = true;
   AdsManager::Instance()->HideCrossPromo();
+  GameManager::Instance()->TransitionScreen();
   ClearForLevel();
   PutCustomerInPlay();
 }
