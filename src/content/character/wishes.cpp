@@ -22,16 +22,16 @@ class BesideHerHead : public Component {
   Ref<Widget> cloud;
 
   void OnLateUpdate() override {
-    constexpr Vec3 kByHerEar{-1.5f, 0.5f, 0};
+    constexpr Vec3 kByHerEar{1.5f, 0.5f, 0};
     constexpr float kMargin = 8;
     /// The hub's row of days begins above this.
-    constexpr float kHighest = 165;
+    constexpr float kHighest = 160;
     const Ref<CameraController> cameras = GameManager::Instance()->cameraController;
     if (!cameras || !GameConst.CurrentCharacter) return;
     const Vec3 beside = GameConst.CurrentCharacter->HeadBone->Position() + kByHerEar;
     const Vec2 tail = (Vec2{cameras->m_SalonCamera->WorldToViewportPoint(beside)} - 0.5f) * kCanvasSize;
-    const float leftmost = kMargin + (cloud->Size().x + kTailLength) * kBubbleScale - kCanvasSize.x / 2;
-    Owner()->Parent()->SetLocalPosition({std::max(tail.x, leftmost), std::min(tail.y, kHighest), 0});
+    const float rightmost = kCanvasSize.x / 2 - kMargin - (cloud->Size().x + kTailLength) * kBubbleScale;
+    Owner()->Parent()->SetLocalPosition({std::min(tail.x, rightmost), std::min(tail.y, kHighest), 0});
   }
 };
 
@@ -49,10 +49,10 @@ Ref<RequirementDialogMenu> BuildWishBubble(Ref<Node> screens) {
   const Ref<Node> bubble = kit::Box(place, "WishBubble").Hidden();
   const Ref<RequirementDialogMenu> wish = bubble->Add<RequirementDialogMenu>();
 
-  // It grows to the left from its tail, a trail of thought dots; the hub has its buttons on the right.
+  // It grows to the right from its tail, a trail of thought dots; the receptionist stands on the left.
   kit::Card(bubble, "SmallDot", {10, 10}, kit::kRound).At(0, 0);
-  kit::Card(bubble, "LargeDot", {18, 18}, kit::kRound).At(-14, 12);
-  const auto card = kit::Card(bubble, "Cloud", {110, 130}, 31).Pivot(anchor::kRight).At(-kTailLength, 40);
+  kit::Card(bubble, "LargeDot", {18, 18}, kit::kRound).At(14, 14);
+  const auto card = kit::Card(bubble, "Cloud", {110, 130}, 31).Pivot(anchor::kLeft).At(kTailLength, 56);
   wish->dialog = card.Frame();
   bubble->Add<BesideHerHead>()->cloud = wish->dialog;
 
