@@ -96,14 +96,15 @@ Model Aloe() {
 
 Model Galaxy() {
   const Outline star = RoundCorners(StarOutline(5, 0.27f, 0.14f), 0.04f, 4, true);
-  Mesh tool = Extrude(star, 0.05f, 0.022f).Material("Collar");
+  Mesh tool = Extrude(star, 0.05f, 0.022f).Material("Star");
   tool.Add(Cylinder(0.026f, 0.3f).Move({0, -0.25f, 0}).Material("Collar"));
   tool.Add(Handle(-0.4f, 0.56f, 0.068f)).Add(Dollop({0.135f, 0.135f, 0.07f}));
   tool.Add(Gem(0.085f).Rotate(-80, 0, 0).Move({0, -1.0f, -0.02f}).Material("Gem"));
   tool.Add(Torus(0.088f, 0.016f).Rotate(-80, 0, 0).Move({0, -1.0f, -0.02f}).Material("Collar"));
   return {"Applicator",
           tool,
-          {Glossy("Handle", Rgb(0x4b3aa8)), Gold("Collar"), Jewel("Gem", Rgb(0x8fe3ff)), Glossy("Wax", Rgb(0x8f4ce6))}};
+          {Glossy("Handle", Rgb(0x4b3aa8)), Gold("Collar"), Glossy("Star", Rgb(0xffdc62)), Jewel("Gem", Rgb(0x8fe3ff)),
+           Glossy("Wax", Rgb(0x8f4ce6))}};
 }
 
 }  // namespace

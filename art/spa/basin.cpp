@@ -43,11 +43,14 @@ Image Mosaic() {
 
 Mesh Pebbles() {
   constexpr Color kColors[] = {Rgb(0xfff6ec), Rgb(0xffc9dc), Rgb(0xd9c8ff), Rgb(0xc9f5ea)};
-  const Path edge = ToPath(Plan(-0.17f));
+  constexpr int kPebbles = 56;
+  Path edge = ToPath(Plan(-0.15f));
+  edge.push_back(edge.front());
   Dice dice(8);
   Mesh pebbles;
-  for (int i = 0; i < 56; ++i) {
-    const Vec3 place = PointAlong(edge, dice.Between(0, 1)) * dice.Between(0.9f, 1.03f);
+  for (int i = 0; i < kPebbles; ++i) {
+    const Vec3 place =
+        PointAlong(edge, (static_cast<float>(i) + dice.Between(0, 1)) / kPebbles) * dice.Between(0.9f, 1.03f);
     Mesh pebble = Ellipsoid(Vec3(1.25f, 0.6f, 0.9f) * dice.Between(0.045f, 0.085f), 10);
     pebbles.Add(pebble.Rotate(0, dice.Between(0, 180), 0).Move({place.x, 0.05f, place.y}).Tint(kColors[i % 4]));
   }

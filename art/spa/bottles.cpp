@@ -81,7 +81,7 @@ Model Mint() {
   const Outline drop = Spline(Outline{{0, 0.095f}, {-0.062f, -0.025f}, {0, -0.085f}, {0.062f, -0.025f}}, 6, true);
   bottle.Add(RoundLabel(drop, 0.21f, -0.75f));
   return Bottle(bottle.Move({0.08f, 0, 0}),
-                {Glossy("Body", Rgb(0x5fdcb8)), Glossy("Cap"), Plastic("Collar", Rgb(0xff8fbb)),
+                {Glossy("Body", Rgb(0x2fcf9b)), Glossy("Cap"), Plastic("Collar", Rgb(0xff8fbb)),
                  Plastic("Nozzle", Rgb(0xff7fb2)), Glossy("Figure", Rgb(0x45b4f5))});
 }
 
@@ -97,7 +97,7 @@ Model Rose() {
   bottle.Add(Cone(0.15f, 0.09f, 0.07f, 0.015f).Move({0, -0.715f, 0}).Material("Collar"));
   bottle.Add(Tube(Spline(Path{{0.04f, 0, 0}, {0.13f, 0.01f, 0}, {0.19f, -0.03f, 0}}), 0.018f).Material("Collar"));
   bottle.Add(Ellipsoid({0.075f, 0.105f, 0.075f}).Rotate(0, 0, 40).Move({0.245f, -0.1f, 0}).Material("Bulb"));
-  bottle.Add(Extrude(HeartOutline(0.17f), 0.05f, 0.02f).Move({0, -0.45f, -0.245f}).Material("Collar"));
+  bottle.Add(Extrude(HeartOutline(0.17f), 0.05f, 0.02f).Move({0, -0.45f, -0.245f}).Material("Label"));
   return Bottle(bottle, {Glossy("Body", Rgb(0xff86bd)), Gold("Cap"), Gold("Collar"), Gold("Nozzle"),
                          Cloth("Bulb", Rgb(0xc79bff))});
 }
@@ -127,7 +127,7 @@ Model Crystal() {
   bottle.Add(PumpHead()).Add(Cone(0.17f, 0.115f, 0.07f, 0.015f).Move({0, -0.9f, 0}).Material("Collar"));
   bottle.Add(Gem(0.06f).Move({0, 0.085f, 0}).Material("Stone"));
   const Outline star = RoundCorners(StarOutline(5, 0.11f, 0.055f), 0.015f, 2, true);
-  bottle.Add(Extrude(star, 0.04f, 0.012f).Rotate(-13, 0, 0).Move({0, -0.52f, -0.235f}).Material("Collar"));
+  bottle.Add(Extrude(star, 0.04f, 0.012f).Rotate(-13, 0, 0).Move({0, -0.52f, -0.235f}).Material("Label"));
   return Bottle(bottle, {Jewel("Body", Rgb(0xb48cff)), Gold("Cap"), Gold("Collar"), Gold("Nozzle"),
                          Jewel("Stone", Rgb(0xff8fc0))});
 }

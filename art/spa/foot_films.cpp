@@ -41,7 +41,7 @@ struct View {
   }
 };
 
-constexpr View kScrubView{32, {0.003f, 0.045f, 0.07f}, 0.175f};
+constexpr View kScrubView{38, {0.003f, 0.04f, 0.076f}, 0.18f};
 constexpr View kFishView{58, {0.003f, 0.04f, 0.08f}, 0.17f};
 
 struct Grime {
@@ -52,23 +52,28 @@ struct Grime {
 };
 
 constexpr Grime kGrimes[] = {
-    {Rgb(0x9a6a42), Rgb(0x7d5030), Rgb(0x5a3620), Rgb(0x472a18)},  // Mud.
-    {Rgb(0x8e8a4a), Rgb(0x76703a), Rgb(0x4f7a2e), Rgb(0x3f4a20)},  // Moss.
-    {Rgb(0x77707a), Rgb(0x57505e), Rgb(0x3d3745), Rgb(0x2c2733)},  // Soot.
+    {Rgb(0xa87a4e), Rgb(0x7d5030), Rgb(0x7a4a28), Rgb(0x4e2d18)},  // Mud.
+    {Rgb(0x8e8a4a), Rgb(0x76703a), Rgb(0x679a36), Rgb(0x3c5a22)},  // Moss.
+    {Rgb(0x77707a), Rgb(0x57505e), Rgb(0x4f485a), Rgb(0x2c2733)},  // Soot.
 };
 
 Color GrimeAt(const Grime& grime, int seed, Vec2 uv, Vec3 point) {
-  const float reach = Smooth(0.108f, 0.096f, point.y + 0.012f * Noise(uv * 9.f, seed));
-  const float heap = FractalNoise(uv * 7.5f, 3, seed) + 0.25f * Smooth(0.03f, 0.005f, point.y);
-  Color color = WithAlpha(grime.film, 0.46f + 0.14f * FractalNoise(uv * 16.f, 3, seed + 1));
-  color = Over(WithAlpha(grime.patch, 0.82f * Smooth(0.05f, 0.1f, heap)), color);
-  color = Over(WithAlpha(grime.crust, 0.9f * Smooth(0.3f, 0.36f, heap)), color);
-  for (const float cells : {17.f, 42.f}) {
-    const NoiseCell cell = CellAt(uv * cells + 0.12f * Noise(uv * cells * 3.f, seed), seed);
-    const float radius = 0.75f * (cell.pick - 0.58f);
-    color = Over(WithAlpha(grime.specks, Smooth(radius + 0.03f, radius - 0.03f, cell.distance)), color);
+  const float reach = Smooth(0.094f, 0.078f, point.y + 0.012f * Noise(uv * 9.f, seed));
+  const float smear = FractalNoise(uv * Vec2(9, 5), 4, seed) + 0.5f * Smooth(0.035f, 0.005f, point.y);
+  Color color =
+      WithAlpha(Mix(grime.film, grime.patch, Smooth(-0.2f, 0.6f, smear)), 0.34f + 0.34f * Smooth(-0.4f, 0.6f, smear));
+  color = Darker(color, 0.1f * Smooth(0.1f, 0.7f, Noise(uv * 170.f, seed)));
+
+  // Splashes of three sizes, with ragged rims, run together where they meet.
+  float splash = -1;
+  for (const float cells : {6.5f, 15.f, 38.f}) {
+    const Vec2 ragged{Noise(uv * cells * 3.2f, seed), Noise(uv * cells * 3.2f, seed + 1)};
+    const NoiseCell cell = CellAt(uv * cells + 0.13f * ragged, seed);
+    splash = -sdf::Union(-splash, (cell.distance - 0.8f * (cell.pick - 0.5f)) / cells, 0.008f);
   }
-  color = Lighter(color, 0.04f + 0.04f * Noise(uv * 150.f, seed));
+  const float lump = Smooth(-0.004f, 0.016f, splash);
+  color = Over(WithAlpha(Mix(grime.specks, grime.crust, lump), Smooth(-0.002f, 0.002f, splash) * (0.5f + 0.5f * lump)),
+               color);
   return WithAlpha(color, color.a * reach);
 }
 
@@ -76,10 +81,10 @@ Color GrimeAt(const Grime& grime, int seed, Vec2 uv, Vec3 point) {
 float DeadSkinReach(Vec3 point) { return Smooth(0.072f, 0.058f, point.y) * Smooth(-0.004f, 0.012f, point.z); }
 
 Color FlakesAt(Vec2 uv, Vec3 point) {
-  const NoiseCell flake = CellAt(uv * 30.f + 0.25f * Noise(uv * 60.f));
-  const float crack = Smooth(0.11f, 0.03f, flake.edge);
-  const Color horn = Mix(Rgb(0xe2cf9c), Rgb(0xfbf3da), flake.pick + 0.4f * Noise(uv * 8.f, 3));
-  return WithAlpha(Mix(horn, Rgb(0xa8835a), 0.8f * crack), (0.92f - 0.3f * crack) * DeadSkinReach(point));
+  const NoiseCell flake = CellAt(uv * Vec2(30, 42) + 0.4f * Noise(uv * 48.f));
+  const float crack = Smooth(0.13f, 0.02f, flake.edge) * Smooth(-0.6f, 0.3f, Noise(uv * 20.f, 5));
+  const Color horn = Mix(Rgb(0xf3d79b), Rgb(0xfff8e6), 0.3f + 0.5f * flake.pick + 0.6f * Noise(uv * 8.f, 3));
+  return WithAlpha(Mix(horn, Rgb(0xc9925f), 0.7f * crack), (0.9f - 0.25f * crack) * DeadSkinReach(point));
 }
 
 /// An even net over the dead skin, of which each vertex is one fish's bite.
@@ -105,6 +110,7 @@ Mesh Bites(const RayCaster& foot) {
 }
 
 Mesh Mapped(Mesh mesh, const View& view) {
+  Trim(mesh, [&](Vec3 point) { return view.UvOf(point).y - 0.995f; });
   return MapUvs(mesh, [&](Vec3 point) { return view.UvOf(point); });
 }
 
@@ -130,13 +136,19 @@ void MakeFilms(Output& output) {
   output.Save("Spa/DeadSkin", kFishView.Paint(caster, FlakesAt));
 }
 
-/// Red: how high the bubbles stand. Green: their shade.
+/// Round bubbles of all sizes. Red: how readily each forms. Green: the light on it.
 Image Suds() {
-  return Image(kPictureSide, kPictureSide, [](Vec2 uv) {
-    const NoiseCell bubble = CellAt(uv * 44.f);
-    const float dome = glm::sqrt(glm::max(0.f, 1 - glm::pow(bubble.distance / 0.62f, 2.f)));
-    return Color(dome * (0.45f + 0.55f * bubble.pick), Smooth(0, 0.16f, bubble.edge), 0, 1);
-  });
+  Canvas canvas(2 * kPictureSide, 2 * kPictureSide, kBlack);
+  Dice dice(2);
+  for (int bubble = 0; bubble < 9000; ++bubble) {
+    const Vec2 center{dice.Between(0, 1), dice.Between(0, 1)};
+    const float radius = 0.005f + 0.011f * glm::pow(dice.Between(0, 1), 3.f);
+    const float rank = dice.Between(0.15f, 1);
+    const Ink dome = Ink::Radial(center + Vec2(-0.3f, 0.3f) * radius, 1.3f * radius,
+                                 {Color(rank, 1, 0, 1), Color(rank, 0.8f, 0, 1), Color(rank, 0, 0, 1)});
+    canvas.Fill(Contour::Circle(center, radius), dome);
+  }
+  return canvas.ToImage();
 }
 
 /// A sponge under a soft grip. It rubs with its underside, which is at the origin.

@@ -19,7 +19,7 @@ constexpr float kTopZ = -0.058f;
 constexpr float kBottomZ = 0.128f;
 
 /// The heights between which each wax position lies.
-constexpr Vec2 kSpans[] = {{0.112f, 0.372f}, {0.165f, 0.395f}};
+constexpr Vec2 kSpans[] = {{0.105f, 0.362f}, {0.15f, 0.38f}};
 
 /// How far inside the wax's outline a point of the sheet is, in sheet widths.
 float Depth(Vec2 uv) {
@@ -77,14 +77,14 @@ Image Hairs(int width, int height) {
       const Vec2 stretch{1, kAspect};
       if (std::min(Depth(root / stretch), Depth(tip / stretch)) < 0.035f || dice.Below(6) == 0) continue;
       const Vec2 bend = root + Vec2(-0.25f * curl, -0.55f * length);
-      const Vec2 half_width{0.0055f, 0};
+      const Vec2 half_width{0.0046f, 0};
       canvas.Fill(Contour()
                       .MoveTo(root - half_width)
                       .CurveTo(bend - half_width, bend - half_width, tip)
                       .CurveTo(bend + half_width, bend + half_width, root + half_width)
                       .Close(),
                   kWhite);
-      canvas.Fill(Contour::Circle(root, 0.0062f), kWhite);
+      canvas.Fill(Contour::Circle(root, 0.005f), kWhite);
     }
   }
   return canvas.ToImage();
@@ -101,8 +101,8 @@ Image Markings() {
     const float way = straight + 0.42f * glm::atan(place.y - straight, glm::abs(place.x));
     const float dash = Smooth(-0.45f, -0.15f, glm::sin(way * 46)) * Smooth(0.016f, 0.010f, glm::abs(depth - 0.016f));
     const float bevel = glm::sqrt(1 - glm::pow(1 - glm::clamp(depth / 0.11f, 0.f, 1.f), 2.f));
-    const float streaks = Noise(place * Vec2(7, 1.5f) + 0.6f * Noise(place * 2.5f, 2), 9);
-    return Color(hair.r, dash, bevel * (0.84f + 0.16f * streaks), 1);
+    const float streaks = Noise(place * Vec2(5, 2.2f) + 0.6f * Noise(place * 2.5f, 2), 9);
+    return Color(hair.r, dash, bevel * (0.8f + 0.2f * streaks), 1);
   });
 }
 

@@ -17,7 +17,7 @@ void FeedFish(Player& player, FishPedicure& /*tool*/) {
 
 void Scrub(Player& player, Scrubber& tool) {
   PaintOver(player, tool.m_Stroke,
-            {.grid = 36, .pitch = 0.5f, .steering = {.tolerance = 60, .speed = 1500, .give_up = 1.2f}});
+            {.grid = 36, .pitch = 0.5f, .steering = {.tolerance = 60, .speed = 1100, .give_up = 1.2f}});
 }
 
 void Wax(Player& player, Waxing& tool) {

@@ -3,32 +3,36 @@
 // It shows by its alpha, which is also its relief, where the mask is red.
 slot texture _Details1Texture clear
 slot texture _Mask1 white
-// Optional lather along the edge of what has been cleaned. Red: the bubbles' height. Green: their shade.
+// Where the film is thickest.
+slot float _WetSmoothness 0.4
+// Optional lather along the edge of what has been cleaned. Red: how readily a bubble forms. Green: its light.
 slot texture _Suds black
 
 #define INVISIBLE_LEAVES_NO_DEPTH
 
 const float kTexel = 1.0 / 512.0;
-const float kLatherWidth = 0.022;
+const float kLatherWidth = 0.024;
 
 void Describe(inout Surface s) {
   vec4 film = _Details1Texture(s.uv);
   float left = smoothstep(0.3, 0.6, _Mask1(s.uv).r);
   s.albedo = film.rgb;
   s.alpha *= film.a * left;
-  vec2 slope = SLOPE(_Details1Texture, a, s.uv, 2.0 * kTexel);
+  s.smoothness = mix(s.smoothness, _WetSmoothness, smoothstep(0.75, 0.95, film.a));
+  vec2 slope = SLOPE(_Details1Texture, a, s.uv, 3.0 * kTexel);
 
 #if defined(HAS_Suds) && defined(HAS_Mask1)
   vec2 across = vec2(kLatherWidth, -kLatherWidth);
   float around = 0.2 * (left + _Mask1(s.uv + kLatherWidth).r + _Mask1(s.uv - kLatherWidth).r +
                         _Mask1(s.uv + across).r + _Mask1(s.uv - across).r);
   vec2 suds = _Suds(s.uv).rg;
-  float lather = smoothstep(0.38, 0.5, 4.0 * around * (1.0 - around) * (0.25 + suds.r) * Saturate(4.0 * film.a));
-  Coat(s, mix(vec3(0.84, 0.9, 1.0), vec3(1.0), suds.g), left > 0.0 ? lather : 1.0);
-  s.alpha = max(s.alpha, 0.92 * lather);
-  s.smoothness = mix(s.smoothness, 0.85, lather);
-  s.emission += 0.1 * lather;
-  slope = mix(slope, 2.0 * SLOPE(_Suds, r, s.uv, 2.0 * kTexel), lather);
+  float nearness = 4.0 * around * (1.0 - around) * Saturate(5.0 * film.a);
+  float lather = smoothstep(0.0, 0.1, nearness * (0.45 + suds.r) - 0.5);
+  float alpha = max(s.alpha, 0.94 * lather);
+  Coat(s, mix(vec3(0.80, 0.89, 1.0), vec3(1.0), suds.g), Saturate(lather / (alpha + 0.001)));
+  s.alpha = alpha;
+  s.emission += 0.08 * lather;
+  slope *= 1.0 - lather;
 #endif
-  Lean(s, -1.3 * slope);
+  Lean(s, -2.4 * slope);
 }

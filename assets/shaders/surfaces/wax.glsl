@@ -33,10 +33,10 @@ void Describe(inout Surface s) {
   Lean(s, -1.5 * wax * slope * vec2(1.0, kAspect));
 
   // Wet wax is deep and a little clear; it clouds as it dries.
-  float dry = 1.0 - s.smoothness;
+  float wet = s.smoothness;
   vec3 color = mix(s.albedo * s.albedo, s.albedo, smoothstep(0.1, 0.7, thickness));
-  color = mix(color, vec3(1.0), 0.2 * dry);
-  color = mix(color, kHair, markings.r * (0.08 + 0.14 * s.smoothness));
+  color = mix(color, vec3(1.0), 0.24 * (1.0 - wet));
+  color = mix(color, kHair, markings.r * (0.08 + 0.14 * wet));
   if (!gl_FrontFacing) color = mix(mix(s.albedo, vec3(1.0), 0.5), kHair, markings.r);
 
   float guide = markings.g * _Guide;
@@ -45,6 +45,10 @@ void Describe(inout Surface s) {
   vec3 on_skin = mix(mix(0.45 * s.albedo, kHair, Saturate(3.0 * markings.r)), vec3(1.0), Saturate(3.0 * guide));
   s.albedo = mix(on_skin, color, wax);
   s.alpha *= max(wax, bare);
-  s.smoothness = wax * mix(0.42, 0.95, s.smoothness);
+  s.smoothness = wax * mix(0.42, 0.95, wet);
+  // The key light alone would leave an upright shin dull, so wet wax mirrors two tall windows.
+  float across = s.normal.x - 0.45 * s.normal.y;
+  float windows = smoothstep(0.13, 0.06, abs(across + 0.36)) + 0.35 * smoothstep(0.1, 0.02, abs(across - 0.62));
+  Coat(s, vec3(1.0), 0.62 * windows * wax * wet * wet);
   s.emission += 0.25 * guide * (1.0 - wax) + 0.07 * wax * color;
 }

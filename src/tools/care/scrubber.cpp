@@ -78,7 +78,7 @@ void Scrubber::OnToolStatusChanged(bool status) {
   }
 }
 
-void Scrubber::OnToolDrag(Vec2 delta) { AddDrag(delta, GameConst.toolSensitivityFactor); }
+void Scrubber::OnToolDrag(Vec2 delta) { AddDrag(delta, GameConst.toolSensitivityFactor * _toolMovementMultiplier); }
 
 void Scrubber::OnDisable() { EventsManager.OnMakeupTakeOut.Raise(); }
 

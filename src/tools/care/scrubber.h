@@ -26,6 +26,9 @@ class Scrubber : public AbstractTool {
   /// Has the blend shape "Scrub_BS".
   Ref<SkinnedMeshRenderer> m_ToolMesh;
 
+  /// At 1 the pad keeps up with the finger only in a view that is narrower than a foot.
+  float _toolMovementMultiplier = 1;
+
   void Initialize() override;
   void LoadLevel(const LevelData& level) override;
   void ResetTool() override;

@@ -15,7 +15,7 @@ namespace salon {
 namespace {
 
 constexpr float kToolZ = -4.45f;
-constexpr float kSprayRadius = 0.1f;
+constexpr float kSprayRadius = 0.09f;
 /// From the spot that the spray lands on.
 constexpr Vec3 kNozzle{0.33f, -0.1f, -0.25f};
 
@@ -52,7 +52,7 @@ void FitWaxPoints(CharacterControls& customer) {
   std::vector<int>& chosen = points->WaxPointsVertexList;
   for (int vertex = 0; vertex < leg.VertexCount(); ++vertex) {
     const Vec3 place = leg.Positions()[vertex];
-    if (place.y < 0.16f || place.y > 0.36f || leg.Normals()[vertex].z < 0.62f) continue;
+    if (place.y < 0.16f || place.y > 0.35f || leg.Normals()[vertex].z < 0.62f) continue;
     const auto is_near = [&](int other) { return glm::distance(leg.Positions()[other], place) < kSpacing; };
     if (std::ranges::none_of(chosen, is_near)) chosen.push_back(vertex);
   }
@@ -71,13 +71,13 @@ Ref<Node> AddDetector(Ref<Node> tool) {
 Ref<ParticleSystem> AddSprayMist(Ref<Node> tool, Vec3 nozzle) {
   const float reach = glm::length(nozzle);
   ParticleEffect mist{.loop = true,
-                      .rate = 55,
+                      .rate = 80,
                       .direction = -nozzle / reach,
                       .cone = 20,
-                      .speed = {reach * 4, reach * 6},
+                      .speed = {reach * 5, reach * 8},
                       .drag = 4,
                       .lifetime = {0.3f, 0.5f},
-                      .size = {reach * 0.1f, reach * 0.18f},
+                      .size = {reach * 0.12f, reach * 0.22f},
                       .end_size = 5,
                       .fade_out = 0.8f,
                       .rotation = {0, 360},
@@ -101,9 +101,9 @@ void BuildDisinfectantSpray(const ToolScene& scene) {
   const Step step =
       AddStep<DisinfectantProdedure>(scene, ToolType::Tool13_DisinfectantSpray, "Disinfectant", kShinView);
   const auto tool = step.AddTool<DisinfectantFaceSprayNEW>(
-      "Spray", PlacesInView(kShinView, {0.38f, -0.05f}, {{-0.85f, -1.1f}, {0.55f, 1.5f}}, kToolZ));
+      "Spray", PlacesInView(kShinView, {0.42f, 0.12f}, {{-0.85f, -1.25f}, {0.55f, 1.5f}}, kToolZ));
   tool->m_toolSensitivity = 9;
-  tool->Circle = AddAimRing(tool->m_Tool, 3.2f * kSprayRadius);
+  tool->Circle = AddAimRing(tool->m_Tool, 3.6f * kSprayRadius);
   tool->m_SprayParticles = AddSprayMist(tool->m_Tool, kNozzle);
   tool->rb_InfectionDetector = AddDetector(tool->m_Tool);
   tool->_mark = AddMarkTemplate(scene.shelf);

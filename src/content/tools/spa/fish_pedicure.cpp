@@ -13,7 +13,7 @@ namespace salon {
 namespace {
 
 /// The dead skin's picture is made for this pitch.
-constexpr ToolView kBasinView{.focus = {-0.33f, -10.9f, -4.62f}, .size = 1.9f, .angles = {58, 0, 0}};
+constexpr ToolView kBasinView{.focus = {-0.33f, -10.85f, -4.56f}, .size = 1.8f, .angles = {58, 0, 0}};
 constexpr Vec3 kBasinPlace = kLegOrigin + Vec3{-0.03f, 0, -0.75f};
 constexpr char kFishModel[] = "Models/Spa/Fish";
 
@@ -59,7 +59,7 @@ class Current : public Component {
 };
 
 Ref<Fish> AddFishTemplate(Ref<Node> shelf) {
-  constexpr float kLength = 0.2f;
+  constexpr float kLength = 0.18f;
   const auto model = LoadModel(kFishModel);
   const Ref<Node> root = shelf->AddChild("Fish");
   AddModel(root, kFishModel)->Scaled(kLength / kPondScale);
@@ -81,7 +81,7 @@ Ref<Fish> AddFishTemplate(Ref<Node> shelf) {
 }
 
 Ref<Node> DressWater(Ref<Node> water, Current& current, bool rich) {
-  const MaterialPtr material = Material::CreateUnlit("Water", nullptr, Rgb(0x6fe0f5, 0.17f));
+  const MaterialPtr material = Material::CreateUnlit("Water", nullptr, Rgb(0xa8f0ff, 0.13f));
   material->SetSurface("water").SetTexture("_Caustics", LoadTexture("Spa/Caustics"));
   if (rich) material->SetTexture("_Ripples", LoadTexture("Spa/Caustics")).SetTextureTiling("_Ripples", Vec2{1.4f});
   water->Get<MeshRenderer>()->SetMaterial(material);

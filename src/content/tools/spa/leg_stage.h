@@ -11,7 +11,7 @@ namespace salon {
 /// A seated customer's working leg stands here, with its toes towards the camera.
 inline constexpr Vec3 kLegOrigin{-0.3f, -11.5f, -4};
 /// From the knee to the toes, square to the shin.
-inline constexpr ToolView kShinView{.focus = {-0.27f, -9.12f, -3.85f}, .size = 2.05f, .angles = {12, 0, 0}};
+inline constexpr ToolView kShinView{.focus = {-0.27f, -9.0f, -3.85f}, .size = 2.05f, .angles = {12, 0, 0}};
 
 /// The point at that z which the view shows `offset` (in world units) from the middle of the screen.
 Vec3 InView(const ToolView& view, Vec2 offset, float z);

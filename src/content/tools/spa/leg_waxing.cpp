@@ -37,8 +37,8 @@ OptionModel AddApplicator(const ToolScene& scene, const MaterialPtr& wax, const 
 Ref<Node> AddPeelHand(Ref<Node> parent) {
   constexpr float kSlant = -26.5f;
   constexpr float kStrokeScale = 0.75f;
-  constexpr float kHandWidth = 0.7f;
-  const Ref<Node> track = parent->AddChild("HandTrack")->At(InView(kShinView, {0.2f, 1.05f}, kToolZ - 1));
+  constexpr float kHandWidth = 0.55f;
+  const Ref<Node> track = parent->AddChild("HandTrack")->At(InView(kShinView, {0.25f, 0.95f}, kToolZ - 1));
   const Ref<Node> hand = track->Turned({kShinView.angles.x, 0, kSlant})->Scaled(kStrokeScale)->AddChild("Hand");
   const TexturePtr picture = LoadTexture("Icons/Hand");
   const SpritePtr sprite = Sprite::Create(picture, static_cast<float>(picture->Width()) * kStrokeScale / kHandWidth);
@@ -67,7 +67,7 @@ void FitWax(CharacterControls& customer) {
     sheet->Tagged(tags::kLegWax)->Add<MeshCollider>(renderer->mesh);
     // The fold is aslant, so that the upper right corner comes first and the flap follows the finger.
     static_cast<Fold&>(*sheet->Add<BendModifier>()) = {
-        .toward = {0.2f, 0, -1}, .lift = kUp, .radius = 0.011f, .angle = 152};
+        .toward = {-0.2f, 0, -1}, .lift = kUp, .radius = 0.011f, .angle = 152};
     customer.legWax.push_back(sheet);
   }
 }
@@ -77,7 +77,7 @@ void FitWax(CharacterControls& customer) {
 void BuildLegWaxing(const ToolScene& scene) {
   const Step step = AddStep(scene, ToolType::Tool19_LegWaxing, "LegWaxing", kShinView);
   const Ref<Waxing> tool =
-      step.AddTool<Waxing>("Waxing", PlacesInView(kShinView, {0.42f, 0.7f}, {{-0.85f, -1.4f}, {0.75f, 1.6f}}, kToolZ));
+      step.AddTool<Waxing>("Waxing", PlacesInView(kShinView, {0.42f, 0.6f}, {{-0.85f, -1.6f}, {0.75f, 1.6f}}, kToolZ));
   const Ref<Node> tip = tool->m_Tool->AddChild("Tip");
   tool->m_Stroke.style = {.tag = tags::kLegWax, .ray_length = 500};
   tool->m_Stroke.rig =

@@ -11,10 +11,10 @@
 namespace salon {
 namespace {
 
-/// Close, because the pad moves slowly. The dirt's pictures are made for this pitch.
-constexpr ToolView kFootView{.focus = {-0.33f, -10.95f, -4.62f}, .size = 0.98f, .angles = {32, 0, 0}};
+/// The dirt's pictures are made for this pitch.
+constexpr ToolView kFootView{.focus = {-0.33f, -10.98f, -4.62f}, .size = 1.06f, .angles = {38, 0, 0}};
 constexpr float kToolZ = -5.85f;
-constexpr StampStyle kStamp{.color = kBlack, .size = 0.15f, .stretch = 1.5f};
+constexpr StampStyle kStamp{.color = kBlack, .size = 0.14f, .stretch = 1.5f};
 
 Ref<ParticleSystem> AddLather(Ref<Node> tip) {
   const Ref<ParticleSystem> bubbles = AddParticles(tip, "Bubbles",
@@ -55,13 +55,14 @@ void AddFootCollider(Ref<Node> tool) {
 void BuildScrubber(const ToolScene& scene) {
   const Step step = AddStep(scene, ToolType::Tool20_Scrubber, "Scrubber", kFootView);
   const Ref<Scrubber> tool = step.AddTool<Scrubber>(
-      "Scrubber", PlacesInView(kFootView, {0.24f, 0.1f}, {{-0.42f, -0.85f}, {0.42f, 0.65f}}, kToolZ));
+      "Scrubber", PlacesInView(kFootView, {0.3f, 0.15f}, {{-0.46f, -0.95f}, {0.46f, 0.62f}}, kToolZ));
   const Ref<Node> tip = tool->m_Tool->AddChild("Tip");
   tool->m_Stroke.style = {.tag = tags::kDummyLeg, .lag = 0.01f, .layers = MaskOf(layers::kProcedure)};
   tool->m_Stroke.rig =
       AddMaskRig(*tool, {.pool = scene.game->m_toolBurshObjectPool, .side = 512, .stamp = kStamp, .clear = kWhite});
   tool->m_Stroke.tip = tip;
-  tool->Circle = AddAimRing(tip, 0.3f);
+  tool->Circle = AddAimRing(tip, 0.54f);
+  tool->_toolMovementMultiplier = 2;
   tool->makeupDustParticle = AddLather(tip);
   tool->m_CleanParticle = AddFootGleam(tool->Owner());
   AddFootCollider(tool->Owner());
@@ -71,11 +72,11 @@ void BuildScrubber(const ToolScene& scene) {
   tool->m_ToolModel =
       tool->m_Tool->AddChild("Wiggle")->At({0.025f, -0.03f, 0})->Scaled(kWiggleScale)->AddChild("Model");
   const Ref<Node> pad = AddToolModel(tool->m_ToolModel, "Models/Spa/ScrubPad")->Scaled(0.9f / kWiggleScale);
-  pad->SetLocalRotation(Euler(0, 0, 10) * Euler(-48, 0, 0));
+  pad->SetLocalRotation(Euler(0, 0, 10) * Euler(-44, 0, 0));
   tool->m_ToolMesh = pad->GetInChildren<SkinnedMeshRenderer>();
 
   tool->m_LegScrubberMaterial = FilmMaterial("LegDirt");
-  tool->m_LegScrubberMaterial->SetTexture("_Suds", LoadTexture("Spa/Suds"));
+  tool->m_LegScrubberMaterial->SetTexture("_Suds", LoadTexture("Spa/Suds")).SetFloat("_WetSmoothness", 0.8f);
   scene.art->LegDirt = {LoadTexture("Spa/Dirt1"), LoadTexture("Spa/Dirt2"), LoadTexture("Spa/Dirt3")};
   scene.FitCustomers([tool](CharacterControls& customer) {
     tool->m_Dirt = AddFootFilm(customer, "Dirt", tool->m_LegScrubberMaterial)->Owner();
