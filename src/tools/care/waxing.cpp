@@ -201,18 +201,12 @@ void Waxing::ApplyWaxCompleted() {
   Hud()->MoveToNextStep(false);
   tween::Float(m_LegWaxMaterial, kDrySmoothness, kDryingSeconds, kSmoothness)
       .Ease(Ease::Linear)
-      .OnComplete({this, &Waxing::OnWaxDried});
+      .OnComplete(this, [this] { m_Peel.BeckonIfUntouched(); });
   DisableChoiceMenu();
   SoundsController::StopToolSound(m_ToolType);
   CalculateToolSatisfaction();
   m_WaxHapticsController->StopHaptic();
   if (!SettingsStore::GetBool(kTutorialKey)) PlayHandAnimation();
-}
-
-void Waxing::OnWaxDried() {
-  if (!m_Peel.Bend() || m_Peel.IsGrabbed() || !m_Peel.IsAtStart()) return;
-  m_Peel.Bend()->SetEnabled(true);
-  m_Peel.PlayIdleAnimation();
 }
 
 void Waxing::PeelStep() {

@@ -50,7 +50,6 @@ class Waxing : public AbstractTool {
   void PaintStep();
   void OnProgressUpdateRecieved(float progress);
   void ApplyWaxCompleted();
-  void OnWaxDried();
 
   void PeelStep();
   void PullWax();

@@ -23,6 +23,12 @@ void Peel::PlayIdleAnimation() {
   idleTween = Roll(style.idle_from, style.idle_to, 1).Ease(Ease::InOutSine).Loops(kForever, Loop::Yoyo);
 }
 
+void Peel::BeckonIfUntouched() {
+  if (!bendModifier || grabbed || !IsAtStart()) return;
+  bendModifier->SetEnabled(true);
+  PlayIdleAnimation();
+}
+
 void Peel::Grab(Vec2 finger) {
   idleTween.Kill();
   grabbed = true;

@@ -37,6 +37,8 @@ class Peel {
 
   /// Does nothing while it runs already.
   void PlayIdleAnimation();
+  /// Switches the bend on and plays the idle animation, unless the sheet has been touched or is gone.
+  void BeckonIfUntouched();
   /// `finger` is in the units of the style's gain. It ends the idle animation.
   void Grab(Vec2 finger);
   void Release() { grabbed = false; }
