@@ -1,8 +1,6 @@
 // The leg that the leg and nail tools work on, and the plain nail.
 
 #include "kit/anatomy.h"
-#include "kit/noise.h"
-
 #include "kit/uv.h"
 #include "kit/workshop.h"
 #include "leg/leg_shape.h"
@@ -15,18 +13,7 @@ namespace {
 constexpr int kColliderTriangles = 2500;
 
 Image BareNail() {
-  return Image(512, 512, [](Vec2 uv) {
-    const Vec2 ground = (0.5f - uv) * kNailPictureSpan;
-    const float outline = NailOutlineDistance(ground);
-    const float half_moon = glm::length((ground - Vec2(0, kNailRootZ)) / Vec2(0.0082f, 0.0066f));
-    const float free_edge = ground.y + 20 * ground.x * ground.x - 0.0112f;
-    Color color = Mix(Rgb(0xf9c6c0), Rgb(0xf2aaa9), Smooth(-0.01f, 0.011f, ground.y));
-    color = Mix(color, Rgb(0xe99a9c), 0.6f * Smooth(-0.0025f, 0, outline));
-    color = Mix(color, Rgb(0xffe6df), 0.8f * Smooth(1.1f, 0.8f, half_moon));
-    color = Mix(color, Rgb(0xfff6ec), Smooth(-0.0003f, 0.0004f, free_edge));
-    color = Lighter(color, 0.04f + 0.04f * Noise(uv * Vec2(46, 2)));
-    return WithAlpha(color, Smooth(0.0001f, 0, outline));
-  });
+  return Image(512, 512, [](Vec2 uv) { return WithAlpha(BareNailColor(NailGround(uv)), kBareNailAlpha); });
 }
 
 Material NailMaterial() { return Glossy("Nail").Textured({"Textures/Leg/BareNail", BareNail()}); }

@@ -1,5 +1,7 @@
 #include "leg/nail_shape.h"
 
+#include "kit/color.h"
+#include "kit/noise.h"
 #include "kit/uv.h"
 
 namespace art {
@@ -34,10 +36,28 @@ float NailOutlineDistance(Vec2 ground) {
   return glm::length(glm::max(beyond, 0.f)) + glm::min(glm::max(beyond.x, beyond.y), 0.f) - corner;
 }
 
-Vec2 NailUv(Vec2 ground) { return 0.5f - ground / kNailPictureSpan; }
+Vec2 NailUv(Vec2 ground) { return 0.5f - (ground - kNailPictureCenter) / kNailPictureSpan; }
 
-Mesh NailPlate(int rings) {
-  const int sides = rings * 6;
+Vec2 NailGround(Vec2 uv) { return (0.5f - uv) * kNailPictureSpan + kNailPictureCenter; }
+
+Color BareNailColor(Vec2 ground) {
+  const float half_moon = glm::length((ground - Vec2(0, kNailRootZ)) / Vec2(0.0082f, 0.0066f));
+  const float free_edge = ground.y + 20 * ground.x * ground.x - 0.0112f;
+  Color color = Mix(Rgb(0xf9c6c0), Rgb(0xf2aaa9), Smooth(-0.01f, 0.011f, ground.y));
+  color = Mix(color, Rgb(0xe99a9c), 0.6f * Smooth(-0.0025f, 0, NailOutlineDistance(ground)));
+  color = Mix(color, Rgb(0xffe6df), 0.8f * Smooth(1.1f, 0.8f, half_moon));
+  color = Lighter(color, 0.04f + 0.04f * Noise(ground * Vec2(1400, 60)));
+  return Mix(color, Rgb(0xfff6ec), Smooth(-0.0003f, 0.0004f, free_edge));
+}
+
+Outline PlainNailOutline(int points) {
+  Outline outline;
+  for (int point = 0; point < points; ++point) outline.push_back(OutlinePoint(static_cast<float>(point) / points));
+  return outline;
+}
+
+Mesh NailPlate(int rings, const Outline& outline) {
+  const int sides = static_cast<int>(outline.size());
   Mesh plate;
   plate.AddVertex(NailSurface({0, 0}));
   // Two more rings roll over the edge and tuck under it.
@@ -45,7 +65,7 @@ Mesh NailPlate(int rings) {
     const int over = glm::max(ring - rings, 0);
     const float spread = over == 0 ? 0.975f * glm::sqrt(static_cast<float>(ring) / rings) : over == 1 ? 1 : 0.97f;
     for (int side = 0; side < sides; ++side) {
-      const Vec2 ground = OutlinePoint(static_cast<float>(side) / sides) * spread;
+      const Vec2 ground = outline[side] * spread;
       const uint32_t here = plate.AddVertex(NailSurface(ground) - kUp * (over * over * kThickness / 3));
       const uint32_t next = here - side + (side + 1) % sides;
       if (ring == 1) {

@@ -1,0 +1,70 @@
+// What the nail tools need on a customer.
+
+#include "character/character_controls.h"
+#include "character/character_nail_refs.h"
+#include "content/character/customer_content.h"
+#include "content/tools/nails/nail_content.h"
+#include "engine/assets/model.h"
+#include "engine/physics/collider.h"
+#include "foundation/layers.h"
+#include "foundation/tags.h"
+#include "tools/nails/dentist_tooth_cavity.h"
+
+namespace salon {
+namespace {
+
+/// The model's places face the nail, whose own space is turned half round in the world.
+float WorldYaw(Ref<Node> place) { return SignedDegrees(place->LocalEuler().y - 180); }
+
+void AddToolPlaces(CharacterNailRefs& nails, Ref<Node> seat) {
+  for (int shape = 0; shape < std::ssize(nails.m_NailRefs->NailMesh); ++shape) {
+    nails.m_NailCuttingPoints.push_back({AddModelPart(seat, NailModelPath(shape), "Cuts")->Children()});
+    const Ref<Node> filings = AddModelPart(seat, NailModelPath(shape), "Filings");
+    nails.m_NailFilingData.push_back({.minAngle = WorldYaw(filings->Children().back()),
+                                      .maxAngle = WorldYaw(filings->Children().front()),
+                                      .filingIterations = filings->ChildCount()});
+    DestroyNow(filings);
+  }
+}
+
+void AddSticker(CharacterNailRefs& nails, Ref<Node> seat, const MaterialPtr& material) {
+  nails.m_StencilContainer = AddModel(seat, "Models/Nails/Sticker")->Hidden();
+  nails.m_stencilRenderer = nails.m_StencilContainer->GetInChildren<SkinnedMeshRenderer>();
+  nails.m_stencilRenderer->SetMaterial(material);
+}
+
+Ref<DentistToothCavity> AddCrust(Ref<Node> seat, Ref<Node> shards, Ref<MeshRenderer> shard) {
+  const Ref<Node> node = seat->AddChild("Crust")->Tagged(tags::kCavity)->Hidden();
+  AddMesh(node, nullptr, LoadModel(NailModelPath(0))->MaterialNamed("Crust"));
+  node->Add<MeshCollider>();
+  const Ref<DentistToothCavity> crust = node->Add<DentistToothCavity>();
+  crust->_shardsPoolContainer = shards;
+  crust->_sharedTemplate = shard;
+  crust->_shardMaterial = shard->SharedMaterial();
+  return crust;
+}
+
+}  // namespace
+
+void FitWorkingNails(const ToolScene& scene, MaterialPtr sticker) {
+  // The rig pulses this material's colour about a grey of 0.44, which the tint takes back to white.
+  CustomerMaterials().nail_tip->CopyFrom(*LoadModel(NailModelPath(0))->MaterialNamed("Overgrown"));
+  CustomerMaterials().nail_tip->SetColor("_TintColor", {2.25f, 2.25f, 2.25f, 1});
+
+  // Modelled at this uneven scale and shown at an even one, a shard comes out as a flake.
+  const Ref<Node> shards = scene.tools->AddChild("NailShards");
+  const Ref<MeshRenderer> shard = AddMesh(scene.shelf->AddChild("Shard")->Scaled({0.0024f, 0.15f, 0.0024f}), nullptr,
+                                          Material::Create("Shard", Shading::Standard, Rgb(0xe9cf82)));
+
+  scene.FitCustomers([=](CharacterControls& customer) {
+    CharacterNailRefs& nails = *customer.CharacterNailRefs;
+    const Ref<Node> seat = CustomerPart(customer, "WorkingNail");
+    AddToolPlaces(nails, seat);
+    AddSticker(nails, seat, sticker);
+    nails._toeNailBuff = AddCrust(seat, shards, shard);
+    // The tools' rays look at this layer only, since the leg's coarse collider pokes through the nail.
+    seat->OnLayer(layers::kProcedure);
+  });
+}
+
+}  // namespace salon
