@@ -20,6 +20,7 @@ Ref<GameManager> RunningGame() {
 void AddAdvertisementMoves(Moves& moves);
 void AddHubMoves(Moves& moves);
 void AddLevelEndMoves(Moves& moves);
+void AddNailMoves(Moves& moves);
 void AddSpaMoves(Moves& moves);
 
 Moves AllMoves() {
@@ -27,6 +28,7 @@ Moves AllMoves() {
   AddAdvertisementMoves(moves);
   AddLevelEndMoves(moves);
   AddHubMoves(moves);
+  AddNailMoves(moves);
   AddSpaMoves(moves);
   return moves;
 }

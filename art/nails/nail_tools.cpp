@@ -29,7 +29,8 @@ Mesh Lying(const Outline& outline, float thickness, float bevel) {
 Outline Flower(float radius, int petals) {
   Outline outline;
   for (const Vec2 point : EllipseOutline(Vec2(1), petals * 10)) {
-    outline.push_back(point * radius * (0.66f + 0.34f * glm::sqrt(glm::abs(glm::cos(petals * glm::atan(point.x, point.y) / 2)))));
+    outline.push_back(point * radius *
+                      (0.66f + 0.34f * glm::sqrt(glm::abs(glm::cos(petals * glm::atan(point.x, point.y) / 2)))));
   }
   return outline;
 }
@@ -44,8 +45,10 @@ Mesh Charm(Look look, float radius) {
           .Material("Trim")
           .Add(Sphere(radius * 0.38f, 12).Move({0, radius * 0.15f, 0}).Material("Pollen"));
     case kRoyal:
-      return Gem(radius * 0.85f).Move({0, radius * 0.15f, 0}).Material("Gem").Add(
-          Torus(radius * 0.9f, radius * 0.16f, 20, 8).Material("Metal"));
+      return Gem(radius * 0.85f)
+          .Move({0, radius * 0.15f, 0})
+          .Material("Gem")
+          .Add(Torus(radius * 0.9f, radius * 0.16f, 20, 8).Material("Metal"));
     default:
       return Ellipsoid(Vec3(0.6f, 0.25f, 0.6f) * radius, 14).Material("Trim");
   }
@@ -60,7 +63,8 @@ Mesh Turned(const Outline& profile, const std::string& material) {
 /// width.
 Mesh Bar(const Path& spine, const Ramp& half_width, const Ramp& thickness) {
   Outline section;
-  for (const Vec2 point : EllipseOutline(Vec2(1), 24)) section.push_back(glm::sign(point) * glm::pow(glm::abs(point), Vec2(0.62f)));
+  for (const Vec2 point : EllipseOutline(Vec2(1), 24))
+    section.push_back(glm::sign(point) * glm::pow(glm::abs(point), Vec2(0.62f)));
   return Sweep(Resample(Spline(spine), 44), {.radius = half_width, .flatten = thickness, .section = section});
 }
 
@@ -76,7 +80,14 @@ Model Clipper(Look look) {
   model.Add("Frame", frame.Material("Metal"));
 
   Mesh lever = Bar({{0, 0, 0.022f}, {0, 0.002f, -0.03f}, {0, 0.04f, -0.13f}, {0, 0.085f, -0.28f}},
-                   {{0, 0.012f}, {0.04f, 0.03f}, {0.15f, 0.033f}, {0.35f, 0.026f}, {0.78f, 0.05f}, {0.93f, 0.04f}, {0.985f, 0.02f}, {1, 0.004f}},
+                   {{0, 0.012f},
+                    {0.04f, 0.03f},
+                    {0.15f, 0.033f},
+                    {0.35f, 0.026f},
+                    {0.78f, 0.05f},
+                    {0.93f, 0.04f},
+                    {0.985f, 0.02f},
+                    {1, 0.004f}},
                    0.26f);
   lever.Material("Body").Add(Charm(look, 0.027f).Rotate(16, 0, 0).Move({0, 0.081f, -0.22f}));
   for (const float back : {0.1f, 0.125f, 0.15f}) {
@@ -91,7 +102,9 @@ Image Emery(Look look) {
     const Vec2 at = uv * Vec2(6.4f, 1);
     Color color = Mix(BodyColor(look), Lighter(BodyColor(look), 0.4f), Bell(uv.x, 0.5f, 0.3f));
     if (look == kSweetheart) color = Lighter(color, 0.55f * Smooth(-0.1f, 0.1f, glm::sin((at.x + at.y * 0.6f) * 11)));
-    if (look == kMinty) color = Lighter(color, 0.8f * Smooth(0.24f, 0.2f, glm::length(glm::fract(Vec2(at.x + at.y, at.x - at.y) * 2.f) - 0.5f)));
+    if (look == kMinty)
+      color = Lighter(color,
+                      0.8f * Smooth(0.24f, 0.2f, glm::length(glm::fract(Vec2(at.x + at.y, at.x - at.y) * 2.f) - 0.5f)));
     const float grit = CellAt(at * 42.f).pick;
     return Mix(Darker(color, 0.16f * grit), look == kRoyal ? Rgb(0xffdf8a) : kWhite, Smooth(0.78f, 1.15f, grit));
   });
@@ -101,7 +114,8 @@ Model File(Look look) {
   constexpr Vec2 kBoard{0.5f, 0.078f};
   Model model = InLook(look);
   model.materials.push_back(Matte("Emery").Textured(Emery(look)));
-  Mesh board = Lying(RectOutline(kBoard, kBoard.y * 0.49f, 8), 0.014f, 0.005f).Material(look == kRoyal ? "Metal" : "Trim");
+  Mesh board =
+      Lying(RectOutline(kBoard, kBoard.y * 0.49f, 8), 0.014f, 0.005f).Material(look == kRoyal ? "Metal" : "Trim");
   board.Add(Lying(RectOutline(kBoard - 0.012f, kBoard.y * 0.42f, 8), 0.018f, 0.002f).Material("Emery"));
   for (const float end : {-1.f, 1.f}) board.Add(Charm(look, 0.022f).Move({end * 0.208f, 0.011f, 0}));
   model.Add("Board", board.Move({0, 0, -kBoard.y / 2}).Rotate(14, 0, 0));
@@ -120,14 +134,24 @@ Mesh Bit(Look look) {
 Model Buffer(Look look) {
   Model model = InLook(look);
   const Image flutes(128, 64, [look](Vec2 uv) {
-    const Color color = Mix(Lighter(BodyColor(look), 0.7f), BodyColor(look), Smooth(-0.3f, 0.3f, glm::sin((uv.x * 5 + uv.y * 1.5f) * 2 * kPi)));
+    const Color color = Mix(Lighter(BodyColor(look), 0.7f), BodyColor(look),
+                            Smooth(-0.3f, 0.3f, glm::sin((uv.x * 5 + uv.y * 1.5f) * 2 * kPi)));
     return Darker(color, 0.2f * CellAt(uv * Vec2(60, 30)).pick);
   });
   model.materials.push_back(Matte("Grit").Textured(flutes));
   model.Add("Bit", Bit(look).Add(Turned({{0.006f, 0.03f}, {0.006f, 0.09f}}, "Metal")));
 
-  Mesh pen = Turned(RoundCorners(Outline{{0, 0.075f}, {0.014f, 0.075f}, {0.03f, 0.135f}, {0, 0.135f}}, 0.005f), "Metal");
-  pen.Add(Turned(Spline(Outline{{0.028f, 0.13f}, {0.037f, 0.145f}, {0.033f, 0.19f}, {0.043f, 0.27f}, {0.043f, 0.38f}, {0.03f, 0.45f}, {0, 0.465f}}, 5), "Body"));
+  Mesh pen =
+      Turned(RoundCorners(Outline{{0, 0.075f}, {0.014f, 0.075f}, {0.03f, 0.135f}, {0, 0.135f}}, 0.005f), "Metal");
+  pen.Add(Turned(Spline(Outline{{0.028f, 0.13f},
+                                {0.037f, 0.145f},
+                                {0.033f, 0.19f},
+                                {0.043f, 0.27f},
+                                {0.043f, 0.38f},
+                                {0.03f, 0.45f},
+                                {0, 0.465f}},
+                        5),
+                 "Body"));
   for (const float back : {0.165f, 0.183f, 0.201f}) {
     pen.Add(Torus(0.033f, 0.0042f, 24, 8).Rotate(90, 0, 0).Move({0, 0, -back}).Material("Trim"));
   }
@@ -155,7 +179,9 @@ Model Cleaner(Look look) {
 
   const Path spine = Spline(Path{{0, 0.03f, 0}, {0, 0.055f, -0.015f}, {0, 0.08f, -0.08f}, {0, 0.1f, -0.15f}});
   Mesh wand = Tube(spine, 0.0075f).Add(Ellipsoid({0.017f, 0.008f, 0.017f}).Move({0, 0.032f, 0})).Material("Metal");
-  Mesh grip = Turned(Spline(Outline{{0, 0}, {0.014f, 0.006f}, {0.017f, 0.05f}, {0.029f, 0.16f}, {0.022f, 0.235f}, {0, 0.255f}}, 5), "Body");
+  Mesh grip = Turned(
+      Spline(Outline{{0, 0}, {0.014f, 0.006f}, {0.017f, 0.05f}, {0.029f, 0.16f}, {0.022f, 0.235f}, {0, 0.255f}}, 5),
+      "Body");
   grip.Add(Torus(0.014f, 0.005f, 20, 8).Rotate(90, 0, 0).Move({0, 0, -0.012f}).Material("Metal"));
   grip.Add(Charm(look, 0.019f).Move({0, 0.029f, -0.165f}));
   model.Add("Wand", wand.Add(grip.Rotate(15, 0, 0).Move({0, 0.094f, -0.13f})));
@@ -175,7 +201,8 @@ Model Brush() {
   model.Add("Head", bristles.Material("Polish")).At({0, 0.008f, -kBristles});
 
   Mesh handle = Turned({{0, 0.078f}, {0.0095f, 0.08f}, {0.0085f, 0.19f}}, "Stem");
-  handle.Add(Turned(Spline(Outline{{0.009f, 0.076f}, {0.0115f, 0.09f}, {0.0105f, 0.11f}, {0.008f, 0.125f}}, 3), "Polish"));
+  handle.Add(
+      Turned(Spline(Outline{{0.009f, 0.076f}, {0.0115f, 0.09f}, {0.0105f, 0.11f}, {0.008f, 0.125f}}, 3), "Polish"));
   handle.Add(Turned(RoundCorners(Outline{{0, 0.18f}, {0.042f, 0.18f}, {0.042f, 0.21f}, {0, 0.21f}}, 0.007f), "Gold"));
   handle.Add(Turned(RoundCorners(Outline{{0.039f, 0.205f}, {0.029f, 0.39f}, {0, 0.39f}}, 0.014f), "Cap"));
   handle.Add(Torus(0.03f, 0.004f, 24, 8).Rotate(90, 0, 0).Move({0, 0, -0.362f}).Material("Gold"));
@@ -193,13 +220,15 @@ void AddNailTools(Workshop& workshop) {
     /// Lays it across its icon.
     float roll;
   };
-  for (const Tool tool : {Tool{"Clipper", Clipper, 40}, {"File", File, 42}, {"Buffer", Buffer, 42}, {"Cleaner", Cleaner, 42}}) {
+  for (const Tool tool :
+       {Tool{"Clipper", Clipper, 40}, {"File", File, 42}, {"Buffer", Buffer, 42}, {"Cleaner", Cleaner, 42}}) {
     for (int look = 0; look < kLookCount; ++look) {
       const std::string name = fmt::format("{}{}", tool.name, look);
       workshop.Add(name, [=](Output& output) {
         const Model model = tool.recipe(static_cast<Look>(look));
         output.Save("Models/Nails/" + name, model);
-        const Model posed("Tool", model.Flattened().Rotate(Euler(0, 0, tool.roll) * Euler(0, 18, 0) * Euler(-90, 0, 0)), model.materials);
+        const Model posed("Tool", model.Flattened().Rotate(Euler(0, 0, tool.roll) * Euler(0, 18, 0) * Euler(-90, 0, 0)),
+                          model.materials);
         output.Save("Icons/Nails/" + name, Snapshot(posed, {.width = 192, .height = 192, .margin = 0.04f}));
       });
     }

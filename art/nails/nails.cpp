@@ -14,8 +14,12 @@ Image Design(const std::function<Color(Vec2)>& color_at) {
 
 void DrawPetals(Canvas& canvas, int count, const Ink& ink) {
   const float half_width = 1.55f / count;
-  const Contour petal = Contour::Blob(
-      {{0, 0.1f}, {half_width * 0.75f, 0.45f}, {half_width, 0.78f}, {0, 1}, {-half_width, 0.78f}, {-half_width * 0.75f, 0.45f}});
+  const Contour petal = Contour::Blob({{0, 0.1f},
+                                       {half_width * 0.75f, 0.45f},
+                                       {half_width, 0.78f},
+                                       {0, 1},
+                                       {-half_width, 0.78f},
+                                       {-half_width * 0.75f, 0.45f}});
   for (int i = 0; i < count; ++i) canvas.Placed({0, 0}, 360.f * i / count, 1, [&] { canvas.Fill(petal, ink); });
 }
 

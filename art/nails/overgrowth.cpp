@@ -64,8 +64,8 @@ Mesh LongTip(int variant) {
   constexpr float kTop = -0.00055f;
   constexpr float kBottom = -0.0018f;
   // Each ring's share of the way out, and its height.
-  constexpr Vec2 kRings[] = {{0.2f, kTop},       {0.4f, kTop},    {0.6f, kTop},    {0.8f, kTop},   {0.92f, kTop}, {0.975f, kTop},
-                             {1, kTop - 0.0005f}, {0.98f, kBottom}, {0.7f, kBottom}, {0.35f, kBottom}};
+  constexpr Vec2 kRings[] = {{0.2f, kTop},   {0.4f, kTop},        {0.6f, kTop},     {0.8f, kTop},    {0.92f, kTop},
+                             {0.975f, kTop}, {1, kTop - 0.0005f}, {0.98f, kBottom}, {0.7f, kBottom}, {0.35f, kBottom}};
   const Outline outline = LongTipOutline(variant);
   const auto sides = static_cast<uint32_t>(outline.size());
   Mesh tip;

@@ -10,7 +10,9 @@ namespace art {
 namespace {
 
 /// A cream, lighter along the nail's ridge as if lit from within.
-Color Cream(Vec2 point, Color deep, Color light) { return Mix(deep, light, Bell(point, {0.47f, 1}, Vec2(0.3f, 0.62f))); }
+Color Cream(Vec2 point, Color deep, Color light) {
+  return Mix(deep, light, Bell(point, {0.47f, 1}, Vec2(0.3f, 0.62f)));
+}
 
 Image Plain(unsigned deep, unsigned light) {
   return Design([=](Vec2 point) { return Cream(point, Rgb(deep), Rgb(light)); });
@@ -34,7 +36,8 @@ Image Glints(int count, int seed) {
     for (int i = 0; i < count; ++i) {
       const Vec2 place{dice.Between(0.12f, 0.88f), (i + dice.Between(0, 1)) / count * (kDesignHeight - 0.2f) + 0.1f};
       const float size = dice.Between(0.03f, 0.07f);
-      canvas.Fill(Contour::Circle(place, size), Ink::Radial(place, size * 0.7f, {Rgb(0xffffff, 0.6f), Rgb(0xffffff, 0)}));
+      canvas.Fill(Contour::Circle(place, size),
+                  Ink::Radial(place, size * 0.7f, {Rgb(0xffffff, 0.6f), Rgb(0xffffff, 0)}));
       canvas.Fill(Contour::Star(place, size, size * 0.16f, 4), kWhite);
     }
   });
@@ -93,7 +96,8 @@ Image Mermaid() {
       Stagger(canvas, {2 * kRadius, 1.05f * kRadius}, [&](Vec2 place, int number) {
         const float hue = 262 - 95 * Smooth(0.45f, 1.45f, place.y + 0.25f * (place.x - 0.5f)) + 9 * (number % 4);
         const Contour scale = Contour::Circle({0, 0}, kRadius);
-        canvas.Fill(scale, Ink::Linear({0, -0.02f}, {0, kRadius}, {Hsv(hue + 12, 0.78f, 0.8f), Hsv(hue - 8, 0.36f, 1)}));
+        canvas.Fill(scale,
+                    Ink::Linear({0, -0.02f}, {0, kRadius}, {Hsv(hue + 12, 0.78f, 0.8f), Hsv(hue - 8, 0.36f, 1)}));
         canvas.Stroke(scale, Rgb(0xfff0c2), 0.012f);
       });
     });
@@ -104,18 +108,20 @@ Image Mermaid() {
 Image Hearts() {
   return Plain(0xffc4dc, 0xffe3ee).Overlay(Design(Rgb(0xff3d7f, 0), [](Canvas& canvas) {
     Stagger(canvas, {0.3f, 0.22f}, [&](Vec2, int number) {
-      canvas.Placed({0, 0}, number % 2 ? 14 : -14, 1,
-                    [&] { canvas.Fill(Contour::Heart({0, 0}, 0.07f), Rgb(number % 3 ? 0xf02d66 : 0xff77ab)); });
+      canvas.Placed({0, 0}, number % 2 ? 14 : -14, 1, [&] {
+        canvas.Fill(Contour::Heart({0, 0}, 0.07f), Rgb(number % 3 ? 0xf02d66 : 0xff77ab));
+      });
     });
   }));
 }
 
 Image BottleIcon(const Image& polish) {
-  Model model({Glossy("Polish").Textured(polish), Gold("Collar"), Glossy("Cap", Rgb(0x5a3668)),
-               Glossy("Foot", Rgb(0xe9f2ff))});
+  Model model(
+      {Glossy("Polish").Textured(polish), Gold("Collar"), Glossy("Cap", Rgb(0x5a3668)), Glossy("Foot", Rgb(0xe9f2ff))});
   Mesh flask = RoundedBox({1, 0.95f, 0.6f}, 0.27f, 6);
   flask.Deform([](Vec3 point) { return point * Vec3(1 - 0.14f * point.y, 1, 1); });
-  MapUvs(flask, [](Vec3 point) { return Vec2(0.5f + 0.85f * point.x, (kDesignCenter.y + 0.85f * point.y) / kDesignHeight); });
+  MapUvs(flask,
+         [](Vec3 point) { return Vec2(0.5f + 0.85f * point.x, (kDesignCenter.y + 0.85f * point.y) / kDesignHeight); });
   model.Add("Flask", flask.Material("Polish"));
   model.Add("Foot", RoundedBox({0.9f, 0.2f, 0.5f}, 0.08f).Move({0, -0.43f, 0}).Material("Foot"));
   model.Add("Collar", Cylinder(0.22f, 0.14f, 0.03f).Move({0, 0.52f, 0}).Material("Collar"));

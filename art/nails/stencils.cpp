@@ -37,21 +37,24 @@ void Moon(Canvas& canvas) {
 }
 
 void Stars(Canvas& canvas) {
-  for (const Vec3 star : {Vec3{0.13f, 0.04f, 0.13f}, {0.14f, 0.31f, 0.07f}, {-0.13f, 0.35f, 0.055f}, {0.16f, -0.36f, 0.06f}}) {
+  for (const Vec3 star :
+       {Vec3{0.13f, 0.04f, 0.13f}, {0.14f, 0.31f, 0.07f}, {-0.13f, 0.35f, 0.055f}, {0.16f, -0.36f, 0.06f}}) {
     canvas.Fill(Contour::Star(star, star.z, star.z * 0.47f), kWhite);
   }
 }
 
 Drawing Chevrons(std::vector<float> heights, float width) {
   return [=](Canvas& canvas) {
-    for (const float y : heights) canvas.Stroke(Contour::Line({{-0.44f, y + 0.14f}, {0, y - 0.14f}, {0.44f, y + 0.14f}}), kWhite, width);
+    for (const float y : heights)
+      canvas.Stroke(Contour::Line({{-0.44f, y + 0.14f}, {0, y - 0.14f}, {0.44f, y + 0.14f}}), kWhite, width);
   };
 }
 
 void Wings(Canvas& canvas) {
   BothSides([&](Vec2 side) {
     canvas.Fill(Blob({{0.02f, 0}, {0.1f, 0.19f}, {0.28f, 0.27f}, {0.34f, 0.13f}, {0.23f, -0.01f}}, side), kWhite);
-    canvas.Fill(Blob({{0.02f, -0.03f}, {0.2f, -0.04f}, {0.28f, -0.16f}, {0.18f, -0.28f}, {0.06f, -0.2f}}, side), kWhite);
+    canvas.Fill(Blob({{0.02f, -0.03f}, {0.2f, -0.04f}, {0.28f, -0.16f}, {0.18f, -0.28f}, {0.06f, -0.2f}}, side),
+                kWhite);
   });
 }
 
@@ -71,8 +74,11 @@ void Berries(Canvas& canvas) {
 void Stalks(Canvas& canvas) {
   canvas.Stroke(Contour::Curve({{-0.14f, -0.02f}, {-0.08f, 0.16f}, {0.03f, 0.3f}}), kWhite, 0.034f)
       .Stroke(Contour::Curve({{0.14f, -0.08f}, {0.1f, 0.12f}, {0.03f, 0.3f}}), kWhite, 0.034f)
-      .Fill(Contour{}.MoveTo({0.02f, 0.3f}).CurveTo({0.14f, 0.42f}, {0.26f, 0.34f}, {0.31f, 0.19f})
-                .CurveTo({0.2f, 0.15f}, {0.08f, 0.18f}, {0.02f, 0.3f}), kWhite);
+      .Fill(Contour{}
+                .MoveTo({0.02f, 0.3f})
+                .CurveTo({0.14f, 0.42f}, {0.26f, 0.34f}, {0.31f, 0.19f})
+                .CurveTo({0.2f, 0.15f}, {0.08f, 0.18f}, {0.02f, 0.3f}),
+            kWhite);
 }
 
 void Twinkles(Canvas& canvas) {
@@ -121,7 +127,8 @@ void AddStencils(Workshop& workshop) {
   };
   for (const auto& [name, draw] : holes) {
     workshop.Add("Nails/Stencils/" + name, [draw = draw] {
-      return Design(Rgb(0xffffff, 0), [&](Canvas& canvas) { canvas.Placed(kDesignCenter, 0, 1, [&] { draw(canvas); }); });
+      return Design(Rgb(0xffffff, 0),
+                    [&](Canvas& canvas) { canvas.Placed(kDesignCenter, 0, 1, [&] { draw(canvas); }); });
     });
   }
   workshop.Add("Nails/StickerSheet", StickerSheet);

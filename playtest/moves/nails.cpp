@@ -21,8 +21,10 @@ void Buff(Player& player, NailBuffController& buffer) {
   if (mesh.Triangles().empty() || buffer.ToolCompleted) return;
   const auto place_of = [&](int vertex) { return crust->PointToWorld(mesh.Positions()[vertex]); };
   const Vec2 tip = OnScreen(buffer.CavityRemovalPoint->Position());
-  const int nearest = std::ranges::min(mesh.Triangles(), {}, [&](int vertex) { return glm::distance(OnScreen(place_of(vertex)), tip); });
-  player.Steer(AimAt(buffer.CavityRemovalPoint), AimAt(place_of(nearest)), {.tolerance = 14, .speed = 700, .give_up = 0.6f});
+  const int nearest = std::ranges::min(mesh.Triangles(), {},
+                                       [&](int vertex) { return glm::distance(OnScreen(place_of(vertex)), tip); });
+  player.Steer(AimAt(buffer.CavityRemovalPoint), AimAt(place_of(nearest)),
+               {.tolerance = 14, .speed = 700, .give_up = 0.6f});
   if (player.Blunders(0.02f)) player.Up();
 }
 

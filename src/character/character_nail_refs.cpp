@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/render_tweens.h"
 #include "foundation/layers.h"
+#include "tools/nails/dentist_tooth_cavity.h"
 #include "tools/nails/nail_levels_refs.h"
 
 namespace salon {
@@ -56,6 +57,13 @@ void CharacterNailRefs::SetupNails(int nailStyle, ToolType currentTool) {
       SetSimpleNail(model);
       break;
     case ToolType::Tool25_NailBuff:
+      if (_toeNailBuff) {
+        _toeNailBuff->_nailMeshTypes = model.NailCrustMeshes;
+        _toeNailBuff->Initialize(LevelHas(ToolType::Tool21_NailCutter)  ? 2
+                                 : LevelHas(ToolType::Tool22_NailFiler) ? 1
+                                                                        : 0);
+      }
+      [[fallthrough]];
     case ToolType::Tool12_HairTweezer:
     case ToolType::Tool27_NailCleaner:
       SetupNailForCleaning(model);
@@ -130,7 +138,7 @@ std::vector<Ref<MeshRenderer>> CharacterNailRefs::GetNailMeshFiltersToCut() cons
 }
 
 void CharacterNailRefs::SetToeNailBuffStatus(bool status) {
-  if (const Ref<Component> layer = _toeNailBuff.As<Component>()) layer->Owner()->SetActive(status);
+  if (_toeNailBuff) _toeNailBuff->Owner()->SetActive(status);
 }
 
 Tween CharacterNailRefs::LiftStencil(float from, float to) {

@@ -21,21 +21,21 @@ void HandView::SetNailMesh(const NailModel& model) {
 }
 
 void HandView::SetBaseNailMesh(const MeshPtr& mesh) {
-  for (const NailView& nail : m_Nails) {
+  for (const HandNail& nail : m_Nails) {
     nail.baseMeshView->mesh = mesh;
     nail.baseCollider->SetMesh(mesh);
   }
 }
 
 void HandView::SetTipNailMesh(const MeshPtr& mesh) {
-  for (const NailView& nail : m_Nails) {
+  for (const HandNail& nail : m_Nails) {
     nail.tipMeshView->mesh = mesh;
     nail.tipCollider->SetMesh(mesh);
   }
 }
 
 void HandView::HideNailTipMesh() {
-  for (const NailView& nail : m_Nails) nail.tipMeshView->Owner()->SetActive(false);
+  for (const HandNail& nail : m_Nails) nail.tipMeshView->Owner()->SetActive(false);
 }
 
 void HandView::Clear() {

@@ -18,7 +18,7 @@ struct NailLevelsRefs;
 struct NailModel;
 
 /// One nail of the hand.
-struct NailView {
+struct HandNail {
   Ref<MeshRenderer> baseMeshView;
   Ref<MeshRenderer> tipMeshView;
   Ref<MeshCollider> baseCollider;
@@ -31,7 +31,7 @@ class HandView : public Component {
   std::shared_ptr<NailLevelsRefs> m_NailRefs;
   /// These show the render texture.
   std::vector<std::shared_ptr<Material>> m_NailMaterials;
-  std::vector<NailView> m_Nails;
+  std::vector<HandNail> m_Nails;
 
   void LoadLevel(const LevelData& level);
   /// Gives every nail one of the model's tips and, in a level with the cutter, its base.

@@ -23,6 +23,7 @@ NailView AddWorkingNail(const CustomerBuild& build, Ref<Node> seat) {
                 .NailCutterMeshRenderer = AddNailPiece(seat, "NailCutterTip"),
                 .NailFilerMeshRenderer = AddNailPiece(seat, "NailFilerTip")};
   build.MakePaintable(nail.NailBaseRenderer->OwnMaterial(), CustomerMaterials().nail);
+  nail.NailBaseRenderer->SharedMaterial()->SetSurface("nail");
   nail.NailBaseCollider =
       nail.NailBaseRenderer->Owner()->Tagged(tags::kNail)->Add<MeshCollider>(nail.NailBaseRenderer->mesh);
   nail.NailFilerCollider = nail.NailFilerMeshRenderer->Owner()->Tagged(tags::kFilerTrigger)->Add<MeshCollider>();

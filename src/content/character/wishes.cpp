@@ -72,7 +72,8 @@ Ref<CustomerRequirementController> BuildNailWishCard(Ref<Node> scene) {
   const Ref<CustomerRequirementNailRefs> nail = studio->Add<CustomerRequirementNailRefs>();
   nail->m_LegRenderer = leg->Find("Leg")->Get<MeshRenderer>();
   nail->m_NailRenderer = AddPlainNail(seat);
-  nail->m_NailMaterial = nail->m_NailRenderer->SharedMaterial();
+  nail->m_NailMaterial = nail->m_NailRenderer->OwnMaterial();
+  nail->m_NailMaterial->SetSurface("nail");
   studio->SetLayerOfTree(layers::kPortrait);
 
   const Ref<Node> lens = studio->AddChild("Camera")->Turned({90, 0, 0})->Hidden();

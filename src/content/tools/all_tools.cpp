@@ -1,5 +1,6 @@
 #include "content/tools/all_tools.h"
 
+#include "content/tools/nails/nail_content.h"
 #include "content/tools/spa/spa_tools.h"
 #include "content/tools/tool_builder.h"
 
@@ -15,6 +16,7 @@ void BuildTools(const GameplayScene& gameplay) {
   BuildDisinfectantSpray(scene);
 
   // Nails.
+  BuildNailTools(scene);
 
   // Hair, ears and skin.
 

@@ -9,16 +9,21 @@ namespace salon {
 
 std::function<CavityBreakJobData()> CavityBreakJobController::CreateJob(CavityBreakJobData data) const {
   return [data = std::move(data)]() mutable {
-    const auto is_hit = [&](int vertex) { return glm::distance((*data.Vertices)[vertex], data.localPoint) < data.hitRadius; };
+    const auto is_hit = [&](int vertex) {
+      return glm::distance((*data.Vertices)[vertex], data.localPoint) < data.hitRadius;
+    };
     for (auto corners = data.Triangles.begin(); data.Triangles.end() - corners >= 3; corners += 3) {
-      std::vector<int>& list = std::any_of(corners, corners + 3, is_hit) ? data.FoundTriangles : data.RemainingTriangles;
+      std::vector<int>& list =
+          std::any_of(corners, corners + 3, is_hit) ? data.FoundTriangles : data.RemainingTriangles;
       list.insert(list.end(), corners, corners + 3);
     }
     return std::move(data);
   };
 }
 
-void DentistToothCavity::Initialize(int nailType) { Owner()->Get<MeshCollider>()->SetMesh(_nailMeshTypes.at(nailType)); }
+void DentistToothCavity::Initialize(int nailType) {
+  Owner()->Get<MeshCollider>()->SetMesh(_nailMeshTypes.at(nailType));
+}
 
 void DentistToothCavity::OnEnable() {
   if (!breakJobController) {
@@ -44,7 +49,10 @@ void DentistToothCavity::OnDestroy() {
 void DentistToothCavity::Break(Vec3 point, Vec3 normal, float hitRadius, Callback<bool> callback) {
   if (breakJobController->IsJobRunning()) return;
   breakJobController->StartJob(
-      {.hitRadius = hitRadius, .localPoint = Owner()->PointToLocal(point), .Vertices = _verts, .Triangles = _mesh->Triangles()},
+      {.hitRadius = hitRadius,
+       .localPoint = Owner()->PointToLocal(point),
+       .Vertices = _verts,
+       .Triangles = _mesh->Triangles()},
       {this, [this, normal, callback](CavityBreakJobData& result) { Chip(result, normal, callback); }});
 }
 
@@ -69,7 +77,9 @@ float DentistToothCavity::CalculateFacingArea(Vec3 direction) const {
   const std::vector<int>& triangles = _mesh->Triangles();
   float sum = 0;
   for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
-    const auto edge_to = [&](size_t corner) { return Normalized((*_verts)[triangles[i + corner]] - (*_verts)[triangles[i]]); };
+    const auto edge_to = [&](size_t corner) {
+      return Normalized((*_verts)[triangles[i + corner]] - (*_verts)[triangles[i]]);
+    };
     sum += std::max(0.0f, glm::dot(glm::cross(edge_to(2), edge_to(1)), Normalized(direction)));
   }
   return sum / 2;

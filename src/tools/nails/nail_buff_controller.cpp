@@ -69,10 +69,11 @@ void NailBuffController::OnToolStatusChanged(bool status) {
 
 void NailBuffController::TweenToStartPoint() {
   _toolMoveToStartSequence.Kill();
-  _toolMoveToStartSequence = tween::Move(m_Tool, m_StartPoint->Position(), 0.5f).Ease(Ease::InQuad).OnComplete(this, [this] {
-    _toolModel->LookAt(m_LookTarget->Position());
-    _tool->SetLocalEuler(kHeadUp);
-  });
+  _toolMoveToStartSequence =
+      tween::Move(m_Tool, m_StartPoint->Position(), 0.5f).Ease(Ease::InQuad).OnComplete(this, [this] {
+        _toolModel->LookAt(m_LookTarget->Position());
+        _tool->SetLocalEuler(kHeadUp);
+      });
 }
 
 void NailBuffController::OnTapHoldStart() {
@@ -99,7 +100,8 @@ void NailBuffController::OnStep() {
 void NailBuffController::OnUpdate() {
   DuckTray(false);
   if (IsWorking()) RemoveCavity();
-  if (_toolAnimator && (Input.Pressed() || Input.Released())) _toolAnimator->SetInt("RotateTip", Input.Pressed() ? 1 : 0);
+  if (_toolAnimator && (Input.Pressed() || Input.Released()))
+    _toolAnimator->SetInt("RotateTip", Input.Pressed() ? 1 : 0);
 }
 
 void NailBuffController::RemoveCavity() {
@@ -109,7 +111,8 @@ void NailBuffController::RemoveCavity() {
   constexpr float kSecondsBetweenSmiles = 3;
   const std::optional<RayHit> hit =
       SphereCast({CavityRemovalPoint->Position(), -kUp}, kProbeRadius, kProbeLength, MaskOf(layers::kProcedure));
-  const Ref<DentistToothCavity> layer = hit && hit->node->Tag() == tags::kCavity ? hit->node->Get<DentistToothCavity>() : nullptr;
+  const Ref<DentistToothCavity> layer =
+      hit && hit->node->Tag() == tags::kCavity ? hit->node->Get<DentistToothCavity>() : nullptr;
   if (!layer) return;
   tween::ShakePosition(_tool, Vec3{0.001f}, 0.1f);
   layer->Break(hit->point, hit->normal, kRemovalRadius, {this, &NailBuffController::OnChipped});

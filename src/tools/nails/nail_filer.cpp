@@ -92,9 +92,11 @@ void NailFiler::MoveToPoint() {
   }
 
   const std::vector<Vec3>& vertices = m_fileableNailMesh->Positions();
-  const Vec3 vertex = vertices.at(VertexOfPoint(m_PointIndex, filing.filingIterations, m_fileableNailMesh->VertexCount()));
+  const Vec3 vertex =
+      vertices.at(VertexOfPoint(m_PointIndex, filing.filingIterations, m_fileableNailMesh->VertexCount()));
   const float along = InverseLerp(0, static_cast<float>(filing.filingIterations - 1), static_cast<float>(m_PointIndex));
-  m_toolStartPosition = Nails()->GetNailTransform()->PointToWorld(vertex) - m_Tool->Forward() * Lerp(0.005f, 0.001f, along);
+  m_toolStartPosition =
+      Nails()->GetNailTransform()->PointToWorld(vertex) - m_Tool->Forward() * Lerp(0.005f, 0.001f, along);
   TravelTo(m_toolStartPosition, Lerp(Euler(-15, filing.maxAngle, 175), Euler(-15, filing.minAngle, 175), along));
 }
 
@@ -136,7 +138,8 @@ void NailFiler::OnUpdate() {
   m_MoveBackValue = m_NailBlendValue;
   FileByCollision();
   if (m_nailCollisionDetector->m_CanMove) {
-    m_Tool->SetPosition(m_Tool->Position() + m_Tool->Forward() * (m_FilerMovementSpeed * Clamp01(m_NailBlendValue / kDone)));
+    m_Tool->SetPosition(m_Tool->Position() +
+                        m_Tool->Forward() * (m_FilerMovementSpeed * Clamp01(m_NailBlendValue / kDone)));
   }
   if (m_NailBlendValue < kDone) return m_NailFilerHaptics->PlayHaptic();
 
@@ -170,7 +173,8 @@ void NailFiler::FileByCollision() {
   std::vector<Vec3> vertices = m_fileableNailMesh->Positions();
   std::set<int> touched;
   for (const Vec3& point : m_nailCollisionDetector->m_ContactPoints) {
-    if (const std::optional<int> vertex = GetNearestVertex(vertices, edge->PointToLocal(point))) touched.insert(*vertex);
+    if (const std::optional<int> vertex = GetNearestVertex(vertices, edge->PointToLocal(point)))
+      touched.insert(*vertex);
   }
   for (const int vertex : touched) vertices[vertex].z -= m_NailFileSpeed * kPushUnit;
   m_fileableNailMesh->SetPositions(std::move(vertices));

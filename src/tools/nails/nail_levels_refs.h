@@ -19,6 +19,8 @@ struct NailModel {
   MeshPtr NailFilerMesh;
   /// The bare nail. Its alpha is the nail's outline.
   ResourcesTexture2D baseNailTextureRef;
+  /// The layer that the buffer chips off: over the plate alone, with the filer's part, and with the first tip.
+  std::vector<MeshPtr> NailCrustMeshes = {};
 };
 
 /// One polish colour.

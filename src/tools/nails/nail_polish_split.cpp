@@ -109,10 +109,11 @@ void NailPolishSplit::SetCurrentTexture(int index, Done done) {
 }
 
 void NailPolishSplit::LoadDesign(Done done) {
-  m_NailLevelsRefs->GetNailPolishTexture(currentNailPolish, Nails()->nailStyleIndex, this, [this, done](TexturePtr design) {
-    ShowDesign(design, design);
-    done();
-  });
+  m_NailLevelsRefs->GetNailPolishTexture(currentNailPolish, Nails()->nailStyleIndex, this,
+                                         [this, done](TexturePtr design) {
+                                           ShowDesign(design, design);
+                                           done();
+                                         });
 }
 
 void NailPolishSplit::ShowDesign(TexturePtr design, TexturePtr target) {

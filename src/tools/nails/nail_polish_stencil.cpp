@@ -26,7 +26,8 @@ void NailPolishStencil::LoadLevel(const LevelData& /*level*/) {
 
 void NailPolishStencil::ClearMakeUp() {
   NailPolishSplit::ClearMakeUp();
-  StencilStickerMaterial->SetTexture(_stencilStickerOfNailShape).SetTexture(ShaderProperty::Mask1, m_Stroke.rig->Mask());
+  StencilStickerMaterial->SetTexture(_stencilStickerOfNailShape)
+      .SetTexture(ShaderProperty::Mask1, m_Stroke.rig->Mask());
 }
 
 void NailPolishStencil::ResetTool() {
@@ -53,13 +54,14 @@ void NailPolishStencil::LoadDesign(Done done) {
   m_NailLevelsRefs->GetNailPolishTexture(currentNailPolish, this, [this, done](TexturePtr polish) {
     currentNailPolishTexture = polish;
     StencilStickerMaterial->SetTexture(ShaderProperty::Details1Texture, polish);
-    m_NailLevelsRefs->GetStencilMaskedWithNailShape(polish, Nails()->nailStyleIndex, this, [this, done](TexturePtr cut) {
-      Hole().LoadAsset(this, [this, done, cut](TexturePtr hole) {
-        ShowDesign(TextureHelper::AddWatermark(m_NewSkinTexture, TextureHelper::GetMaskedWithStencil(cut, hole)),
-                   TextureHelper::MaskStencilWithNailShape(hole, m_DefaultNailTexture));
-        done();
-      });
-    });
+    m_NailLevelsRefs->GetStencilMaskedWithNailShape(
+        polish, Nails()->nailStyleIndex, this, [this, done](TexturePtr cut) {
+          Hole().LoadAsset(this, [this, done, cut](TexturePtr hole) {
+            ShowDesign(TextureHelper::AddWatermark(m_NewSkinTexture, TextureHelper::GetMaskedWithStencil(cut, hole)),
+                       TextureHelper::MaskStencilWithNailShape(hole, m_DefaultNailTexture));
+            done();
+          });
+        });
   });
 }
 
@@ -67,7 +69,8 @@ void NailPolishStencil::SetCurrentDesignOnNail() {
   if (!HasPainted()) return;
   const TexturePtr sticker = StencilStickerMaterial->GetTexture();
   // The smear must not make the sticker larger.
-  StencilStickerMaterial->SetTexture(Painted(sticker, TextureHelper::GetMaskedWithStencil(currentNailPolishTexture, sticker)));
+  StencilStickerMaterial->SetTexture(
+      Painted(sticker, TextureHelper::GetMaskedWithStencil(currentNailPolishTexture, sticker)));
   Bake();
 }
 

@@ -31,7 +31,8 @@ void PolishBrush::Lift() const { m_NailPolishBrush->SetLocalEuler(kBrushUp); }
 
 void PolishBrush::Animate(bool onNail) {
   const Quat now = m_NailPolishBrush->LocalRotation();
-  m_NailPolishBrush->SetLocalRotation(onNail ? Slerp(now, Euler(kBrushDown), 0.25f) : Slerp(now, Euler(kBrushUp), 0.15f));
+  m_NailPolishBrush->SetLocalRotation(onNail ? Slerp(now, Euler(kBrushDown), 0.25f)
+                                             : Slerp(now, Euler(kBrushUp), 0.15f));
   sway.Relax(_toolAnimator);
 }
 

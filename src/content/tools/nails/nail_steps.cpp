@@ -73,8 +73,9 @@ std::shared_ptr<AnimatorGraph> Graph(std::vector<AnimatorState> states) {
 /// Plays `clip` for as long as a parameter is 1, and to the end of its loop.
 std::shared_ptr<AnimatorGraph> LoopWhile(const std::string& parameter, std::shared_ptr<const Clip> rest,
                                          std::shared_ptr<const Clip> clip) {
-  return Graph({{.name = "Rest", .clip = std::move(rest), .transitions = {{.to = "Work", .when = parameter, .fade_seconds = 0}}},
-                {.name = "Work", .clip = std::move(clip), .transitions = {{.to = "Rest", .when = parameter, .equals = 0}}}});
+  return Graph(
+      {{.name = "Rest", .clip = std::move(rest), .transitions = {{.to = "Work", .when = parameter, .fade_seconds = 0}}},
+       {.name = "Work", .clip = std::move(clip), .transitions = {{.to = "Rest", .when = parameter, .equals = 0}}}});
 }
 
 /// Leans the node "Head" by these angles at full sway.
@@ -84,8 +85,8 @@ std::shared_ptr<AnimatorGraph> Sway(Vec3 rightLeft, Vec3 upDown) {
 }
 
 /// The four looks of a tool. `rig` puts the model under the skin's root, and fills in the skin's parts.
-void AddLooks(const ToolScene& scene, AbstractTool& tool, Ref<Node> holder, const std::string& model, std::string header,
-              const std::function<void(SkinOption&, Ref<Node> model)>& rig = {}) {
+void AddLooks(const ToolScene& scene, AbstractTool& tool, Ref<Node> holder, const std::string& model,
+              std::string header, const std::function<void(SkinOption&, Ref<Node> model)>& rig = {}) {
   std::vector<OptionModel> skins;
   for (const char* look : {"Classic", "Sweetheart", "Minty", "Royal"}) {
     const std::string name = fmt::format("{}{}", model, skins.size());
@@ -124,7 +125,8 @@ Ref<ParticleSystem> AddDust(Ref<Node> tip, Vec3 box) {
 
 void BuildBuffer(const ToolScene& scene) {
   constexpr float kHeadLength = 0.15f;
-  const Step step = AddStep(scene, Tool25_NailBuff, "NailBuff", {.focus = ByNail(0, -0.08f), .size = 0.42f, .angles = {90, 0, 0}});
+  const Step step =
+      AddStep(scene, Tool25_NailBuff, "NailBuff", {.focus = ByNail(0, -0.08f), .size = 0.42f, .angles = {90, 0, 0}});
   const auto tool = AddNailTool<NailBuffController>(step, "Buffer", HeldOverNail(0.04f));
   tool->m_toolSensitivity = 0.4f;
   tool->m_NailBuffHapticsController = tool->Owner()->Add<NailBuffHapticsController>();
@@ -133,7 +135,8 @@ void BuildBuffer(const ToolScene& scene) {
   tool->_toolModel = AddFacing(*tool);
   tool->_tool = tool->_toolModel->AddChild("Head")->At({0, 0, -kHeadLength});
 
-  const Ref<Node> holder = AddLevel(tool->_tool, {-10, 0, 180})->AddChild("Holder")->At({0, 0, kHeadLength})->Turned({24, 0, 0});
+  const Ref<Node> holder =
+      AddLevel(tool->_tool, {-10, 0, 180})->AddChild("Holder")->At({0, 0, kHeadLength})->Turned({24, 0, 0});
   const auto spin = LoopWhile(
       "RotateTip", nullptr,
       ClipBuilder{0.22f}.Looping().Rotation("Bit", {{0, Vec3{0}}, {0.22f, {0, 0, 360}, Ease::Linear}}).Build());
@@ -206,7 +209,8 @@ void BuildCutter(const ToolScene& scene) {
   clippings.box = {0.1f, 0, 0};
   tool->m_NailCuttingParticles = AddParticles(tool->m_CutPoint, "Clippings", clippings);
 
-  const auto bite = ClipBuilder{0.3f}.Number("Holder", PressLever, {{0, 0}, {0.1f, 1, Ease::InQuad}, {0.3f, 0}}).Build();
+  const auto bite =
+      ClipBuilder{0.3f}.Number("Holder", PressLever, {{0, 0}, {0.1f, 1, Ease::InQuad}, {0.3f, 0}}).Build();
   tool->m_Animator = tool->m_Tool->Add<Animator>(
       Graph({{.name = "Open", .transitions = {{.to = "Bite", .when = "Cut", .fade_seconds = 0}}},
              {.name = "Bite", .clip = bite, .transitions = {{.to = "Open", .after = 1.2f, .fade_seconds = 0}}}}));
@@ -232,16 +236,19 @@ void BuildFile(const ToolScene& scene) {
   tool->m_nailCollisionDetector = contact->Add<NailCollisionDetector>();
 
   constexpr Vec3 kStroke{0.06f, 0, 0};
-  const auto saw = LoopWhile("Saw", ClipBuilder{0}.Position("Board", {{0, Vec3{0}}}).Build(),
-                             ClipBuilder{0.32f}
-                                 .Looping()
-                                 .Position("Board", {{0, Vec3{0}}, {0.08f, kStroke, Ease::OutSine}, {0.24f, -kStroke}, {0.32f, Vec3{0}, Ease::InSine}})
-                                 .Build());
+  const auto saw = LoopWhile(
+      "Saw", ClipBuilder{0}.Position("Board", {{0, Vec3{0}}}).Build(),
+      ClipBuilder{0.32f}
+          .Looping()
+          .Position("Board",
+                    {{0, Vec3{0}}, {0.08f, kStroke, Ease::OutSine}, {0.24f, -kStroke}, {0.32f, Vec3{0}, Ease::InSine}})
+          .Build());
   AddLooks(scene, *tool, level->AddChild("Holder")->At({0, 0.012f, 0}), "File", "PICK A FILE",
            [&](SkinOption& skin, Ref<Node> model) { skin.ToolAnimation = model->Add<Animator>(saw); });
 }
 
-constexpr StampStyle kPolishStamp{.size = 0.19f, .stretch = 1.25f, .start_share = 0.8f, .grow_seconds = 0.5f, .relief_alpha = 0.1f};
+constexpr StampStyle kPolishStamp{
+    .size = 0.19f, .stretch = 1.25f, .start_share = 0.8f, .grow_seconds = 0.5f, .relief_alpha = 0.1f};
 constexpr float kBrushHeight = 0.045f;
 
 /// The pivot lies behind the tip, which therefore dips as the brush tilts.
@@ -281,13 +288,17 @@ void BuildPolish(const ToolScene& scene, const MaterialPtr& sticker) {
 
 MaterialPtr StickerMaterial() {
   const MaterialPtr sticker = LoadModel("Models/Nails/Sticker")->MaterialNamed("Sticker");
-  sticker->SetSurface("layered").SetBlend(Blend::Cutout).SetFloat("_AlphaCutoff", 0.4f).SetFloat("_Detail1Smoothness", 0.9f);
+  sticker->SetSurface("layered")
+      .SetBlend(Blend::Cutout)
+      .SetFloat("_AlphaCutoff", 0.4f)
+      .SetFloat("_Detail1Smoothness", 0.9f);
   return sticker;
 }
 
 }  // namespace
 
 void BuildNailTools(const ToolScene& scene) {
+  ProvideNailArt();
   const MaterialPtr sticker = StickerMaterial();
   FitWorkingNails(scene, sticker);
   BuildBuffer(scene);
