@@ -56,16 +56,39 @@ Mesh Blanket() {
       .Add(Shape::Slab(RoundCorners(drape, 0.05f, 5, true), 0.05f, 0.022f).Move({0, 0, 0.208f}).Displace(folds, 0.009f),
            0.03f);
   Mesh mesh = blanket.ToMesh(1400, 0.007f).Tint([&](Vec3 point) { return Darker(kWhite, 0.06f - 9 * folds(point)); });
-  MapUvs(mesh, [](Vec3 point) { return Vec2(0.5f, point.y * 1.8f); });
+  MapUvs(mesh, [](Vec3 point) { return Vec2(0.5f, 0) + Vec2(point.x, point.y + 0.23f - point.z) * Vec2(3.6f, 1.8f); });
   return BindRigid(mesh.Move(-kSeatedShift).Material("Blanket"), static_cast<int>(TrunkBone::Hips));
 }
 
-Image BlanketStripes() {
-  return Image(4, 256, [](Vec2 uv) {
-    const float from_stripe =
-        glm::min(glm::abs(uv.y - 0.12f) - 0.012f, glm::abs(glm::abs(uv.y - 0.12f) - 0.035f) - 0.004f);
-    return Mix(Rgb(0xa9e2d6), kWhite, Smooth(0.003f, 0, from_stripe));
-  });
+/// Daisies and hearts above a scalloped hem. It is twice as tall as wide.
+Image BlanketPrint() {
+  constexpr int kColumns = 6;
+  constexpr float kPitch = 1.0f / kColumns;
+  constexpr Color kRose = Rgb(0xffb4d3);
+  Canvas canvas(768, 1536);
+  canvas.Fill(Contour::Rectangle({0, 0}, {1, 2}), Ink::Linear({0, 0}, {0, 2}, {Rgb(0xb9a8f7), Rgb(0xa9c4fb)}));
+  const auto daisy = [&] {
+    for (int petal = 0; petal < 6; ++petal) {
+      canvas.Placed({0, 0}, 60.f * static_cast<float>(petal), 1, [&] {
+        canvas.Fill(Contour::Ellipse({0.58f, 0}, {0.42f, 0.27f}), WithAlpha(kWhite, 0.72f));
+      });
+    }
+    canvas.Fill(Contour::Circle({0, 0}, 0.27f), Rgb(0xffe38f));
+  };
+  for (int row = 3; row < 4 * kColumns; ++row) {
+    for (int column = 0; column <= kColumns; ++column) {
+      const Vec2 place = Vec2(column + 0.5f * (row % 2), 0.5f * row + 0.3f) * kPitch;
+      if (row % 2 == 0) canvas.Placed(place, 23.f * static_cast<float>(row), 0.032f, daisy);
+      if (row % 2 == 1) canvas.Fill(Contour::Heart(place, 0.014f), WithAlpha(kRose, 0.9f));
+    }
+  }
+  for (const auto& [color, height] : {std::pair{kWhite, 0.19f}, {kRose, 0.172f}}) {
+    for (int scallop = 0; scallop <= 2 * kColumns; ++scallop) {
+      canvas.Fill(Contour::Circle({0.5f * kPitch * static_cast<float>(scallop), height}, 0.27f * kPitch), color);
+    }
+    canvas.Fill(Contour::Rectangle({0, 0}, {1, height}), color);
+  }
+  return canvas.ToImage();
 }
 
 /// A wrap, and the shoulders and arms that the top it replaces would have hidden.
@@ -121,7 +144,7 @@ Model Figure(const Outfit& outfit) {
   model.materials = outfit.materials;
   model.materials.push_back({.name = "Skin", .color = kSkinTones[0], .shading = Shading::Skin});
   model.materials.push_back(Cloth("Towel", Rgb(0xfff1f4)));
-  model.materials.push_back(Cloth("Blanket").Textured({"Textures/Figures/Blanket", BlanketStripes()}));
+  model.materials.push_back(Cloth("Blanket").Textured({"Textures/Figures/Blanket", BlanketPrint()}));
   model.materials.push_back(Matte("LegHair", Rgb(0x7a5842)));
 
   std::vector<Garment> garments = outfit.tops;

@@ -103,18 +103,18 @@ Image Caustics() {
 
 /// One unit long, with its nose along +z. It is seen from above, so its tail fans out sideways.
 Model Fish() {
-  const auto belly = [](Vec3 point) { return Mix(kWhite, Rgb(0xffd9b8), Smooth(0.25f, -0.25f, point.z)); };
-  const Outline side = {{0, -0.26f},     {0.045f, -0.2f}, {0.115f, 0}, {0.145f, 0.2f},
-                        {0.115f, 0.38f}, {0.06f, 0.47f},  {0, 0.5f}};
-  Mesh body = Lathe(side, 8).Rotate(90, 0, 0).SmoothNormals().Tint(belly).Material("Scales");
+  const Outline side = {{0, -0.26f},    {0.04f, -0.2f}, {0.09f, -0.08f}, {0.135f, 0.06f}, {0.155f, 0.2f},
+                        {0.14f, 0.33f}, {0.1f, 0.43f},  {0.05f, 0.485f}, {0, 0.5f}};
+  Mesh body = Lathe(side, 8).Rotate(90, 0, 0).SmoothNormals().Material("Scales");
   const auto fin = [](const Outline& outline) { return Fill(outline).Rotate(90, 0, 0).Material("Fins"); };
   body.Add(fin({{0.1f, 0.22f}, {0.12f, 0.1f}, {0.24f, -0.02f}, {0.29f, 0.08f}}).AddMirrored());
-  body.Add(Sphere(0.042f, 6).Move({0.088f, 0.07f, 0.35f}).AddMirrored().Material("Eye"));
+  body.Add(Sphere(0.056f, 6).Move({0.08f, 0.075f, 0.35f}).AddMirrored().Material("White"));
+  body.Add(Sphere(0.036f, 6).Move({0.092f, 0.112f, 0.36f}).AddMirrored().Material("Eye"));
 
-  Model model(
-      "Body", body,
-      {Glossy("Scales", Rgb(0xff8a2b)), Plastic("Fins", Rgb(0xffc27a)).TwoSided(), Glossy("Eye", Rgb(0x2c1b33))});
-  const Outline fan = {{0, 0.05f}, {-0.13f, -0.14f}, {-0.18f, -0.34f}, {0, -0.22f}, {0.18f, -0.34f}, {0.13f, -0.14f}};
+  Model model("Body", body,
+              {Glossy("Scales", Rgb(0xff8a2b)), Plastic("Fins", Rgb(0xffc27a)).TwoSided(), Glossy("White"),
+               Glossy("Eye", Rgb(0x2c1b33))});
+  const Outline fan = {{0, 0.05f}, {-0.13f, -0.14f}, {-0.21f, -0.36f}, {0, -0.22f}, {0.21f, -0.36f}, {0.13f, -0.14f}};
   model.Find("Body").Add("Tail", fin(fan)).At({0, 0, -0.2f});
 
   Clip swim{.name = "Swim", .loop = true};

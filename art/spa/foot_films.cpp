@@ -52,16 +52,16 @@ struct Grime {
 };
 
 constexpr Grime kGrimes[] = {
-    {Rgb(0xa87a4e), Rgb(0x7d5030), Rgb(0x7a4a28), Rgb(0x4e2d18)},  // Mud.
-    {Rgb(0x8e8a4a), Rgb(0x76703a), Rgb(0x679a36), Rgb(0x3c5a22)},  // Moss.
-    {Rgb(0x77707a), Rgb(0x57505e), Rgb(0x4f485a), Rgb(0x2c2733)},  // Soot.
+    {Rgb(0xb59b78), Rgb(0x66503a), Rgb(0x623e22), Rgb(0x3a2414)},  // Mud.
+    {Rgb(0xa9a874), Rgb(0x66703f), Rgb(0x679a36), Rgb(0x3c5a22)},  // Moss.
+    {Rgb(0x96909a), Rgb(0x57505e), Rgb(0x4f485a), Rgb(0x2c2733)},  // Soot.
 };
 
 Color GrimeAt(const Grime& grime, int seed, Vec2 uv, Vec3 point) {
   const float reach = Smooth(0.094f, 0.078f, point.y + 0.012f * Noise(uv * 9.f, seed));
   const float smear = FractalNoise(uv * Vec2(9, 5), 4, seed) + 0.5f * Smooth(0.035f, 0.005f, point.y);
   Color color =
-      WithAlpha(Mix(grime.film, grime.patch, Smooth(-0.2f, 0.6f, smear)), 0.34f + 0.34f * Smooth(-0.4f, 0.6f, smear));
+      WithAlpha(Mix(grime.film, grime.patch, Smooth(-0.2f, 0.6f, smear)), 0.46f + 0.24f * Smooth(-0.4f, 0.6f, smear));
   color = Darker(color, 0.1f * Smooth(0.1f, 0.7f, Noise(uv * 170.f, seed)));
 
   // Splashes of three sizes, with ragged rims, run together where they meet.
@@ -83,8 +83,8 @@ float DeadSkinReach(Vec3 point) { return Smooth(0.072f, 0.058f, point.y) * Smoot
 Color FlakesAt(Vec2 uv, Vec3 point) {
   const NoiseCell flake = CellAt(uv * Vec2(30, 42) + 0.4f * Noise(uv * 48.f));
   const float crack = Smooth(0.13f, 0.02f, flake.edge) * Smooth(-0.6f, 0.3f, Noise(uv * 20.f, 5));
-  const Color horn = Mix(Rgb(0xf3d79b), Rgb(0xfff8e6), 0.3f + 0.5f * flake.pick + 0.6f * Noise(uv * 8.f, 3));
-  return WithAlpha(Mix(horn, Rgb(0xc9925f), 0.7f * crack), (0.9f - 0.25f * crack) * DeadSkinReach(point));
+  const Color horn = Mix(Rgb(0xe3c788), Rgb(0xfaf0d4), 0.3f + 0.5f * flake.pick + 0.6f * Noise(uv * 8.f, 3));
+  return WithAlpha(Mix(horn, Rgb(0xb08250), 0.75f * crack), (0.9f - 0.25f * crack) * DeadSkinReach(point));
 }
 
 /// An even net over the dead skin, of which each vertex is one fish's bite.
@@ -139,11 +139,13 @@ void MakeFilms(Output& output) {
 /// Round bubbles of all sizes. Red: how readily each forms. Green: the light on it.
 Image Suds() {
   Canvas canvas(2 * kPictureSide, 2 * kPictureSide, kBlack);
+  // Those on top form first, so that lather ends in whole bubbles.
+  constexpr int kBubbles = 7000;
   Dice dice(2);
-  for (int bubble = 0; bubble < 9000; ++bubble) {
+  for (int bubble = 0; bubble < kBubbles; ++bubble) {
     const Vec2 center{dice.Between(0, 1), dice.Between(0, 1)};
-    const float radius = 0.005f + 0.011f * glm::pow(dice.Between(0, 1), 3.f);
-    const float rank = dice.Between(0.15f, 1);
+    const float radius = 0.006f + 0.011f * glm::pow(dice.Between(0, 1), 3.f);
+    const float rank = (static_cast<float>(bubble) + 1) / kBubbles;
     const Ink dome = Ink::Radial(center + Vec2(-0.3f, 0.3f) * radius, 1.3f * radius,
                                  {Color(rank, 1, 0, 1), Color(rank, 0.8f, 0, 1), Color(rank, 0, 0, 1)});
     canvas.Fill(Contour::Circle(center, radius), dome);

@@ -27,11 +27,11 @@ void Describe(inout Surface s) {
                         _Mask1(s.uv + across).r + _Mask1(s.uv - across).r);
   vec2 suds = _Suds(s.uv).rg;
   float nearness = 4.0 * around * (1.0 - around) * Saturate(5.0 * film.a);
-  float lather = smoothstep(0.0, 0.1, nearness * (0.45 + suds.r) - 0.5);
+  float lather = smoothstep(0.0, 0.1, 1.15 * nearness + 0.9 * suds.r - 1.12);
   float alpha = max(s.alpha, 0.94 * lather);
-  Coat(s, mix(vec3(0.80, 0.89, 1.0), vec3(1.0), suds.g), Saturate(lather / (alpha + 0.001)));
+  Coat(s, mix(vec3(0.66, 0.78, 0.95), vec3(0.97), suds.g), Saturate(lather / (alpha + 0.001)));
   s.alpha = alpha;
-  s.emission += 0.08 * lather;
+  s.emission += 0.04 * lather;
   slope *= 1.0 - lather;
 #endif
   Lean(s, -2.4 * slope);

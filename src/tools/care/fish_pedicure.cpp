@@ -103,6 +103,7 @@ void FishPedicure::OnTapHoldEnd() {
 }
 
 void FishPedicure::OnUpdate() {
+  m_Hint->SetActive(!_isPediActive && !ToolCompleted);
   m_School->MoveFish();
   if (_isPediActive) CheckForHearts();
 }

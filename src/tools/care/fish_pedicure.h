@@ -21,6 +21,8 @@ class FishPedicure : public AbstractTool {
   Ref<Node> m_Basin;
   Ref<Node> stylizedWater;
   Ref<Node> simpleWater;
+  /// Shown while the fish wait for a finger.
+  Ref<Node> m_Hint;
   Ref<FishPedicureHaptics> m_Haptics;
   Ref<ParticleSystem> m_CleanParticle;
 

@@ -1,6 +1,7 @@
 #include "tools/care/fish_pedicure.h"
 
 #include "character/character_controls.h"
+#include "content/kit/kit.h"
 #include "content/tools/painting_builder.h"
 #include "content/tools/spa/leg_stage.h"
 #include "content/tools/spa/spa_tools.h"
@@ -13,7 +14,7 @@ namespace salon {
 namespace {
 
 /// The dead skin's picture is made for this pitch.
-constexpr ToolView kBasinView{.focus = {-0.33f, -10.85f, -4.56f}, .size = 1.8f, .angles = {58, 0, 0}};
+constexpr ToolView kBasinView{.focus = {-0.33f, -10.9f, -4.66f}, .size = 1.66f, .angles = {58, 0, 0}};
 constexpr Vec3 kBasinPlace = kLegOrigin + Vec3{-0.03f, 0, -0.75f};
 constexpr char kFishModel[] = "Models/Spa/Fish";
 
@@ -21,15 +22,19 @@ constexpr char kFishModel[] = "Models/Spa/Fish";
 constexpr float kPondScale = 1.5f;
 constexpr FishPond kPond{.x = {-0.56f, 0.56f}, .y = {0.28f, 0.52f}, .z = {-1.08f, 0.55f}, .speed = {0.32f, 0.52f}};
 
-/// Gives each copy of the template the colours and the beat of its place in the school.
+/// Gives each copy of the template the colours, the size and the beat of its place in the school.
 class FishLook : public Component {
  public:
-  /// Scales, fins and eyes.
+  /// Scales and fins.
   std::vector<std::vector<MaterialPtr>> looks;
 
   void OnStart() override {
     constexpr float kBeatSpread = 0.137f;
+    // A few grown fish among the fry are easier on the eye than a hundred alike, and leave the foot in sight.
+    constexpr float kSizes[] = {1.2f, 0.62f, 0.72f, 0.95f, 0.6f, 0.68f, 0.8f};
     const int place = Owner()->SiblingIndex();
+    const Ref<Node> model = Owner()->Child(0);
+    model->Scaled(model->LocalScale() * kSizes[place % std::size(kSizes)]);
     for (const MaterialPtr& material : looks.at(place % looks.size()))
       ReplaceMaterial(Owner(), material->name, material);
     Owner()->Get<Animator>()->Advance(static_cast<float>(place) * kBeatSpread);
@@ -59,7 +64,7 @@ class Current : public Component {
 };
 
 Ref<Fish> AddFishTemplate(Ref<Node> shelf) {
-  constexpr float kLength = 0.18f;
+  constexpr float kLength = 0.25f;
   const auto model = LoadModel(kFishModel);
   const Ref<Node> root = shelf->AddChild("Fish");
   AddModel(root, kFishModel)->Scaled(kLength / kPondScale);
@@ -70,11 +75,11 @@ Ref<Fish> AddFishTemplate(Ref<Node> shelf) {
   fish->_fishAnimator = root->Add<Animator>(graph);
 
   const Ref<FishLook> look = root->Add<FishLook>();
-  for (const uint32_t hex : {0xff7f24, 0xff5340, 0xffc21f, 0xff7f24, 0xff6fa5}) {
+  for (const uint32_t hex : {0xff5a14, 0xf5381f, 0xff7d0a}) {
     const MaterialPtr scales = model->MaterialNamed("Scales")->Copy();
     const MaterialPtr fins = model->MaterialNamed("Fins")->Copy();
     scales->SetColor(Rgb(hex));
-    fins->SetColor(Lerp(Rgb(hex), kWhite, 0.4f));
+    fins->SetColor(Lerp(Rgb(hex), kWhite, 0.18f));
     look->looks.push_back({scales, fins});
   }
   return fish;
@@ -118,6 +123,14 @@ void AddBasin(FishPedicure& tool, Ref<Node> shelf) {
   tool.m_School->_pond = kPond;
 }
 
+/// Nothing on the screen can be dragged, so the step says what to do.
+Ref<Node> AddHoldHint(Ref<Node> panel) {
+  const Ref<Node> hint = kit::Chip(panel, "HoldHint", {316, 56}).At(anchor::kBottom, 0, 62);
+  kit::Pulse(kit::Icon(hint, "Hand", 62).At(-122, 2), 0.12f, 0.9f);
+  kit::Headline(hint, "PRESS AND HOLD", 24, 210).At(24, 0);
+  return hint;
+}
+
 void FitDeadSkin(CharacterControls& customer) {
   const MaterialPtr material = FilmMaterial("DeadSkin");
   material->SetTexture(ShaderProperty::Details1Texture, LoadTexture("Spa/DeadSkin"));
@@ -141,6 +154,7 @@ void BuildFishPedicure(const ToolScene& scene) {
   tool->BrushScaleTime = {0.2f, 0.4f};
   tool->m_Haptics = tool->Owner()->Add<FishPedicureHaptics>();
   tool->m_CleanParticle = AddFootGleam(tool->Owner());
+  tool->m_Hint = AddHoldHint(step.panel);
   AddBasin(*tool, scene.shelf);
   scene.FitCustomers(FitDeadSkin);
 }

@@ -61,7 +61,7 @@ void BuildScrubber(const ToolScene& scene) {
   tool->m_Stroke.rig =
       AddMaskRig(*tool, {.pool = scene.game->m_toolBurshObjectPool, .side = 512, .stamp = kStamp, .clear = kWhite});
   tool->m_Stroke.tip = tip;
-  tool->Circle = AddAimRing(tip, 0.54f);
+  tool->Circle = AddAimRing(tip, 0.48f);
   tool->_toolMovementMultiplier = 2;
   tool->makeupDustParticle = AddLather(tip);
   tool->m_CleanParticle = AddFootGleam(tool->Owner());

@@ -1,0 +1,174 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "character/character_controls.h"
+#include "core/game_const.h"
+#include "core/game_manager.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "foundation/events_manager.h"
+#include "gameplay/eyebrow_levels_refs.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/hud/gameplay_view.h"
+#include "playtest/moves/painting.h"
+#include "playtest/playthrough.h"
+#include "tools/care/disinfectant_face_spray_new.h"
+#include "tools/care/fish_pedicure.h"
+#include "tools/care/scrubber.h"
+#include "tools/care/waxing.h"
+
+namespace playtest {
+namespace {
+
+using enum ToolType;
+using Cells = std::map<std::string, std::string>;
+
+class SpaTest : public testing::Test {
+ protected:
+  void Launch(const std::vector<ToolType>& steps, Cells cells = {}, bool careless = false) {
+    RunOptions options{.careless = careless};
+    options.configuration.customer = std::move(cells);
+    game.reset();
+    game.emplace(WantingSteps(steps, options));
+  }
+
+  /// Plays on until that tool waits for the finger.
+  template <class Tool>
+  Ref<Tool> Reach() {
+    game->ReachStep();
+    game->player.Wait(1.2f);
+    return Loop().CurrentTool().As<Tool>();
+  }
+
+  static GameplayController& Loop() { return *RunningGame()->m_Gameplay; }
+  static GameplayView& Hud() { return *Loop().m_GameplayView; }
+  size_t Completions(std::string_view tool) const {
+    const auto names_tool = [&](const std::string& line) { return line.find(tool) != std::string::npos; };
+    return std::ranges::count_if(game->run.Traced("analytics", "publisher tool_completed"), names_tool);
+  }
+  static auto LoopsPlaying() {
+    return std::ranges::count_if(FindAllInScenes<AudioSource>(),
+                                 [](const auto& source) { return source->loop && source->IsPlaying(); });
+  }
+
+  std::optional<Playthrough> game;
+};
+
+TEST_F(SpaTest, EveryStepCompletesOnceAndLeavesNoSoundRunning) {
+  const struct {
+    Cells cells;
+    bool careless;
+  } visits[] = {
+      {{{"characterId", "f1"}}, false},
+      {{{"characterId", "m1"}, {"legWaxing", "2"}, {"scrubber", "0"}, {"requiredSkins", "0;0;3;2"}}, true},
+  };
+  for (const auto& visit : visits) {
+    Launch({Tool29_FishPedicure, Tool20_Scrubber, Tool19_LegWaxing, Tool13_DisinfectantSpray}, visit.cells,
+           visit.careless);
+    game->ReachStep();
+    for (const char* tool : {"fish_pedicure", "scrubber", "leg_waxing", "disinfectant_spray"}) {
+      game->PlayStep();
+      EXPECT_EQ(Completions(tool), 1u) << tool;
+      EXPECT_LE(LoopsPlaying(), 1) << "more than the music plays after " << tool;
+    }
+    EXPECT_EQ(game->Stored("LegWaxTutorial"), 1);
+  }
+}
+
+TEST_F(SpaTest, WaxThatWasConfirmedPeelsAtOnceAndLeavesThirtyMarks) {
+  Launch({Tool19_LegWaxing, Tool13_DisinfectantSpray});
+  const Ref<Waxing> wax = Reach<Waxing>();
+  Player& player = game->player;
+  const Ref<Node> button = Hud().m_NextStep->Owner();
+  const Vec3 camera_rest = Camera::Main()->Owner()->LocalPosition();
+  player.PlayUnless([&] { return button->ActiveInHierarchy(); },
+                    [&] {
+                      for (;;) PaintOver(player, wax->m_Stroke, {.steering = {.speed = 400}});
+                    });
+  ASSERT_EQ(wax->CurrentStage(), Waxing::Stage::Painting);
+  EXPECT_GE(wax->m_Stroke.rig->Coverage(), 0.8f);
+  player.Tap(button);
+  player.Wait(1.7f);
+  EXPECT_TRUE(wax->hand->ActiveInHierarchy());
+
+  PullOff(player, wax->m_Peel, 440);
+  EXPECT_EQ(wax->CurrentStage(), Waxing::Stage::Peeling);
+  PullOff(player, wax->m_Peel, 80);
+  EXPECT_EQ(wax->CurrentStage(), Waxing::Stage::Off);
+  EXPECT_FALSE(wax->hand->ActiveInHierarchy());
+
+  player.Wait(1.2f);
+  const auto spray = Reach<DisinfectantFaceSprayNEW>();
+  EXPECT_LT(glm::distance(Camera::Main()->Owner()->LocalPosition(), camera_rest), 1e-4f);
+  EXPECT_EQ(spray->MarksLeft().size(), 30u);
+  player.Tap(Hud().m_ResetButton->Owner());
+  EXPECT_EQ(spray->MarksLeft().size(), 30u);
+}
+
+TEST_F(SpaTest, ResettingTheScrubberBringsTheDirtBackInSight) {
+  Launch({Tool20_Scrubber});
+  const Ref<Scrubber> scrubber = Reach<Scrubber>();
+  const Ref<MaskRig> rig = scrubber->m_Stroke.rig;
+  Player& player = game->player;
+  const auto half_clean = [&] { return rig->Coverage() > 0 && rig->Coverage() < 0.7f; };
+  game->PlayUntil(half_clean);
+  player.Tap(Hud().m_ResetButton->Owner());
+  EXPECT_EQ(scrubber->m_LegScrubberMaterial->GetTexture("_Mask1"), rig->Mask());
+  EXPECT_TRUE(scrubber->m_Dirt->ActiveInHierarchy());
+  EXPECT_TRUE(std::ranges::all_of(rig->Mask()->Pixels(), [](Color32 pixel) { return pixel.r == 255; }));
+  game->PlayStep();
+  EXPECT_FALSE(scrubber->m_Dirt->ActiveInHierarchy());
+}
+
+TEST_F(SpaTest, ThePadCanReachAllOfEveryPatternOfDirt) {
+  Launch({Tool20_Scrubber});
+  const Ref<Scrubber> scrubber = Reach<Scrubber>();
+  const BrushStroke& stroke = scrubber->m_Stroke;
+  constexpr int kGrid = 30;
+  for (int y = 0; y < kScreenHeight; y += kGrid) {
+    for (int x = 0; x < kScreenWidth; x += kGrid) {
+      const Ray ray = Camera::Main()->ScreenPointToRay({x, y});
+      const Vec3 place = ray.At((scrubber->m_Tool->Position().z - ray.origin.z) / ray.direction.z);
+      const auto hit = stroke.HitTest({x, y});
+      if (hit && glm::distance(scrubber->LimitPosition(place), place) < 1e-3f) stroke.rig->Paint(hit->uv);
+    }
+  }
+  game->player.Wait(0.3f);
+  for (const TexturePtr& dirt : scrubber->m_EyebrowLevelsRefs->LegDirt) {
+    TextureFillProgress left;
+    left.UpdateLevelTexture(dirt);
+    left.UpdateProgress(stroke.rig->Mask());
+    game->player.Frame();
+    left.PollProgress();
+    EXPECT_LT(left.Progress, 0.01f) << dirt->name;
+  }
+}
+
+TEST_F(SpaTest, FishFeedOnlyUnderAFingerAndHeartsEndWithThem) {
+  Launch({Tool29_FishPedicure, Tool20_Scrubber});
+  const Ref<FishPedicure> fish = Reach<FishPedicure>();
+  const auto bites = [&] { return fish->m_Rig->m_PaintContainer->ChildCount(); };
+  Player& player = game->player;
+  EXPECT_EQ(bites(), 0);
+  player.DownOnWork();
+  player.Wait(2);
+  player.Up();
+  const int eaten = bites();
+  EXPECT_GT(eaten, 100);
+  player.Wait(2);
+  EXPECT_EQ(bites(), eaten);
+
+  // The finger stays down to the end, and beyond.
+  player.DownOnWork();
+  ASSERT_TRUE(player.WaitUntil([&] { return fish->ToolCompleted; }, 20));
+  int hearts = 0;
+  EventsManager.OnShowHearts.Add(fish, [&](Vec3) { ++hearts; });
+  player.Wait(5);
+  EventsManager.OnShowHearts.RemoveAll(fish);
+  EXPECT_EQ(hearts, 0);
+  EXPECT_FALSE(fish->m_Basin->ActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace playtest
