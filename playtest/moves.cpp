@@ -18,6 +18,7 @@ Ref<GameManager> RunningGame() {
 
 // Each is defined in the file of playtest/moves/ that bears its name.
 void AddAdvertisementMoves(Moves& moves);
+void AddCosmeticsMoves(Moves& moves);
 void AddHubMoves(Moves& moves);
 void AddLevelEndMoves(Moves& moves);
 void AddNailMoves(Moves& moves);
@@ -29,6 +30,7 @@ Moves AllMoves() {
   AddLevelEndMoves(moves);
   AddHubMoves(moves);
   AddNailMoves(moves);
+  AddCosmeticsMoves(moves);
   AddSpaMoves(moves);
   return moves;
 }

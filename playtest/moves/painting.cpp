@@ -10,7 +10,8 @@ struct Spot {
 };
 
 /// From the top of the screen down.
-std::vector<Spot> SpotsLeft(Player& player, const BrushStroke& stroke, float grid) {
+std::vector<Spot> SpotsLeft(Player& player, const BrushStroke& stroke, const Painting& painting) {
+  const float grid = painting.grid;
   const Texture& target = *stroke.rig->Target();
   const Texture& mask = *stroke.rig->Mask();
   const auto texel = [](const Texture& texture, Vec2 uv) {
@@ -23,7 +24,7 @@ std::vector<Spot> SpotsLeft(Player& player, const BrushStroke& stroke, float gri
   for (float y = kScreenSize.y - shift.y; y > 0; y -= grid) {
     for (float x = shift.x; x < kScreenSize.x; x += grid) {
       const std::optional<RayHit> hit = stroke.HitTest({x, y});
-      if (!hit || texel(target, hit->uv).a == 0) continue;
+      if (!hit || texel(target, hit->uv).a < painting.min_alpha) continue;
       const bool is_red = texel(mask, hit->uv).r != 0;
       if (is_red == stroke.rig->Erases()) spots.push_back({{x, y}, hit->uv, hit->point});
     }
@@ -51,7 +52,7 @@ std::vector<Vec3> PlanPath(std::vector<Spot> spots, Vec2 uv_reach) {
 void PaintOver(Player& player, const BrushStroke& stroke, const Painting& painting) {
   const StampStyle& stamp = stroke.rig->m_Stamp;
   const std::vector<Vec3> path =
-      PlanPath(SpotsLeft(player, stroke, painting.grid), Vec2{stamp.stretch, 1} * stamp.size * painting.pitch);
+      PlanPath(SpotsLeft(player, stroke, painting), Vec2{stamp.stretch, 1} * stamp.size * painting.pitch);
   if (!player.IsDown()) player.DownOnWork();
   for (const Vec3& point : path) {
     player.Steer(AimAt(stroke.tip), AimAt(point), painting.steering);

@@ -12,6 +12,8 @@ struct Painting {
   /// Her lines lie this many stamps apart.
   float pitch = 0.4f;
   Steering steering{.tolerance = 24, .speed = 900, .give_up = 0.8f};
+  /// She overlooks parts of the target that are fainter than this, from 1 to 255.
+  int min_alpha = 1;
 };
 
 /// One pass, to and fro from the top down, over what she can see of the rig's target that is not yet painted (or, for a

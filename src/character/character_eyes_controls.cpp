@@ -1,5 +1,6 @@
 #include "character/character_eyes_controls.h"
 
+#include "character/lifted_lashes.h"
 #include "character/optional_parts.h"
 #include "engine/render/mesh_renderer.h"
 #include "foundation/events_manager.h"
@@ -34,7 +35,7 @@ void CharacterEyesControls::OnDisable() {
 
 // Runs after the tweens, so that it has the last word over an expression.
 void CharacterEyesControls::OnLateUpdate() {
-  held_shut_ = MoveTowards(held_shut_, m_ApplyingMakeUp ? 1 : 0, Time.Delta() / kLidSeconds);
+  held_shut_ = MoveTowards(held_shut_, m_ApplyingMakeUp || closed_for_step_ ? 1 : 0, Time.Delta() / kLidSeconds);
   const float shut = std::max(held_shut_, 1 - eyeLid);
   if (m_EyeLids && (shut > 0 || writing_lids_)) {
     m_EyeLids->SetBlendWeight(blinkBlendShape, shut * kFullWeight);
@@ -46,7 +47,7 @@ void CharacterEyesControls::OnLateUpdate() {
 void CharacterEyesControls::PlayCompletionEffect(int side) { PlayCompletion(particles.at(side)); }
 
 void CharacterEyesControls::CloseEyes(bool) {
-  m_ApplyingMakeUp = true;
+  m_ApplyingMakeUp = closed_for_step_ = true;
   StopBlinking();
   if (!m_EyeLids) return;
   // Tools aim at the shut lids from their first step on, while the lids are still on their way down.
@@ -55,7 +56,11 @@ void CharacterEyesControls::CloseEyes(bool) {
   EventsManager.OnBakeFaceColliderMesh.Raise();
 }
 
-void CharacterEyesControls::OpenEyes(bool) { m_ApplyingMakeUp = false; }
+void CharacterEyesControls::OpenEyes(bool) { m_ApplyingMakeUp = closed_for_step_ = false; }
+
+void CharacterEyesControls::CurveEyeLashes(int eyelashIndex, float value) {
+  if (m_Lashes) m_Lashes->Curve(eyelashIndex, value);
+}
 
 void CharacterEyesControls::PlayBlinkAnimation() {
   OpenEyes();

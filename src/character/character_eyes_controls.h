@@ -12,6 +12,8 @@ class SkinnedMeshRenderer;
 
 namespace salon {
 
+class LiftedLashes;
+
 /// The customer's lids and the sparkle of a finished eye. While make-up is being applied the lids stay shut, whatever
 /// expression plays.
 class CharacterEyesControls : public Component {
@@ -22,6 +24,8 @@ class CharacterEyesControls : public Component {
   Ref<SkinnedMeshRenderer> m_EyeLids;
   int blinkBlendShape = 0;
   int eyeOpenBlendShape = 1;
+  /// Empty on a customer who is not fitted for a lash lift.
+  Ref<LiftedLashes> m_Lashes;
   /// Either may be null.
   MaterialPtr m_GlassesMaterial;
   MaterialPtr m_EyeBallMaterial;
@@ -36,7 +40,7 @@ class CharacterEyesControls : public Component {
   bool m_ApplyingMakeUp = false;
 
   void PlayCompletionEffect(int side);
-  /// A face step begins: the lids shut and stay so, and the face collider takes that shape.
+  /// A face step begins: the lids shut and stay so until it is over, and the face collider takes that shape.
   void CloseEyes(bool force = false);
   void OpenEyes(bool force = false);
   /// A face step is over: she opens her eyes and blinks every few seconds.
@@ -44,8 +48,8 @@ class CharacterEyesControls : public Component {
   void StopBlinking();
   /// Holds the blinking for two or three seconds.
   void JustOneEye();
-  /// The lashes are part of the face and keep their curve.
-  void CurveEyeLashes(int /*eyelashIndex*/, float /*value*/) {}
+  /// Bends one layer of `m_Lashes`; those of the face keep their curve.
+  void CurveEyeLashes(int eyelashIndex, float value);
   void SetSquintState(float state) { squint = 1 - state; }
   void SetEyeColorState(float state);
   /// Clears the lenses for good once `state` reaches 1.
@@ -64,6 +68,8 @@ class CharacterEyesControls : public Component {
   Tween BlinkSequence;
   /// How far make-up holds the lids shut, from 0 to 1.
   float held_shut_ = 0;
+  /// They stay shut between strokes, for a stencil or a pad may lie on them.
+  bool closed_for_step_ = false;
   bool writing_lids_ = false;
 };
 

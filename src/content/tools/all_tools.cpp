@@ -1,6 +1,7 @@
 #include "content/tools/all_tools.h"
 
 #include "content/tools/nails/nail_content.h"
+#include "content/tools/cosmetics/cosmetic_tools.h"
 #include "content/tools/spa/spa_tools.h"
 #include "content/tools/tool_builder.h"
 
@@ -21,6 +22,12 @@ void BuildTools(const GameplayScene& gameplay) {
   // Hair, ears and skin.
 
   // Make-up.
+  BuildEyeMakeUp(scene);
+  BuildEyeLiner(scene);
+  BuildLayeredEyeMakeUp(scene);
+  BuildEyeStencil(scene);
+  BuildMakeUpRemover(scene);
+  BuildLashLifting(scene);
 
   // The piercing studio.
 

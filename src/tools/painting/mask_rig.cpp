@@ -28,6 +28,7 @@ Ref<SpriteRenderer> MaskRig::Paint(Vec2 uv, const StampStyle& style) {
     node->Scaled(size);
   }
   if (style.relief_alpha > 0) FadeRelief(node->Child(0)->Get<SpriteRenderer>(), style.relief_alpha);
+  OnStamp.Raise(stamp);
   return stamp;
 }
 

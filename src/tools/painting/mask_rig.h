@@ -42,6 +42,8 @@ class MaskRig : public Component {
   /// A reading has arrived: the share of the target's pixels that are red in the mask. For a tool that erases, that is
   /// the share still left.
   Event<float> OnCoverage;
+  /// A stamp has been laid.
+  Event<Ref<SpriteRenderer>> OnStamp;
 
   const RenderTexturePtr& Mask() const { return m_MaskCamera->target; }
   const RenderTexturePtr& NormalMask() const { return m_MaskNormalCamera->target; }

@@ -1,8 +1,14 @@
 #include "tools/painting/tool_handling.h"
 
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "foundation/utils.h"
 
 namespace salon {
+
+bool IsFingerOnWork() { return Input.Held() && !Utils::IsPointerOverUIObject(Input.PointerPosition()); }
+
+void ParkOffScreen(Ref<Node> tool) { tool->SetLocalPosition({-2, -2.203f, tool->LocalPosition().z}); }
 
 void TurnTowards(Ref<Node> node, Vec3 target, Vec3 up, float rate) {
   node->SetRotation(Lerp(node->Rotation(), LookRotation(target - node->Position(), up), Time.Delta() * rate));
