@@ -48,7 +48,8 @@ Mesh Turned(const Outline& profile, const std::string& material, int sides = 28)
 /// A metal sleeve with two crimps.
 Mesh Ferrule(float from, float to, float low_radius, float high_radius) {
   Mesh sleeve = Cone(low_radius, high_radius, to - from, 0.003f, 28).Move({0, (from + to) / 2, 0});
-  for (const float back : {0.012f, 0.028f}) sleeve.Add(Torus(high_radius - 0.0015f, 0.003f, 28, 6).Move({0, to - back, 0}));
+  for (const float back : {0.012f, 0.028f})
+    sleeve.Add(Torus(high_radius - 0.0015f, 0.003f, 28, 6).Move({0, to - back, 0}));
   return sleeve.Material("Metal");
 }
 
@@ -134,7 +135,8 @@ Model LashComb(const Texture& lacquer) {
   Mesh comb = RoundedBox({0.125f, 0.026f, 0.014f}, 0.006f, 3).Move({0, 0.045f, 0});
   for (int tooth = -4; tooth <= 4; ++tooth) {
     const float x = 0.0135f * static_cast<float>(tooth);
-    comb.Add(Tube(Spline(Path{{x, 0.04f, 0}, {x, 0.012f, 0}, {x, -0.012f, 0.008f}}, 3), {{0, 0.0042f}, {1, 0.0024f}}, 6));
+    comb.Add(
+        Tube(Spline(Path{{x, 0.04f, 0}, {x, 0.012f, 0}, {x, -0.012f, 0.008f}}, 3), {{0, 0.0042f}, {1, 0.0024f}}, 6));
   }
   comb.Material("Comb").Add(Turned({{0.02f, 0.05f}, {0.009f, 0.08f}, {0.009f, 0.15f}, {0.02f, 0.19f}}, "Metal"));
   comb.Add(Ferrule(0.185f, 0.23f, 0.022f, 0.024f)).Add(Handle(0.228f, 0.42f, 0.023f));
@@ -147,12 +149,14 @@ Model CleansingPad(const Texture& lacquer) {
   const Image quilting(256, 256, [](Vec2 uv) {
     const Vec2 cell = glm::abs(glm::fract(Vec2(uv.x + uv.y, uv.x - uv.y) * 4.5f) - 0.5f);
     const float rim = 2 * glm::distance(uv, Vec2(0.5f));
-    const float seam = glm::max(Smooth(0.36f, 0.5f, glm::max(cell.x, cell.y)) * Smooth(0.8f, 0.76f, rim), Bell(rim, 0.8f, 0.035f));
+    const float seam =
+        glm::max(Smooth(0.36f, 0.5f, glm::max(cell.x, cell.y)) * Smooth(0.8f, 0.76f, rim), Bell(rim, 0.8f, 0.035f));
     return Mix(kWhite, Rgb(0xd4cce8), 0.8f * seam + 0.08f * Noise(uv * 90.f));
   });
   Mesh pad = Extrude(EllipseOutline(Vec2(kRadius), 40), 0.04f, 0.018f, 4).Material("Cotton");
   pad.Add(Extrude(HeartOutline(0.075f), 0.02f, 0.008f).Rotate(0, 0, 180).Move({0, 0.075f, -0.024f}).Material("Metal"));
-  pad.Add(Ferrule(0.09f, 0.17f, 0.015f, 0.025f).Move({0, 0, -0.02f})).Add(Handle(0.168f, 0.4f, 0.025f).Move({0, 0, -0.02f}));
+  pad.Add(Ferrule(0.09f, 0.17f, 0.015f, 0.025f).Move({0, 0, -0.02f}))
+      .Add(Handle(0.168f, 0.4f, 0.025f).Move({0, 0, -0.02f}));
   pad.AddShape("Pressed", [](Vec3 point) {
     const float squash = Smooth(0.1f, 0.02f, point.y);
     return point * Vec3(1 + 0.1f * squash, 1 + 0.06f * squash, 1 - 0.3f * squash);

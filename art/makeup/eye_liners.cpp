@@ -55,7 +55,8 @@ Image Draw(const Liner& liner) {
       canvas.Fill(Sliver(liner.tip, {0.56f, 0.79f}, {0.2f, 0.65f}, 0.045f), liner.accent);
       break;
     case Flourish::Under:
-      canvas.Fill(Sliver(OverLashes(0.05f), OverLashes(0.6f, -0.035f), corner + Vec2(0.07f, 0.03f), 0.065f), liner.accent);
+      canvas.Fill(Sliver(OverLashes(0.05f), OverLashes(0.6f, -0.035f), corner + Vec2(0.07f, 0.03f), 0.065f),
+                  liner.accent);
       break;
     case Flourish::Edge:
       canvas.Fill(Wing(liner.thickness + 0.1f, liner.tip + Vec2(-0.005f, 0.06f)), liner.accent);

@@ -11,7 +11,8 @@ constexpr int kLashSteps = 12;
 
 Outline LashLine(float height) {
   Outline line;
-  for (int step = 0; step <= kLashSteps; ++step) line.push_back(OverLashes(static_cast<float>(step) / kLashSteps, height));
+  for (int step = 0; step <= kLashSteps; ++step)
+    line.push_back(OverLashes(static_cast<float>(step) / kLashSteps, height));
   return line;
 }
 
@@ -40,17 +41,23 @@ Outline RoundLid() {
 }
 
 Outline WingedLid() {
-  return LidArea({{0.86f, 0.53f}, {0.95f, 0.72f}, {0.9f, 0.79f}, {0.68f, 0.84f}, {0.44f, 0.84f}, {0.23f, 0.73f}, {0.12f, 0.52f}});
+  return LidArea(
+      {{0.86f, 0.53f}, {0.95f, 0.72f}, {0.9f, 0.79f}, {0.68f, 0.84f}, {0.44f, 0.84f}, {0.23f, 0.73f}, {0.12f, 0.52f}});
 }
 
 Outline CatLid() {
-  return LidArea({{0.85f, 0.55f}, {0.93f, 0.75f}, {0.925f, 0.755f}, {0.7f, 0.78f}, {0.45f, 0.79f}, {0.25f, 0.69f}, {0.15f, 0.5f}});
+  return LidArea(
+      {{0.85f, 0.55f}, {0.93f, 0.75f}, {0.925f, 0.755f}, {0.7f, 0.78f}, {0.45f, 0.79f}, {0.25f, 0.69f}, {0.15f, 0.5f}});
 }
 
 Outline UnderEye(float depth) {
   const auto below = [depth](float along, float share) { return OverLashes(along, -depth * share); };
-  return Closed(LashLine(0.004f),
-                {{0.8f, 0.56f}, {0.87f, 0.58f}, below(1, 0.7f) + Vec2(0.05f, 0), below(0.75f, 1.1f), below(0.45f, 1), below(0.15f, 0.7f)});
+  return Closed(LashLine(0.004f), {{0.8f, 0.56f},
+                                   {0.87f, 0.58f},
+                                   below(1, 0.7f) + Vec2(0.05f, 0),
+                                   below(0.75f, 1.1f),
+                                   below(0.45f, 1),
+                                   below(0.15f, 0.7f)});
 }
 
 Color Shade(const std::vector<Color>& colors, float share) {

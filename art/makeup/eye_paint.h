@@ -31,7 +31,8 @@ Color Shade(const std::vector<Color>& colors, float share);
 /// From the nose (0) to the temple (1).
 inline float Outwards(Vec2 uv) { return (uv.x - 0.15f) / 0.72f; }
 
-/// Powder on an area, in colours from the nose to the temple: crisp at the lashes, and blended over `softness` elsewhere.
+/// Powder on an area, in colours from the nose to the temple: crisp at the lashes, and blended over `softness`
+/// elsewhere.
 Image Powder(const Outline& area, const std::vector<Color>& colors, float opacity, float softness);
 /// Scatters glints over what is painted, about `density` of it.
 Image& Glitter(Image& design, Color color, float density);

@@ -29,7 +29,9 @@ constexpr Vec2 kStencilCenter{0.54f, 0.47f};
 constexpr Vec2 kStencilRadii{0.445f, 0.42f};
 
 /// 1 on the edge of a square with very round corners.
-float Squircle(Vec2 point) { return glm::pow(glm::pow(glm::abs(point.x), 5.f) + glm::pow(glm::abs(point.y), 5.f), 0.2f); }
+float Squircle(Vec2 point) {
+  return glm::pow(glm::pow(glm::abs(point.x), 5.f) + glm::pow(glm::abs(point.y), 5.f), 0.2f);
+}
 
 Model Stencil() {
   const Image print(512, 512, [](Vec2 uv) {
@@ -50,8 +52,9 @@ Model Stencil() {
 /// The point of a pad, from the nose to the temple in x and from its lower edge to its upper in y.
 Vec2 PadPoint(Side side, Vec2 grid) {
   const float across = -glm::cos(kPi * grid.x);
-  const Vec2 root = glm::mix(OverLashes(0) - Vec2(0.035f, -0.02f), OverLashes(1) + Vec2(0.06f, 0.05f), (across + 1) / 2) -
-                    Vec2(0, 0.14f * Arch(across, 0.9f));
+  const Vec2 root =
+      glm::mix(OverLashes(0) - Vec2(0.035f, -0.02f), OverLashes(1) + Vec2(0.06f, 0.05f), (across + 1) / 2) -
+      Vec2(0, 0.14f * Arch(across, 0.9f));
   const float height = side == Side::Upper ? 0.37f * grid.y : -0.22f * (1 - grid.y);
   return root + Vec2(0, height * Arch(across, 0.45f));
 }
@@ -60,7 +63,8 @@ Mesh Pad(Side side) {
   const float dome = side == Side::Upper ? 0.04f : 0.012f;
   return OnEye(28, 12, [=](Vec2 grid) {
     grid.y = Smooth(0, 1, grid.y);
-    return Vec3(PadPoint(side, grid), 0.01f + dome * Arch(2 * grid.y - 1, 0.4f) * glm::sqrt(glm::abs(glm::sin(kPi * grid.x))));
+    return Vec3(PadPoint(side, grid),
+                0.01f + dome * Arch(2 * grid.y - 1, 0.4f) * glm::sqrt(glm::abs(glm::sin(kPi * grid.x))));
   });
 }
 
@@ -68,7 +72,8 @@ Contour PadArea(Side side, float margin) {
   Outline edge;
   for (int step = 0; step < 48; ++step) {
     const float share = static_cast<float>(step < 24 ? step : 47 - step) / 23;
-    edge.push_back(PadPoint(side, {glm::mix(1.4f * margin, 1 - 1.4f * margin, share), step < 24 ? margin : 1 - margin}));
+    edge.push_back(
+        PadPoint(side, {glm::mix(1.4f * margin, 1 - 1.4f * margin, share), step < 24 ? margin : 1 - margin}));
   }
   return Contour::Polygon(edge);
 }
@@ -95,7 +100,9 @@ Image GlueTarget() {
 
 Image GlueBlob() {
   Canvas blob(64, 64);
-  return blob.Fill(Contour::Blob({{0.1f, 0.5f}, {0.25f, 0.85f}, {0.6f, 0.92f}, {0.92f, 0.62f}, {0.8f, 0.2f}, {0.38f, 0.08f}}), kWhite)
+  return blob
+      .Fill(Contour::Blob({{0.1f, 0.5f}, {0.25f, 0.85f}, {0.6f, 0.92f}, {0.92f, 0.62f}, {0.8f, 0.2f}, {0.38f, 0.08f}}),
+            kWhite)
       .ToImage()
       .Blurred(1.5f);
 }
@@ -116,7 +123,8 @@ Mesh LongLashes(const Skull& skull, const LashPose& pose) {
     const int layer = i / kPerLayer;
     const float along = LayerMiddle(layer) + 0.03f * static_cast<float>(i % kPerLayer - kPerLayer / 2);
     const float fan = 2 * along - 0.7f;
-    Vec3 out = glm::mix(Vec3(0.07f * fan, 0.062f - 0.045f * along * along, 0.05f), Vec3(0.035f * fan, -0.085f, 0.07f), pose.face.blink);
+    Vec3 out = glm::mix(Vec3(0.07f * fan, 0.062f - 0.045f * along * along, 0.05f), Vec3(0.035f * fan, -0.085f, 0.07f),
+                        pose.face.blink);
     Vec3 curl = glm::mix(Vec3(-0.005f, 0.05f, 0), Vec3(0.035f * fan, 0.025f, 0.02f), pose.face.blink);
     if (layer == pose.straight) out = {0.035f * fan, -0.125f, 0.05f}, curl = {0, 0, -0.01f};
     if (layer == pose.lifted) out = {0.02f * fan, 0.09f, 0.2f}, curl = {0.03f * fan, 0.1f, -0.1f};

@@ -34,18 +34,32 @@ Image Wash(const Shadow& shadow) {
 
 /// A V that lies on its side in the outer corner, and goes on under the eye.
 Image Depth(const Shadow& shadow) {
-  const Outline corner = Spline(Outline{{0.5f, 0.29f}, {0.74f, 0.41f}, {0.86f, 0.55f}, {0.91f, 0.73f}, {0.72f, 0.77f},
-                                        {0.47f, 0.78f}, {0.36f, 0.72f}, {0.52f, 0.65f}, {0.57f, 0.5f}},
+  const Outline corner = Spline(Outline{{0.5f, 0.29f},
+                                        {0.74f, 0.41f},
+                                        {0.86f, 0.55f},
+                                        {0.91f, 0.73f},
+                                        {0.72f, 0.77f},
+                                        {0.47f, 0.78f},
+                                        {0.36f, 0.72f},
+                                        {0.52f, 0.65f},
+                                        {0.57f, 0.5f}},
                                 4, true);
   const Color deep = Rgb(shadow.depth);
-  return Powder(UnderEye(0.12f), {Lighter(Rgb(shadow.under), 0.3f), Rgb(shadow.under), Rgb(shadow.under), deep}, 0.85f, 0.09f)
+  return Powder(UnderEye(0.12f), {Lighter(Rgb(shadow.under), 0.3f), Rgb(shadow.under), Rgb(shadow.under), deep}, 0.85f,
+                0.09f)
       .Overlay(Powder(corner, {deep}, 0.8f, 0.11f));
 }
 
 /// Shimmer from the inner corner over the middle of the lid.
 Image Light(const Shadow& shadow) {
-  const Outline inner = Spline(Outline{{0.1f, 0.38f}, {0.2f, 0.32f}, {0.4f, 0.3f}, {0.56f, 0.38f}, {0.58f, 0.58f},
-                                       {0.44f, 0.71f}, {0.26f, 0.65f}, {0.13f, 0.52f}},
+  const Outline inner = Spline(Outline{{0.1f, 0.38f},
+                                       {0.2f, 0.32f},
+                                       {0.4f, 0.3f},
+                                       {0.56f, 0.38f},
+                                       {0.58f, 0.58f},
+                                       {0.44f, 0.71f},
+                                       {0.26f, 0.65f},
+                                       {0.13f, 0.52f}},
                                4, true);
   Image light = Powder(inner, {Rgb(shadow.light)}, 0.6f, 0.14f);
   return Glitter(light, Lighter(Rgb(shadow.light), 0.75f), 0.25f + shadow.glitter);
@@ -76,7 +90,8 @@ Image Smear(int seed, Vec2 rub, int drips) {
     for (int drip = 0; drip < drips; ++drip) {
       const float x = 0.36f + 0.15f * static_cast<float>(drip) + dice.Between(-0.03f, 0.03f);
       const float wobble = 0.012f * Noise(Vec2(x * 9, uv.y * 9), seed);
-      const float away = sdf::Limb({uv.x + wobble, uv.y, 0}, {x, 0.3f, 0}, {x + 0.02f, dice.Between(0.1f, 0.17f), 0}, 0.006f, 0.014f);
+      const float away =
+          sdf::Limb({uv.x + wobble, uv.y, 0}, {x, 0.3f, 0}, {x + 0.02f, dice.Between(0.1f, 0.17f), 0}, 0.006f, 0.014f);
       amount = glm::max(amount, Smooth(0.008f, -0.006f, away));
     }
     const float haze = 0.08f * Smooth(1, 0.6f, glm::length((uv - Vec2(0.51f, 0.48f)) / Vec2(0.44f, 0.43f)));

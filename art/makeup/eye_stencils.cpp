@@ -13,8 +13,11 @@ using Step = std::function<void(Canvas&)>;
 using Spot = Vec3;
 
 /// Round the outer corner, where they show whether the eye is open or shut.
-constexpr Spot kCornerSpots[] = {{0.82f, 0.66f, 0.075f}, {0.84f, 0.38f, 0.062f}, {0.73f, 0.22f, 0.055f},
-                                 {0.57f, 0.15f, 0.042f}, {0.62f, 0.74f, 0.05f}};
+constexpr Spot kCornerSpots[] = {{0.82f, 0.66f, 0.075f},
+                                 {0.84f, 0.38f, 0.062f},
+                                 {0.73f, 0.22f, 0.055f},
+                                 {0.57f, 0.15f, 0.042f},
+                                 {0.62f, 0.74f, 0.05f}};
 
 Ink Across(std::vector<Color> colors) { return Ink::Linear({0.15f, 0.45f}, {0.9f, 0.65f}, std::move(colors)); }
 
@@ -35,11 +38,23 @@ Step Scatter(Step motif) {
 
 void ButterflyWings(Canvas& canvas) {
   const Ink ink = Across({Rgb(0x70e8f0), Rgb(0x5890f8), Rgb(0xa050e8), Rgb(0xe848b8)});
-  canvas.Fill(Contour::Polygon(LidArea({{0.86f, 0.5f}, {0.9f, 0.58f}, {0.88f, 0.64f}, {0.92f, 0.73f}, {0.86f, 0.8f},
-                                        {0.66f, 0.8f}, {0.42f, 0.73f}, {0.23f, 0.56f}})),
+  canvas.Fill(Contour::Polygon(LidArea({{0.86f, 0.5f},
+                                        {0.9f, 0.58f},
+                                        {0.88f, 0.64f},
+                                        {0.92f, 0.73f},
+                                        {0.86f, 0.8f},
+                                        {0.66f, 0.8f},
+                                        {0.42f, 0.73f},
+                                        {0.23f, 0.56f}})),
               ink);
-  canvas.Fill(Contour::Blob({{0.45f, 0.26f}, {0.66f, 0.34f}, {0.8f, 0.43f}, {0.88f, 0.35f}, {0.83f, 0.27f},
-                             {0.8f, 0.17f}, {0.68f, 0.14f}, {0.56f, 0.18f}}),
+  canvas.Fill(Contour::Blob({{0.45f, 0.26f},
+                             {0.66f, 0.34f},
+                             {0.8f, 0.43f},
+                             {0.88f, 0.35f},
+                             {0.83f, 0.27f},
+                             {0.8f, 0.17f},
+                             {0.68f, 0.14f},
+                             {0.56f, 0.18f}}),
               ink);
 }
 
@@ -49,18 +64,20 @@ void ButterflyMarks(Canvas& canvas) {
     canvas.Stroke(Contour::Curve(line), kEdge, 0.062f);
     for (const Vec2& point : line) canvas.Fill(Contour::Circle(point, 0.016f), kWhite);
   };
-  border({{0.6f, 0.77f}, {0.7f, 0.785f}, {0.8f, 0.785f}, {0.88f, 0.74f}, {0.86f, 0.65f}, {0.87f, 0.57f}, {0.82f, 0.5f}});
+  border(
+      {{0.6f, 0.77f}, {0.7f, 0.785f}, {0.8f, 0.785f}, {0.88f, 0.74f}, {0.86f, 0.65f}, {0.87f, 0.57f}, {0.82f, 0.5f}});
   border({{0.85f, 0.36f}, {0.805f, 0.28f}, {0.77f, 0.19f}, {0.68f, 0.16f}, {0.59f, 0.185f}});
 }
 
 void Rainbow(Canvas& canvas) {
-  canvas.Clipped(Contour::Polygon(LidArea({{0.87f, 0.5f}, {0.92f, 0.6f}, {0.8f, 0.9f}, {0.2f, 0.9f}, {0.1f, 0.5f}})), [&] {
-    Vec2 radii(0.41f, 0.43f);
-    for (const unsigned band : {0xff5878, 0xffa040, 0xffe450, 0x58d880, 0x48b0f8, 0xa878f0}) {
-      canvas.Fill(Contour::Ellipse({0.51f, 0.39f}, radii), Rgb(band));
-      radii -= Vec2(0.048f, 0.052f);
-    }
-  });
+  canvas.Clipped(Contour::Polygon(LidArea({{0.87f, 0.5f}, {0.92f, 0.6f}, {0.8f, 0.9f}, {0.2f, 0.9f}, {0.1f, 0.5f}})),
+                 [&] {
+                   Vec2 radii(0.41f, 0.43f);
+                   for (const unsigned band : {0xff5878, 0xffa040, 0xffe450, 0x58d880, 0x48b0f8, 0xa878f0}) {
+                     canvas.Fill(Contour::Ellipse({0.51f, 0.39f}, radii), Rgb(band));
+                     radii -= Vec2(0.048f, 0.052f);
+                   }
+                 });
 }
 
 void Cloud(Canvas& canvas) {
@@ -102,13 +119,16 @@ void Scales(Canvas& canvas) {
 }
 
 void Pearl(Canvas& canvas) {
-  canvas.Fill(Contour::Circle({0, 0}, 0.62f), Ink::Radial({-0.2f, 0.22f}, 0.85f, {kWhite, Rgb(0xfff0f6), Rgb(0xb8a0dc)}));
+  canvas.Fill(Contour::Circle({0, 0}, 0.62f),
+              Ink::Radial({-0.2f, 0.22f}, 0.85f, {kWhite, Rgb(0xfff0f6), Rgb(0xb8a0dc)}));
 }
 
 void Daisy(Canvas& canvas) {
   constexpr int kPetals = 7;
   for (int petal = 0; petal < kPetals; ++petal) {
-    canvas.Placed({0, 0}, 360.f * petal / kPetals, 1, [&] { canvas.Fill(Contour::Ellipse({0, 0.65f}, {0.27f, 0.5f}), kWhite); });
+    canvas.Placed({0, 0}, 360.f * petal / kPetals, 1, [&] {
+      canvas.Fill(Contour::Ellipse({0, 0.65f}, {0.27f, 0.5f}), kWhite);
+    });
   }
   canvas.Fill(Contour::Circle({0, 0}, 0.36f), Rgb(0xffb820));
 }
@@ -117,7 +137,8 @@ void Daisy(Canvas& canvas) {
 Step Flames(float height, std::vector<Color> colors) {
   return [height, colors](Canvas& canvas) {
     const Ink ink = Ink::Linear({0.45f, 0.3f}, {0.6f, 0.35f + 0.45f * height}, colors);
-    for (const Vec3 tongue : {Vec3(0.14f, 0.27f, 0.67f), Vec3(0.36f, 0.47f, 0.82f), Vec3(0.6f, 0.72f, 0.83f), Vec3(0.83f, 0.93f, 0.74f)}) {
+    for (const Vec3 tongue :
+         {Vec3(0.14f, 0.27f, 0.67f), Vec3(0.36f, 0.47f, 0.82f), Vec3(0.6f, 0.72f, 0.83f), Vec3(0.83f, 0.93f, 0.74f)}) {
       const Vec2 left = OverLashes(tongue.x - 0.14f);
       const Vec2 right = OverLashes(tongue.x + 0.17f);
       const Vec2 rise = (Vec2(tongue.y, tongue.z) - OverLashes(tongue.x)) * height;
@@ -136,7 +157,9 @@ Step Flames(float height, std::vector<Color> colors) {
 /// The first of the premium designs is the butterfly, and the others are the third, fifth, sixth and eighth.
 std::vector<std::vector<Step>> Designs() {
   const auto upright = [](Color top, Color bottom) { return Ink::Linear({0, 1}, {0, -1}, {top, bottom}); };
-  const Step heart = [=](Canvas& canvas) { canvas.Fill(Contour::Heart({0, 0}, 1), upright(Rgb(0xff4878), Rgb(0xd01050))); };
+  const Step heart = [=](Canvas& canvas) {
+    canvas.Fill(Contour::Heart({0, 0}, 1), upright(Rgb(0xff4878), Rgb(0xd01050)));
+  };
   const Step star = [=](Canvas& canvas) {
     canvas.Fill(Contour::Star({0, 0}, 1.15f, 0.52f), upright(Rgb(0xfff090), Rgb(0xffb820)));
   };

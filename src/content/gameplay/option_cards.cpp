@@ -1,5 +1,6 @@
 #include "content/gameplay/option_cards.h"
 
+#include "content/gameplay/hud_parts.h"
 #include "content/kit/kit.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_builder.h"
@@ -59,17 +60,7 @@ void AddPremiumTrimmings(OptionCard& card, Ref<Node> body, Vec2 size) {
   frame->rim_color = palette::kGold.main;
   card.m_PremiumObjectContainer = frame;
   card.m_RvIcon = Icon(body, "Video", 40).At(anchor::kRight, -16, -14);
-  card.particleSystem = AddParticles(body, "Glitter",
-                                     {.play_on_enable = true,
-                                      .loop = true,
-                                      .rate = 4,
-                                      .box = {size, 0},
-                                      .speed = 6,
-                                      .follows_node = true,
-                                      .lifetime = {0.7f, 1.1f},
-                                      .size = {14, 24},
-                                      .grow_in = 0.4f,
-                                      .shape = ParticleShape::Sparkle});
+  card.particleSystem = AddGlitter(body, size);
   card.m_MainBgSelectionColor = Rgb(0xfff0b8);
   card.m_SelectionBgSelectionColor = palette::kGold.light;
 }
@@ -98,6 +89,20 @@ Ref<Node> BuildCard(Ref<Node> shelf, const CardLayout& layout) {
 }
 
 }  // namespace
+
+Ref<ParticleSystem> AddGlitter(Ref<Node> body, Vec2 size) {
+  return AddParticles(body, "Glitter",
+                      {.play_on_enable = true,
+                       .loop = true,
+                       .rate = 4,
+                       .box = {size, 0},
+                       .speed = 6,
+                       .follows_node = true,
+                       .lifetime = {0.7f, 1.1f},
+                       .size = {14, 24},
+                       .grow_in = 0.4f,
+                       .shape = ParticleShape::Sparkle});
+}
 
 Ref<OptionCard> CardTemplate(CardKind kind) {
   const CardLayout& layout = kLayouts[static_cast<int>(kind)];

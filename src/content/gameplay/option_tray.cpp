@@ -7,20 +7,24 @@ namespace salon {
 
 using namespace kit;
 
-Ref<ChoiceSelectionView> BuildOptionTray(Ref<Node> parent) {
-  constexpr float kHeight = 232;
+void TraySheet(Ref<Node> slider, float height) {
   // The sheet reaches below the screen, for the tray overshoots as it rises.
   constexpr float kSkirt = 80;
+  const auto sheet =
+      Shape(slider, "Sheet", {kCanvasSize.x + 8, height + kSkirt}, kWhite, 36).At(0, -kSkirt / 2).Solid();
+  sheet->gradient = {Rgb(0xffe3ee), Rgb(0xe5cffb)};
+  sheet->rim_width = 4;
+  sheet->shadow = {WithAlpha(palette::kNight, 0.25f), {0, 2}, 20};
+}
+
+Ref<ChoiceSelectionView> BuildOptionTray(Ref<Node> parent) {
+  constexpr float kHeight = 232;
   const Ref<ChoiceSelectionView> tray = Layer(parent, "OptionTray").Hidden().Root()->Add<ChoiceSelectionView>();
   const auto slider =
       Box(tray->Owner(), "Slider", {kCanvasSize.x, kHeight}).Pivot(anchor::kBottom).At(anchor::kBottom, 0, 0);
   tray->scroller = slider;
 
-  const auto sheet =
-      Shape(slider, "Sheet", {kCanvasSize.x + 8, kHeight + kSkirt}, kWhite, 36).At(0, -kSkirt / 2).Solid();
-  sheet->gradient = {Rgb(0xffe3ee), Rgb(0xe5cffb)};
-  sheet->rim_width = 4;
-  sheet->shadow = {WithAlpha(palette::kNight, 0.25f), {0, 2}, 20};
+  TraySheet(slider, kHeight);
 
   const auto cards = ScrollArea(slider, "Cards", {kCanvasSize.x, 230}, Axis::Horizontal, 14).At({0.5f, 0.44f}, 0, 0);
   // Centred, so that a few cards rest in the middle of the tray.

@@ -176,8 +176,9 @@ void MakeUpBrush::ExpandBrush(bool pressed) {
   constexpr float kSpreadSeconds = 0.3f;
   if (!m_brushMesh) return;
   m_expandBrush.Kill();
-  m_expandBrush = tween::Value(m_brushMesh, pressed ? 0 : m_pressedWeight, pressed ? m_pressedWeight : 0,
-                               kSpreadSeconds, [this](float weight) { m_brushMesh->SetBlendWeight(m_pressedBlend, weight); });
+  m_expandBrush =
+      tween::Value(m_brushMesh, pressed ? 0 : m_pressedWeight, pressed ? m_pressedWeight : 0, kSpreadSeconds,
+                   [this](float weight) { m_brushMesh->SetBlendWeight(m_pressedBlend, weight); });
 }
 
 void MakeUpBrush::WearOwnedSkin() const {
