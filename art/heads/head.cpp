@@ -211,7 +211,7 @@ Model HeadSurfaces(const HeadLook& look) {
   const auto is_front = [](const Triangle& triangle) {
     return !IsInThroat(triangle) && LayoutPlaces()[triangle[0]].z > -0.1f;
   };
-  const auto eye_uv = [](Vec3 place) { return glm::clamp(EyeUv(place), 0.f, 1.f); };
+  const auto eye_uv = [](Vec3 place) { return glm::clamp(kEyeLayout.Uv(place), 0.f, 1.f); };
   Model model({Matte(kWholeFace), Matte(kEyeArea), Matte(kLips)});
   model.Add("EyeLayout", ToBoneSpace(WithOtherHalf(SkinPatch(skin, kEyeArea, is_front, eye_uv))));
   model.Add("FaceLayout", ToBoneSpace(WithOtherHalf(SkinPatch(skin, kWholeFace, is_front, WholeFaceUv))));

@@ -25,10 +25,10 @@ Contour Wing(float thickness, Vec2 tip) {
   wing.MoveTo(OverLashes(0) - Vec2(0.015f, 0));
   for (int step = 1; step <= 12; ++step) wing.LineTo(OverLashes(static_cast<float>(step) / 12, -0.008f));
   const Vec2 corner = OverLashes(1);
-  const Vec2 waist = OverLashes(0.62f, thickness);
+  const Vec2 waist = OverLashes(0.62f, 0.85f * thickness);
   wing.CurveTo(corner + Vec2(0.07f, 0.02f), tip - Vec2(0.04f, 0.09f), tip);
-  wing.CurveTo(tip - Vec2(0.12f, 0.08f), waist + Vec2(0.14f, 0.045f), waist);
-  wing.CurveTo(waist - Vec2(0.14f, 0.045f), OverLashes(0.15f, thickness * 0.35f), OverLashes(0) - Vec2(0.015f, 0));
+  wing.CurveTo(tip - Vec2(0.13f, 0.1f), waist + Vec2(0.12f, 0.035f), waist);
+  wing.CurveTo(waist - Vec2(0.15f, 0.05f), OverLashes(0.18f, thickness * 0.3f), OverLashes(0) - Vec2(0.015f, 0));
   return wing.Close();
 }
 
@@ -84,8 +84,8 @@ Image Draw(const Liner& liner) {
 std::vector<Liner> Liners() {
   using enum Flourish;
   const std::vector ink{Rgb(0x1c1220), Rgb(0x1c1220)};
-  constexpr Vec2 kFlick{0.89f, 0.62f};
-  constexpr Vec2 kLong{0.925f, 0.69f};
+  constexpr Vec2 kFlick{0.925f, 0.61f};
+  constexpr Vec2 kLong{0.945f, 0.67f};
   return {
       {ink, 0.17f, kLong},
       {{Rgb(0x30c8f0), Rgb(0x1c40c8)}, 0.2f, kLong},

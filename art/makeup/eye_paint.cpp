@@ -95,7 +95,8 @@ Image& Tidy(Image& design) {
 Image GuideLine(const Image& design) {
   Image area = design;
   area.Change([](Vec2, Color color) { return WithAlpha(kWhite, Smooth(0, 0.12f, color.a)); });
-  return area.Blurred(2.5f).Change([](Vec2, Color color) { return WithAlpha(kWhite, Bell(color.a, 0.4f, 0.2f)); });
+  return area.Blurred(2.5f).Change(
+      [](Vec2, Color color) { return WithAlpha(kWhite, glm::min(1.4f * Bell(color.a, 0.4f, 0.2f), 1.f)); });
 }
 
 Image EyeCard(const Image& design) {

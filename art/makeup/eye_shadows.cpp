@@ -45,7 +45,7 @@ Image Depth(const Shadow& shadow) {
                                         {0.57f, 0.5f}},
                                 4, true);
   const Color deep = Rgb(shadow.depth);
-  return Powder(UnderEye(0.12f), {Lighter(Rgb(shadow.under), 0.3f), Rgb(shadow.under), Rgb(shadow.under), deep}, 0.85f,
+  return Powder(UnderEye(0.085f), {Lighter(Rgb(shadow.under), 0.3f), Rgb(shadow.under), Rgb(shadow.under), deep}, 0.85f,
                 0.09f)
       .Overlay(Powder(corner, {deep}, 0.8f, 0.11f));
 }
@@ -99,6 +99,11 @@ Image Smear(int seed, Vec2 rub, int drips) {
   });
 }
 
+/// A plain oval round any smear.
+Image SmearArea(const Image&) {
+  return Canvas(kDesignSide, kDesignSide).Fill(Contour::Ellipse({0.52f, 0.48f}, {0.41f, 0.37f}), kWhite).ToImage();
+}
+
 // clang-format off
 const std::vector<Shadow> kShadows = {
     {WingedLid, {0xffc2dc, 0xff6fb0, 0xc04ad8}, 0x7a2a9c, 0xffe2f0, 0xf06ab0, 0.15f},    // Orchid
@@ -136,12 +141,13 @@ void AddWhole(Workshop& workshop, const std::string& folder, const std::vector<S
   }
 }
 
-void AddLayers(Workshop& workshop, const std::string& folder, std::function<std::vector<Image>()> paint) {
-  workshop.Add(folder, [folder, paint](Output& output) {
+void AddLayers(Workshop& workshop, const std::string& folder, std::function<std::vector<Image>()> paint,
+               Image (*outlined)(const Image&)) {
+  workshop.Add(folder, [folder, paint, outlined](Output& output) {
     int number = 0;
     for (const Image& layer : paint()) {
       output.Save(fmt::format("{}/{}", folder, ++number), layer);
-      output.Save(fmt::format("{}/Guides/{}", folder, number), GuideLine(layer));
+      output.Save(fmt::format("{}/Guides/{}", folder, number), GuideLine(outlined(layer)));
     }
   });
 }
@@ -152,15 +158,33 @@ void AddEyeShadows(Workshop& workshop) {
   AddWhole(workshop, "Shadows", kShadows);
   AddWhole(workshop, "VipShadows", kVipShadows);
   for (size_t i = 0; i < kLayeredShadows.size(); ++i) {
-    AddLayers(workshop, fmt::format("MakeUp/Layered/{:02}", i + 1), [i] {
-      std::vector<Image> layers{Wash(kLayeredShadows[i]), Depth(kLayeredShadows[i]), Light(kLayeredShadows[i])};
-      for (Image& layer : layers) Tidy(layer);
-      return layers;
-    });
+    AddLayers(
+        workshop, fmt::format("MakeUp/Layered/{:02}", i + 1),
+        [i] {
+          std::vector<Image> layers{Wash(kLayeredShadows[i]), Depth(kLayeredShadows[i]), Light(kLayeredShadows[i])};
+          for (Image& layer : layers) Tidy(layer);
+          return layers;
+        },
+        [](const Image& layer) { return layer; });
   }
-  AddLayers(workshop, "MakeUp/Smears/01", [] { return std::vector{Smear(1, {0.94f, 0.34f}, 0)}; });
-  AddLayers(workshop, "MakeUp/Smears/02", [] { return std::vector{Smear(2, {0.2f, -0.98f}, 3)}; });
-  AddLayers(workshop, "MakeUp/Smears/03", [] { return std::vector{Smear(3, {0.87f, -0.5f}, 2)}; });
+  AddLayers(
+      workshop, "MakeUp/Smears/01",
+      [] {
+        return std::vector{Smear(1, {0.94f, 0.34f}, 0)};
+      },
+      SmearArea);
+  AddLayers(
+      workshop, "MakeUp/Smears/02",
+      [] {
+        return std::vector{Smear(2, {0.2f, -0.98f}, 3)};
+      },
+      SmearArea);
+  AddLayers(
+      workshop, "MakeUp/Smears/03",
+      [] {
+        return std::vector{Smear(3, {0.87f, -0.5f}, 2)};
+      },
+      SmearArea);
 }
 
 }  // namespace art

@@ -1,7 +1,7 @@
 #include "content/tools/all_tools.h"
 
-#include "content/tools/nails/nail_content.h"
 #include "content/tools/cosmetics/cosmetic_tools.h"
+#include "content/tools/nails/nail_content.h"
 #include "content/tools/spa/spa_tools.h"
 #include "content/tools/tool_builder.h"
 

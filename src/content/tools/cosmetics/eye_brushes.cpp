@@ -14,7 +14,7 @@
 namespace salon {
 namespace {
 
-constexpr ToolView kLayerView{.focus = kPresentedEye, .size = 0.8f, .held_size = 0.75f};
+constexpr ToolView kLayerView{.focus = kPresentedEye, .size = 0.86f, .held_size = 0.8f};
 constexpr float kFineLag = 0.01f;
 
 std::vector<EyeMakeupSplittedData> LoadLayeredDesigns(std::string_view root) {
@@ -45,7 +45,7 @@ Ref<Node> AddWingGlint(Ref<Node> parent, Vec3 place) {
 
 void BuildEyeMakeUp(const ToolScene& scene) {
   // She moves less far aside for this step.
-  const ToolView view{.focus = kPresentedEye + kRight * 0.07f, .size = 0.9f, .held_size = 0.8f};
+  const ToolView view{.focus = kPresentedEye + kRight * 0.09f, .size = 0.9f, .held_size = 0.8f};
   const Step step = AddStep(scene, ToolType::Tool1_EyeMakeup, "EyeMakeUp", view);
   const Ref<EyeMakeUp> tool = step.AddTool<EyeMakeUp>("ShadowBrush", BrushPlaces(view));
   // Faint stamps lie so close together that they add up to a stroke with soft sides.
@@ -64,7 +64,7 @@ void BuildEyeMakeUp(const ToolScene& scene) {
 }
 
 void BuildEyeLiner(const ToolScene& scene) {
-  const ToolView view{.focus = kPresentedEye + Vec3{0.04f, -0.05f, 0}, .size = 0.76f, .held_size = 0.72f};
+  const ToolView view{.focus = kPresentedEye + Vec3{0.02f, -0.07f, 0}, .size = 0.8f, .held_size = 0.76f};
   const Step step = AddStep<EyeLinerProcedure>(scene, ToolType::Tool2_EyeLiner, "EyeLiner", view);
   ToolPlaces places = BrushPlaces(view);
   places.start.y += 0.12f;
@@ -73,7 +73,7 @@ void BuildEyeLiner(const ToolScene& scene) {
   FitBrush(scene, *tool, {.stamp = {.size = 0.09f}, .lag = kFineLag});
   AddHeldModel(tool->m_brushModel, "LinerPen");
   AddHandleSkins(scene, *tool, "Eyeliner", "LinerPen");
-  tool->masksPerSide = {AddWingGlint(tool->Owner(), kPresentedEye + Vec3{0.34f, 0.14f, 0}),
+  tool->masksPerSide = {AddWingGlint(tool->Owner(), kPresentedEye + Vec3{0.33f, 0.12f, 0}),
                         AddWingGlint(tool->Owner(), kPresentedEye + Vec3{-1.2f, 0.14f, 0})};
 
   tool->m_HeadOverlayMaterial = OverlayMaterial("LinerGhost", "liner_ghost");
@@ -101,7 +101,7 @@ void BuildLayeredEyeMakeUp(const ToolScene& scene) {
 void BuildMakeUpRemover(const ToolScene& scene) {
   const Step step = AddStep(scene, ToolType::Tool17_EyeMakeupRemovar, "EyeMakeUpRemover", kLayerView);
   const Ref<EyeMakeupRemover> tool = step.AddTool<EyeMakeupRemover>("CleansingPad", BrushPlaces(kLayerView));
-  FitBrush(scene, *tool, {.stamp = {.color = kBlack, .size = 0.2f}, .clear = kWhite});
+  FitBrush(scene, *tool, {.stamp = {.color = kBlack, .size = 0.18f}, .clear = kWhite});
   const Ref<Node> pad = AddHeldModel(tool->m_brushModel, "CleansingPad", {-15, 0, 0}, LayeredMakeUp::kDefaultScale);
   UseBristlesOf(*tool, pad);
   tool->_tipMaterial = tool->m_brushMesh->FindMaterial("Cotton");

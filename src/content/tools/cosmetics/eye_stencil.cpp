@@ -55,7 +55,7 @@ Ref<StencilSelectionView> BuildStrip(Ref<Node> panel) {
 
 void BuildEyeStencil(const ToolScene& scene) {
   // She turns further once a stencil is picked, which takes her eye to the left.
-  const ToolView view{.focus = kPresentedEye + Vec3{-0.46f, -0.04f, 0}, .size = 0.88f, .held_size = 0.82f};
+  const ToolView view{.focus = kPresentedEye + Vec3{-0.41f, -0.06f, 0}, .size = 0.92f, .held_size = 0.84f};
   const Step step = AddStep(scene, ToolType::Tool16_EyeStencil, "EyeMakeUpStencil", view);
   const Ref<EyeMakeupStencil> tool = step.AddTool<EyeMakeupStencil>("StencilBrush", BrushPlaces(view));
   FitBrush(scene, *tool, {.stamp = {.color = WithAlpha(kWhite, 0.7f), .size = 0.18f}});

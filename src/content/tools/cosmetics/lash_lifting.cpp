@@ -43,13 +43,13 @@ void AddLashes(CharacterControls& customer, EyelashLifting& tool) {
 }  // namespace
 
 void BuildLashLifting(const ToolScene& scene) {
-  const ToolView view{.focus = kPresentedEye - kUp * 0.06f, .size = 0.8f, .held_size = 0.75f};
+  const ToolView view{.focus = kPresentedEye - Vec3{0.06f, 0.06f, 0}, .size = 0.8f, .held_size = 0.75f};
   const Step step = AddStep(scene, ToolType::Tool18_EyelashLifting, "EyelashLifting", view);
   const Ref<EyelashLifting> tool = step.AddTool<EyelashLifting>("LashLift", BrushPlaces(view));
   FitBrush(scene, *tool, {.stamp = {.size = 0.16f}});
   tool->m_Stroke.style.tag = tags::kSiliconPad;
   tool->m_MakeUpMaterial = LoadModel(kPadsModel)->MaterialNamed("Pad");
-  tool->m_MakeUpMaterial->SetSurface("layered").SetColor("_FinalColour", Rgb(0x9cecf5, 0.72f));
+  tool->m_MakeUpMaterial->SetSurface("layered").SetColor("_FinalColour", Rgb(0xb4ffff, 0.88f));
   tool->m_DefaultUVTexture = LoadTexture("MakeUp/GlueTarget");
   tool->m_paintBlob = Sprite::Create(LoadTexture("MakeUp/GlueBlob"), 64);
 
