@@ -21,12 +21,14 @@ void AddAdvertisementMoves(Moves& moves);
 void AddCosmeticsMoves(Moves& moves);
 void AddHubMoves(Moves& moves);
 void AddLevelEndMoves(Moves& moves);
+void AddMetaMoves(Moves& moves);
 void AddNailMoves(Moves& moves);
 void AddSpaMoves(Moves& moves);
 
 Moves AllMoves() {
   Moves moves;
   AddAdvertisementMoves(moves);
+  AddMetaMoves(moves);
   AddLevelEndMoves(moves);
   AddHubMoves(moves);
   AddNailMoves(moves);

@@ -5,6 +5,7 @@
 #include "content/gameplay/gameplay_content.h"
 #include "content/hub/hub.h"
 #include "content/level_end/level_end.h"
+#include "content/meta/meta_content.h"
 #include "content/salon/salon_content.h"
 #include "content/splash/splash_scene.h"
 #include "content/tools/all_tools.h"
@@ -51,6 +52,7 @@ void BuildGameplayScene(Ref<Node> root) {
   BuildHub(scene);
   BuildLevelEndScreens(scene);
   BuildSalon(scene);
+  BuildMeta(scene);
   BuildReloadCover(scene);
 }
 

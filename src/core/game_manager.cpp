@@ -74,10 +74,8 @@ void GameManager::RegisterListeners() {
   answer(m_LevelEnd->OnDoneButtonClickEvent, &GameManager::OnLevelEndDoneButtonClicked);
   answer(m_DayCompletedView->OnCollectButtonClickEvent, &GameManager::CollectCoins);
   answer(m_DayCompletedView->OnAdsButtonClickEvent, &GameManager::ShowRewardedAds);
-  if (m_GiftPackView) {
-    answer(m_GiftPackView->OnCloseButtonClickEvent, &GameManager::OnCloseGiftPackView);
-    answer(m_GiftPackView->OnGetSkinButtonClickEvent, &GameManager::ShowRewardedAdOnSkin);
-  }
+  answer(m_GiftPackView->OnCloseButtonClickEvent, &GameManager::OnCloseGiftPackView);
+  answer(m_GiftPackView->OnGetSkinButtonClickEvent, &GameManager::ShowRewardedAdOnSkin);
 }
 
 void GameManager::LoadGame() {

@@ -126,7 +126,6 @@ void GameManager::ClaimGiftCash() {
 void GameManager::CloseGiftPack() {
   m_GiftPackView->Hide();
   m_GiftPackView->ResetView();
-  giftsAvailable = kGiftBoxes;
   HapticsController.HeavyHapticImpact();
   checkGiftScreen = false;
 }

@@ -93,7 +93,7 @@ int GameManager::FindGiftLevel() const {
   const int first = m_GameData->m_LevelNumber;
   const int reach = LocateDay(GameDataController::StoredLevelNumber()).length;
   for (int level = first; level < first + reach; ++level) {
-    if (m_GiftPackView && m_GiftPackView->IsGiftLevel(level)) return level;
+    if (m_GiftPackView->IsGiftLevel(level)) return level;
   }
   return -1;
 }
@@ -148,7 +148,7 @@ Routine GameManager::StartPostLevelEndSequence() {
     HandleToolUnlock();
     co_await Until([&] { return !checkToolUnlock; });
   }
-  if (m_GiftPackView && m_GiftPackView->ShowGiftPackScreen() && checkGiftScreen) {
+  if (m_GiftPackView->ShowGiftPackScreen() && checkGiftScreen) {
     HandleGiftPackScreen();
     co_await Until([&] { return !checkGiftScreen; });
   }

@@ -85,14 +85,7 @@ void MainMenuView::HoldBackSkipButton() {
     Refs.requestBox->SetActive(false);
     return;
   }
-  const Ref<Node> spinner = Refs.waitSpinner->Owner();
-  spinner->SetActive(true);
-  TurnForever(spinner, 360, 3);
-  vip_step_ = tween::DelayedCall(this, GameConst.Skip_Wait_Timer, [this, spinner] {
-    tween::Kill(spinner);
-    spinner->SetActive(false);
-    Refs.m_SkipVIPCustomerButton->Owner()->SetActive(true);
-  });
+  vip_step_ = WaitBeforeSkip(Refs.waitSpinner->Owner(), Refs.m_SkipVIPCustomerButton->Owner());
 }
 
 void MainMenuView::OnStartVIPCustomerButtonClicked() {

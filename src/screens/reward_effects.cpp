@@ -1,5 +1,6 @@
 #include "screens/reward_effects.h"
 
+#include "core/game_const.h"
 #include "engine/ui/widget_tweens.h"
 
 namespace salon {
@@ -17,6 +18,17 @@ Tween TurnForever(Ref<Node> node, float degrees, float seconds) {
   tween::Kill(node);
   node->SetLocalRotation(kNoRotation);
   return tween::RotateLocal(node, {0, 0, degrees}, seconds, Turn::Beyond360).Ease(Ease::Linear).Loops(kForever);
+}
+
+Tween WaitBeforeSkip(Ref<Node> spinner, Ref<Node> skip) {
+  skip->SetActive(false);
+  spinner->SetActive(true);
+  TurnForever(spinner, 360, 3);
+  return tween::DelayedCall(spinner, GameConst.Skip_Wait_Timer, [spinner, skip] {
+    tween::Kill(spinner);
+    spinner->SetActive(false);
+    skip->SetActive(true);
+  });
 }
 
 }  // namespace salon

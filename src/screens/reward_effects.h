@@ -14,4 +14,7 @@ Tween SweepShine(Ref<Widget> shine, float reach);
 /// Turns a node about its z axis for ever, in place of its other tweens. Negative degrees are clockwise.
 Tween TurnForever(Ref<Node> node, float degrees, float seconds);
 
+/// Shows a turning spinner in the place of a skip button, until the wait is over. Kill the tween to call that off.
+Tween WaitBeforeSkip(Ref<Node> spinner, Ref<Node> skip);
+
 }  // namespace salon

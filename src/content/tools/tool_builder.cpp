@@ -21,6 +21,24 @@ constexpr float kCameraMoveSeconds = 0.7f;
 /// Quick enough to arrive with the camera.
 constexpr float kZoomSpeed = 5;
 
+/// A tool as the gift screen shows it: centred, with its longest side upright and of one length for all.
+Ref<Node> AddPrize(Ref<Node> shelf, std::string_view path) {
+  constexpr float kLength = 2;
+  const Ref<Node> prize = shelf->AddChild("Prize");
+  const Ref<Node> fit = prize->AddChild("Fit");
+  const Ref<Node> model = AddModel(fit, path);
+  Bounds bounds;
+  for (const auto& renderer : model->GetAllInChildren<MeshRenderer>()) {
+    bounds.Add(renderer->WorldBounds().value_or(Bounds{}));
+  }
+  const Vec3 size = bounds.Size();
+  const float longest = std::max({size.x, size.y, size.z});
+  model->At(-bounds.Center());
+  fit->Scaled(kLength / longest);
+  if (size.y < longest) fit->Turned(size.x == longest ? Vec3{0, 0, 90} : Vec3{-90, 0, 0});
+  return prize;
+}
+
 }  // namespace
 
 ToolScene ToolScene::Under(Ref<Node> root, Ref<GameManager> game) {
@@ -106,7 +124,7 @@ void AddTextureSkins(const ToolScene& scene, AbstractTool& tool, const TextureSk
   SkinData record{.name = skins.name,
                   .toolUnlockID = tool.ToolUnlockID,
                   .material = LoadModel(skins.model)->MaterialNamed(skins.material),
-                  .modelTemplate = AddModel(scene.shelf, skins.model)};
+                  .modelTemplate = AddPrize(scene.shelf, skins.model)};
   for (int i = 0; i < skins.count; ++i) {
     record.textures.push_back(LoadTexture(fmt::format("{}{}", skins.textures, i)));
     record.sprites.push_back(LoadSprite(fmt::format("{}{}", skins.icons, i)));

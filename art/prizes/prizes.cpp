@@ -1,0 +1,7 @@
+#include "prizes/prizes.h"
+
+int main(int argc, char** argv) {
+  art::Workshop workshop;
+  art::AddGiftBoxes(workshop);
+  return workshop.Run(argc, argv);
+}
