@@ -34,7 +34,8 @@ TEST_F(Resources, MissingDamagedAndOutsideFilesAreNotLoaded) {
   ASSERT_TRUE(picture->WritePng(home / "secret.png"));
   ASSERT_TRUE(WriteFileAtomically(Folders.assets / "noise.png", "no picture"));
   ASSERT_TRUE(WriteFileAtomically(Folders.assets / "noise.glb", "no model, though long enough"));
-  for (const std::string path : {"absent", "noise", "../secret", "Icons/../../secret", (home / "secret").c_str()}) {
+  const std::filesystem::path absolute = home / "secret";
+  for (const char* path : {"absent", "noise", "../secret", "Icons/../../secret", absolute.c_str()}) {
     EXPECT_EQ(LoadTexture(path), nullptr) << path;
   }
   EXPECT_THAT(ListAssets("..", ".png"), testing::IsEmpty());

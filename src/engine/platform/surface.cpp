@@ -88,3 +88,8 @@ Surface::~Surface() {
 }
 
 }  // namespace engine
+
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver keeps a little memory when it is unloaded, by which time it has no name.
+extern "C" const char* __lsan_default_suppressions() { return "leak:<unknown module>\n"; }
+#endif
