@@ -19,6 +19,7 @@ Ref<GameManager> RunningGame() {
 // Each is defined in the file of playtest/moves/ that bears its name.
 void AddAdvertisementMoves(Moves& moves);
 void AddCosmeticsMoves(Moves& moves);
+void AddDecorMoves(Moves& moves);
 void AddHubMoves(Moves& moves);
 void AddLevelEndMoves(Moves& moves);
 void AddMetaMoves(Moves& moves);
@@ -30,6 +31,7 @@ Moves AllMoves() {
   AddAdvertisementMoves(moves);
   AddMetaMoves(moves);
   AddLevelEndMoves(moves);
+  AddDecorMoves(moves);
   AddHubMoves(moves);
   AddNailMoves(moves);
   AddCosmeticsMoves(moves);

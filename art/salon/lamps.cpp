@@ -69,6 +69,15 @@ Piece ArcLamp() {
 
 }  // namespace
 
-Looks Lamps() { return {ShadeLamp(), GlobeLamp(), PetalLamp(), ArcLamp()}; }
+Looks Lamps() {
+  Looks lamps{ShadeLamp(), GlobeLamp(), PetalLamp(), ArcLamp()};
+  for (Piece& lamp : lamps) {
+    // Whole, a lamp is too thin to be made out on a card.
+    lamp.sample = Merge({lamp.body, lamp.bright}).Deform([](Vec3 point) {
+      return Vec3(point.x, glm::max(point.y, 0.7f + 0.25f * point.y), point.z);
+    });
+  }
+  return lamps;
+}
 
 }  // namespace art::salon

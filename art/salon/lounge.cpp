@@ -102,14 +102,17 @@ Piece Pouffe() {
 
 Piece PeachBag() {
   Piece bag;
-  Shape peach = Sack().Cut(Shape::Ring({}, 0.2f, 0.004f).Rotate(Euler(0, 0, 90)).Move({0, 0.27f, 0.1f}), 0.03f);
+  Shape peach = Shape::Egg({0.06f, 0.2f, 0.03f}, {0.21f, 0.22f, 0.24f}).Symmetric();
+  peach.Add(Shape::Ball({0, 0.37f, 0.08f}, 0.05f), 0.1f)
+      .Cut(Shape::Egg({0, 0.36f, -0.2f}, {0.2f, 0.14f, 0.14f}), 0.08f);
+  peach.CutPlane({}, -kUp, 0.02f);
   bag.Add(Velvet(peach.ToMesh(1100), kWhite).Tint([](Vec3 point) {
     return Mix(Rgb(0xffcf9a), Rgb(0xff8f9c), point.y * 1.9f + point.x * 0.9f);
   }));
   for (const float heading : {-105.f, 115.f}) {
-    bag.Add(Leaf(0.2f, 0.11f, 0.45f, kLeaf).Rotate(-45, heading, heading * 0.3f).Move({0, 0.455f, 0.1f}));
+    bag.Add(Leaf(0.2f, 0.11f, 0.45f, kLeaf).Rotate(-50, heading, heading * -0.45f).Move({0, 0.43f, 0.08f}));
   }
-  return bag.Add(Chalk(Capsule({0, 0.44f, 0.11f}, {0.01f, 0.52f, 0.11f}, 0.012f, 6), Rgb(0xb9805f)));
+  return bag.Add(Chalk(Capsule({0, 0.42f, 0.08f}, {0.01f, 0.5f, 0.08f}, 0.012f, 6), Rgb(0xb9805f)));
 }
 
 Piece BunnyBag() {

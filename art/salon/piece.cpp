@@ -10,12 +10,15 @@ namespace {
 
 const std::vector<Material>& Finishes() {
   const auto glow = [](Vec2 uv) { return WithAlpha(kWhite, glm::pow(Smooth(0.5f, 0, glm::length(uv - 0.5f)), 2.f)); };
+  // A glow of its own keeps flat brass from mirroring only the dark behind the camera.
+  Material brass = Metal("Brass", Rgb(0xe8bc62));
+  brass.emissive = Rgb(0x48341a);
   static const std::vector<Material> finishes{
       Matte("Chalk"),
       Plastic("Lacquer"),
       Cloth("Velvet"),
       Matte("Thin").TwoSided(),
-      Gold("Brass"),
+      brass,
       Unlit("Unshaded"),
       Unlit("Halo").Textured({"Salon/Glow", Image(64, 64, glow)}, Alpha::Blend)};
   return finishes;
@@ -101,7 +104,7 @@ Node& Install(Model& model, const std::string& name, Piece piece, Vec3 place, Mo
   }
   if (piece.body.VertexCount() > 0) {
     const Mesh floor = mount == Mount::Floor ? Lying(Sheet(Vec2(4)), kFloorLevel) : Mesh{};
-    BakeOcclusion(piece.body, {.reach = 0.16f, .strength = 0.26f, .rays = 16, .surroundings = floor});
+    BakeOcclusion(piece.body, {.reach = 0.16f, .strength = 0.2f, .rays = 16, .surroundings = floor});
     if (mount != Mount::Free) AddShadow(piece, name, mount);
   }
   const Mesh whole = Merge({piece.body, piece.bright});

@@ -21,7 +21,7 @@ Color Candy(int index) {
 }
 
 Mesh PolishBottle(Color color) {
-  Mesh bottle = Lacquer(Lathe({{0.019f, 0}, {0.025f, 0.014f}, {0.023f, 0.038f}, {0.009f, 0.05f}}, 8), color);
+  Mesh bottle = Lacquer(Lathe({{0.024f, 0}, {0.027f, 0.03f}, {0.02f, 0.048f}, {0.009f, 0.054f}}, 8), color);
   return bottle.Add(Lacquer(Lathe({{0.012f, 0.047f}, {0.009f, 0.092f}, {0, 0.094f}}, 6), kCream));
 }
 

@@ -18,7 +18,7 @@ constexpr Decor kDecor[] = {
     {"Vanity", Vanities, kVanityPlace, Mount::Floor},
     {"FlowerPot", FlowerPots, {0.88f, 0, 1.72f}, Mount::Floor},
     {"Lamp", Lamps, {-0.8f, 0, 1.45f}, Mount::Floor},
-    {"SideTable", SideTables, {-1.8f, 0, 0.8f}, Mount::Floor},
+    {"SideTable", SideTables, {-1.95f, 0, 0.8f}, Mount::Floor},
     {"Mirror", Mirrors, {0, 1.3f, kBackWall}, Mount::Wall},
     {"Portraits", Portraits, {0.9f, 1.45f, kBackWall}, Mount::Wall},
     {"Curtain", Curtains, kWindowPlace + Vec3(0, 1.5f, 0), Mount::Wall},
@@ -57,10 +57,20 @@ void SaveWallPatterns(Output& output) {
   for (const Image& pattern : WallPatterns()) output.Save("Salon/Patterns/" + std::to_string(index++), pattern);
 }
 
+/// What the pieces are shown against on their cards.
+void SaveCardBackgrounds(Output& output) {
+  int index = 0;
+  for (const Color tint : {kMint, kLilac, kButter}) {
+    output.Save("Salon/Cards/" + std::to_string(index++), Image(32, 32, [tint](Vec2 uv) {
+                  return Lighter(tint, 0.75f * Smooth(0.75f, 0, glm::length(uv - 0.5f)));
+                }));
+  }
+}
+
 /// Lies under a figure's feet, and goes with her.
 Model FootShadow() {
   Piece piece;
-  return ModelOf(piece.AddBright(Lying(Halo({}, 0.36f, WithAlpha(kShade, 0.5f)), 0.005f)), {}, Mount::Free);
+  return ModelOf(piece.AddBright(Lying(Halo({}, 0.34f, WithAlpha(kShade, 0.62f)), 0.005f)), {}, Mount::Free);
 }
 
 }  // namespace
@@ -74,6 +84,7 @@ int main(int argc, char** argv) {
   for (const Decor& decor : kDecor) {
     workshop.Add(decor.name, [&decor](art::Output& output) { SaveLooks(output, decor); });
   }
+  workshop.Add("the card backgrounds", SaveCardBackgrounds);
   workshop.Add("the wall patterns", SaveWallPatterns);
   workshop.Add("Models/Salon/FootShadow", FootShadow);
   return workshop.Run(argc, argv);

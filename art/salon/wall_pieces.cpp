@@ -67,7 +67,7 @@ Piece StarletMirror() {
 
 // A curtain's origin is at the height of the window's middle.
 constexpr float kRodHeight = 0.84f;
-constexpr float kHemHeight = -0.85f;
+constexpr float kHemHeight = -1.05f;
 constexpr float kTieHeight = -0.3f;
 constexpr float kOuterEdge = 0.63f;
 
@@ -79,7 +79,7 @@ Mesh Drape(float top, float waist) {
                    {kRodHeight, top}};
   Mesh drape = Surface(24, 12, [&](Vec2 uv) {
     const float y = glm::mix(kHemHeight, kRodHeight, uv.y);
-    return Vec3(kOuterEdge - uv.x * width(y), y, -0.1f - 0.022f * glm::sin(uv.x * 8 * kPi));
+    return Vec3(kOuterEdge - uv.x * width(y), y, -0.1f - 0.05f * width(y) * glm::sin(uv.x * 8 * kPi));
   });
   return FitUvs(drape, {0, 0}, {1.6f, 7});
 }
@@ -107,7 +107,7 @@ Mesh Valance(int swags, float drop) {
 
 Piece PlainCurtains() {
   Piece curtains;
-  return curtains.Add(Velvet(Drape(0.2f, 0.16f).AddMirrored(), Rgb(0xffdce8))).Add(Lacquer(Rod(), kWhite));
+  return curtains.Add(Velvet(Drape(0.22f, 0.17f).AddMirrored(), Rgb(0xffc4dc))).Add(Lacquer(Rod(), kWhite));
 }
 
 Piece LinenCurtains() {

@@ -16,6 +16,8 @@
 #include "gameplay/camera/camera_controller.h"
 #include "gameplay/gameplay_controller.h"
 #include "gameplay/salon/zone_controller.h"
+#include "meta/decor/saloon_view.h"
+#include "meta/decor/upgrades_manager.h"
 #include "screens/level_end_view.h"
 #include "screens/levels_menu.h"
 #include "screens/main_menu_view.h"
@@ -72,7 +74,13 @@ bool GameManager::CheckEnoughCash(int price) {
   return false;
 }
 
-void GameManager::ShowSaloonDecor() { HapticsController.LowHapticImpact(); }
+void GameManager::ShowSaloonDecor() {
+  const Ref<UpgradesManager> catalogue = UpgradesManager::instance();
+  if (catalogue && !catalogue->IsReady()) return;
+  catalogue ? catalogue->ShowUpgradesMenu() : m_SaloonView->Display();
+  HapticsController.LowHapticImpact();
+  m_MainMenuView->Hide();
+}
 
 void GameManager::OnHideSaloonDecor() {
   tween::DelayedCall(this, 1.5f, [this] { m_MainMenuView->DisplayUI(); });

@@ -12,6 +12,8 @@
 #include "foundation/haptics_controller.h"
 #include "foundation/sounds_controller.h"
 #include "gameplay/camera/camera_controller.h"
+#include "meta/decor/saloon_view.h"
+#include "meta/decor/upgrades_manager.h"
 #include "meta/gift_pack_view.h"
 #include "screens/day_completed_view.h"
 #include "screens/main_menu_view.h"
@@ -71,8 +73,15 @@ void GameManager::AddRewardCash() {
 
 void GameManager::HideDayCompleteScreenAndContinue() {
   m_DayCompletedView->Hide();
-  m_MainMenuView->Display();
-  m_MainMenuView->ShowTextMessage("NO UPGRADES AVAILABLE...");
+  const Ref<UpgradesManager> catalogue = UpgradesManager::instance();
+  if (!catalogue) {
+    m_SaloonView->Display();
+  } else if (catalogue->isUpgradesAvailable()) {
+    tween::DelayedCall(catalogue, 0.5f, [catalogue] { catalogue->ShowUpgradesMenu(); }).Unscaled();
+  } else {
+    m_MainMenuView->Display();
+    m_MainMenuView->ShowTextMessage("NO UPGRADES AVAILABLE...");
+  }
   SoundsController::OnGameStart();
   AdsManager::Instance()->HideCrossPromo();
 }

@@ -22,13 +22,14 @@ class BesideHerHead : public Component {
   Ref<Widget> cloud;
 
   void OnLateUpdate() override {
-    constexpr Vec3 kByHerEar{1.5f, 0.5f, 0};
+    /// High enough to clear the head of whoever waits on the sofa.
+    constexpr Vec3 kByHerHair{1.4f, 1.9f, 0};
     constexpr float kMargin = 8;
     /// The hub's row of days begins above this.
-    constexpr float kHighest = 160;
+    constexpr float kHighest = 175;
     const Ref<CameraController> cameras = GameManager::Instance()->cameraController;
     if (!cameras || !GameConst.CurrentCharacter) return;
-    const Vec3 beside = GameConst.CurrentCharacter->HeadBone->Position() + kByHerEar;
+    const Vec3 beside = GameConst.CurrentCharacter->HeadBone->Position() + kByHerHair;
     const Vec2 tail = (Vec2{cameras->m_SalonCamera->WorldToViewportPoint(beside)} - 0.5f) * kCanvasSize;
     const float rightmost = kCanvasSize.x / 2 - kMargin - (cloud->Size().x + kTailLength) * kBubbleScale;
     Owner()->Parent()->SetLocalPosition({std::min(tail.x, rightmost), std::min(tail.y, kHighest), 0});

@@ -3,6 +3,7 @@
 #include "content/character/figure.h"
 #include "content/gameplay/gameplay_content.h"
 #include "content/level_end/level_end.h"
+#include "content/salon/decor.h"
 #include "content/salon/salon_content.h"
 #include "core/game_start.h"
 #include "core/wall_clock.h"
@@ -14,6 +15,7 @@
 #include "gameplay/gameplay_controller.h"
 #include "gameplay/gameplay_world_refs.h"
 #include "gameplay/salon/zone_controller.h"
+#include "meta/decor/saloon_view.h"
 #include "screens/main_menu_view.h"
 #include "screens/tools_unlock_view.h"
 
@@ -107,11 +109,12 @@ void BuildSalon(const GameplayScene& scene) {
     AddModel(CustomerPart(customer, "Hips")->Parent(), "Models/Salon/FootShadow")->OnLayer(layers::kSalon);
   });
 
-  room->Find("FrostedGlass")->SetActive(false);
-  for (const char* piece : {"Rug", "FlowerPot", "Lamp", "Sofa", "Mirror", "Curtain", "Portraits", "SideTable", "Floor",
-                            "Wallpaper", "BeanBag", "Vanity"}) {
-    AddModel(plan, fmt::format("Models/Salon/Decor/{}0", piece));
-  }
+  const Ref<SaloonWorldViewRefs> world = plan->Add<SaloonWorldViewRefs>();
+  world->_actualWindowGlass = room->Find("Glass");
+  world->_dummyWindowGlassView = room->Find("FrostedGlass");
+  scene.game->m_SaloonView = kit::Screen<SaloonView>(scene.ui.screens, "DecorByLevels");
+  scene.game->m_SaloonView->m_WorldViewRefs = world;
+  BuildDecor(scene, plan);
 }
 
 }  // namespace salon
