@@ -27,6 +27,7 @@ void DrawPetals(Canvas& canvas, int count, const Ink& ink) {
 
 int main(int argc, char** argv) {
   art::Workshop workshop;
+  workshop.Add("Models/Nails/Towel", art::Towel);
   art::AddShapes(workshop);
   art::AddPolishes(workshop);
   art::AddStencils(workshop);

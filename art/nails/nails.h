@@ -39,6 +39,8 @@ Image Design(const std::function<Color(Vec2)>& color_at);
 /// Petals round the canvas's origin, out to a radius of 1.
 void DrawPetals(Canvas& canvas, int count, const Ink& ink);
 
+Model Towel();
+
 void AddShapes(Workshop& workshop);
 void AddPolishes(Workshop& workshop);
 void AddStencils(Workshop& workshop);

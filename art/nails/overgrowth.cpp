@@ -181,7 +181,7 @@ Material OvergrownMaterial() {
   static const Image picture(256, 512, [](Vec2 uv) {
     const Vec2 at = PictureMillimetres(uv);
     const float age = at.y + 0.03f * at.x * at.x;
-    Color color = Mix(Rgb(0xf6e6c0), Rgb(0xe9c877), Smooth(14, 32, age + 3 * Noise(at * 0.2f, 1)));
+    Color color = Mix(Rgb(0xfff0cc), Rgb(0xf8da8c), Smooth(14, 32, age + 3 * Noise(at * 0.2f, 1)));
     color = Mix(color, Rgb(0xb98f4e), 0.55f * Smooth(30, 39, age + 4 * FractalNoise(at * 0.35f, 3, 2)));
     color = Mix(color, Rgb(0xc7a05c), 0.3f * Smooth(0, 0.7f, Noise(at * Vec2(1.1f, 0.05f), 3)));
     return Lighter(color, 0.22f * Smooth(0.2f, 0.7f, Noise(Vec2(at.x * 0.05f, age * 0.55f), 4)));
@@ -193,11 +193,11 @@ Material CrustMaterial() {
   static const Image picture(384, 640, [](Vec2 uv) {
     const Vec2 at = PictureMillimetres(uv);
     const NoiseCell flake = CellAt((at + 0.6f * Noise(at * 0.7f, 1)) * Vec2(0.26f, 0.2f), 2);
-    Color color = Mix(Rgb(0xf0d98c), Rgb(0xd2ae5c), 0.45f * flake.pick + 0.5f * FractalNoise(at * 0.16f, 3, 3) + 0.15f);
-    color = Mix(color, Rgb(0xa8a355), 0.55f * Smooth(0.1f, 0.55f, FractalNoise(at * 0.13f, 3, 4)));
+    Color color = Mix(Rgb(0xffeeaa), Rgb(0xeccb74), 0.45f * flake.pick + 0.5f * FractalNoise(at * 0.16f, 3, 3) + 0.15f);
+    color = Mix(color, Rgb(0xc9c56c), 0.55f * Smooth(0.1f, 0.55f, FractalNoise(at * 0.13f, 3, 4)));
     color = Mix(color, Rgb(0xfff3c4), 0.3f * Smooth(0.1f, 0.6f, Noise(at * Vec2(1.3f, 0.12f), 5)));
-    color = Mix(color, Rgb(0xb98f4e), 0.4f * Smooth(0.25f, 0, flake.edge));
-    return Mix(color, Rgb(0x86602f), 0.85f * Smooth(0.06f, 0.015f, flake.edge));
+    color = Mix(color, Rgb(0xd9a95a), 0.4f * Smooth(0.25f, 0, flake.edge));
+    return Mix(color, Rgb(0xa9763a), 0.85f * Smooth(0.06f, 0.015f, flake.edge));
   });
   return Matte("Crust").Textured({"Nails/Crust", picture});
 }

@@ -118,12 +118,12 @@ Image Hearts() {
 Image BottleIcon(const Image& polish) {
   Model model(
       {Glossy("Polish").Textured(polish), Gold("Collar"), Glossy("Cap", Rgb(0x5a3668)), Glossy("Foot", Rgb(0xe9f2ff))});
-  Mesh flask = RoundedBox({1, 0.95f, 0.6f}, 0.27f, 6);
-  flask.Deform([](Vec3 point) { return point * Vec3(1 - 0.14f * point.y, 1, 1); });
+  Mesh flask = Lathe(Spline(Outline{{0, -0.42f}, {0.42f, -0.4f}, {0.55f, -0.12f}, {0.5f, 0.2f}, {0.3f, 0.43f}, {0, 0.48f}}), 32);
+  flask.Scale({1, 1, 0.7f});
   MapUvs(flask,
          [](Vec3 point) { return Vec2(0.5f + 0.85f * point.x, (kDesignCenter.y + 0.85f * point.y) / kDesignHeight); });
   model.Add("Flask", flask.Material("Polish"));
-  model.Add("Foot", RoundedBox({0.9f, 0.2f, 0.5f}, 0.08f).Move({0, -0.43f, 0}).Material("Foot"));
+  model.Add("Foot", Cylinder(0.43f, 0.13f, 0.05f, 32).Scale({1, 1, 0.7f}).Move({0, -0.44f, 0}).Material("Foot"));
   model.Add("Collar", Cylinder(0.22f, 0.14f, 0.03f).Move({0, 0.52f, 0}).Material("Collar"));
   model.Add("Cap", Cone(0.2f, 0.15f, 0.5f, 0.05f).Move({0, 0.83f, 0}).Material("Cap"));
   return Snapshot(model, {.width = 192, .height = 192, .yaw = -12, .pitch = -8, .margin = 0.01f});

@@ -89,10 +89,10 @@ void Twinkles(Canvas& canvas) {
 
 /// Squared vinyl, like a cutting mat.
 Image StickerSheet() {
-  return Design(Rgb(0x9fe3f0), [](Canvas& canvas) {
+  return Design(Rgb(0xb9a2f2), [](Canvas& canvas) {
     for (float at = 0; at < kDesignHeight; at += 0.1f) {
-      canvas.Stroke(Contour::Line({{0, at}, {1, at}}), Rgb(0xe6fbff), 0.007f);
-      canvas.Stroke(Contour::Line({{at, 0}, {at, kDesignHeight}}), Rgb(0xe6fbff), 0.007f);
+      canvas.Stroke(Contour::Line({{0, at}, {1, at}}), Rgb(0xefe8ff), 0.007f);
+      canvas.Stroke(Contour::Line({{at, 0}, {at, kDesignHeight}}), Rgb(0xefe8ff), 0.007f);
     }
   });
 }

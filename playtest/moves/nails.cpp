@@ -14,18 +14,19 @@
 namespace playtest {
 namespace {
 
-/// Goes for the nearest bit of crust that is left.
+/// Keeps moving: she goes for a bit of crust that is left about a hand's twitch away.
 void Buff(Player& player, NailBuffController& buffer) {
   const Ref<Node> crust = GameConst.CurrentCharacter->CharacterNailRefs->_toeNailBuff->Owner();
   const Mesh& mesh = *crust->Get<MeshRenderer>()->mesh;
   if (mesh.Triangles().empty() || buffer.ToolCompleted) return;
   const auto place_of = [&](int vertex) { return crust->PointToWorld(mesh.Positions()[vertex]); };
   const Vec2 tip = OnScreen(buffer.CavityRemovalPoint->Position());
-  const int nearest = std::ranges::min(mesh.Triangles(), {},
-                                       [&](int vertex) { return glm::distance(OnScreen(place_of(vertex)), tip); });
-  player.Steer(AimAt(buffer.CavityRemovalPoint), AimAt(place_of(nearest)),
-               {.tolerance = 14, .speed = 700, .give_up = 0.6f});
-  if (player.Blunders(0.02f)) player.Up();
+  const float twitch = player.dice.Float(60, 220);
+  const int next = std::ranges::min(mesh.Triangles(), {}, [&](int vertex) {
+    return std::abs(glm::distance(OnScreen(place_of(vertex)), tip) - twitch);
+  });
+  player.Steer(AimAt(buffer.CavityRemovalPoint), AimAt(place_of(next)), {.tolerance = 20, .speed = 800, .give_up = 0.6f});
+  if (player.Blunders(0.05f)) player.Up();
 }
 
 void Rub(Player& player, NailPaintingTool& tool) { PaintOver(player, tool.m_Stroke, {.grid = 26, .pitch = 0.45f}); }

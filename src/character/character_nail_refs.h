@@ -46,7 +46,7 @@ class CharacterNailRefs : public Component {
  public:
   static constexpr int kKeepStyle = -1;
 
-  /// Without it, the nail keeps the mesh that it has.
+  
   std::shared_ptr<NailLevelsRefs> m_NailRefs;
   NailView m_Nail;
   MaterialPtr m_NailMaterial;

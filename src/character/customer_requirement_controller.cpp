@@ -54,7 +54,6 @@ void CustomerRequirementNailRefs::ShowTexture(TexturePtr texture) {
 }
 
 void CustomerRequirementNailRefs::SetNailShapeModel(int nailStyle) {
-  if (!m_NailRefs) return;
   currentNailStyle = nailStyle;
   const NailModel& model = m_NailRefs->GetNailModel(nailStyle);
   m_NailRenderer->mesh = model.NailBaseMesh;
@@ -62,16 +61,16 @@ void CustomerRequirementNailRefs::SetNailShapeModel(int nailStyle) {
 }
 
 void CustomerRequirementNailRefs::SetBaseNailPolish(int nailPolish) {
-  if (m_NailRefs) m_NailRefs->GetNailPolishTexture(std::max(nailPolish, 0), currentNailStyle, this, NextBase());
+  m_NailRefs->GetNailPolishTexture(std::max(nailPolish, 0), currentNailStyle, this, NextBase());
 }
 
 void CustomerRequirementNailRefs::SetStencils(int stencilId) {
-  if (m_NailRefs) Start(SettingStencil(stencilId));
+  Start(SettingStencil(stencilId));
 }
 
 void CustomerRequirementNailRefs::SetStencils_(int nailPolish, int stencilId) {
   SetBaseNailPolish(nailPolish);
-  if (m_NailRefs) Start(StackStickers(stencilId, true));
+  Start(StackStickers(stencilId, true));
 }
 
 Routine CustomerRequirementNailRefs::SettingStencil(int stencilId) {

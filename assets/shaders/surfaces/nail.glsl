@@ -27,17 +27,20 @@ void Describe(inout Surface s) {
 
   // The edge of a stroke stands up, and its wake takes a moment to level out.
   Lean(s, -0.5 * polish * SLOPE(_Mask1, r, s.uv, 1.0 / 96.0));
+float wet = 0.0;
 #ifdef HAS_NormalMap
   vec4 ripple = _NormalMap(s.uv);
-  Lean(s, 3.0 * polish * (ripple.xy * 2.0 - 1.0) * step(0.25, ripple.z));
+  vec2 lean = polish * (ripple.xy * 2.0 - 1.0) * step(0.25, ripple.z);
+  wet = smoothstep(0.01, 0.09, length(lean));
+  Lean(s, 0.7 * lean);
 #endif
 
   vec2 normal = s.normal.xy + vec2(1.6 * s.normal.y * s.normal.y * sign(s.normal.x), 0.0);
-  float lamps = 0.8 * Lamp(normal, vec2(-0.30, 0.0), vec2(0.0, 0.055), 0.028, 0.014) +
+  float lamps = 0.8 * Lamp(normal, vec2(-0.30, 0.0), vec2(0.0, 0.055), 0.026, 0.014 + 0.03 * wet) +
                 0.7 * Lamp(normal, vec2(-0.30, -0.118), vec2(0.0), 0.014, 0.01) +
                 0.3 * Lamp(normal, vec2(0.39, -0.03), vec2(0.0, 0.07), 0.006, 0.03) +
                 0.12 * Lamp(normal, vec2(-0.24, 0.02), vec2(0.0, 0.06), 0.02, 0.2);
-  float shine = Saturate(lamps) * mix(0.3 * (1.0 - stain), 1.0, polish);
+  float shine = Saturate(lamps + 0.12 * wet) * mix(0.3 * (1.0 - stain), 1.0, polish);
   s.albedo *= 1.0 - shine;
   s.emission += shine;
 }

@@ -78,10 +78,10 @@ Ref<CustomerRequirementController> BuildNailWishCard(Ref<Node> scene) {
   studio->SetLayerOfTree(layers::kPortrait);
 
   const Ref<Node> lens = studio->AddChild("Camera")->Turned({90, 0, 0})->Hidden();
-  lens->SetPosition(seat->Position() + Vec3{0, 1, 0.01f});
+  lens->SetPosition(seat->Position() + Vec3{0, 1, -0.045f});
   const Ref<Camera> camera = lens->Add<Camera>();
   camera->orthographic = true;
-  camera->orthographic_size = 0.21f;
+  camera->orthographic_size = 0.19f;
   camera->far_plane = 3;
   camera->layer_mask = MaskOf(layers::kPortrait);
   camera->background = Rgb(0xe6d6ff);

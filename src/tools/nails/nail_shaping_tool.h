@@ -9,6 +9,8 @@ namespace salon {
 class NailShapingTool : public NailTool {
  public:
   Ref<OptionCard> m_NailShapeOptionCard;
+  /// Says what to do, while the tool waits at its first point.
+  Ref<Node> m_Hint;
 
   void ResetTool() override {}
   void OnToolDrag(Vec2 /*delta*/) override {}
@@ -20,6 +22,7 @@ class NailShapingTool : public NailTool {
 
   void OnEnable() override;
   void OnDisable() override;
+  void OnLateUpdate() override { m_Hint->SetActive(m_IsAtPoint && m_PointIndex == 0 && !IsWorking()); }
 
  protected:
   /// Goes to the point `m_PointIndex`, or completes the step if there is none.

@@ -1,6 +1,7 @@
 // The six nail steps. All look straight down on the big toe.
 
 #include "content/character/customer_content.h"
+#include "content/tools/finger_hint.h"
 #include "content/tools/nails/nail_content.h"
 #include "content/tools/painting_builder.h"
 #include "core/game_manager.h"
@@ -32,7 +33,7 @@ constexpr Vec3 ByNail(float right, float up, float height = 0) {
 }
 
 /// The second view has room for a long tip, and for a tool before it.
-constexpr ToolView kCloseView{.focus = ByNail(0, -0.03f), .size = 0.36f, .angles = {90, 0, 0}};
+constexpr ToolView kCloseView{.focus = ByNail(-0.008f, -0.045f), .size = 0.335f, .angles = {90, 0, 0}};
 constexpr ToolView kTipView{.focus = ByNail(0, -0.13f), .size = 0.46f, .angles = {90, 0, 0}};
 
 /// For a tool that follows the finger. It looks to the far upper left, so its handle lies to the lower right.
@@ -115,7 +116,7 @@ ParticleEffect Debris(std::vector<Color> colors, Spread size) {
 }
 
 Ref<ParticleSystem> AddDust(Ref<Node> tip, Vec3 box) {
-  ParticleEffect dust = Debris({kWhite, Rgb(0xfff1cf), Rgb(0xead08a)}, {0.003f, 0.009f});
+  ParticleEffect dust = Debris({kWhite, Rgb(0xfff1cf), Rgb(0xead08a)}, {0.004f, 0.012f});
   dust.loop = true;
   dust.rate = 80;
   dust.box = box;
@@ -159,7 +160,7 @@ void AddStroke(NailPaintingTool& tool, const MaskSetup& mask, StrokeStyle style)
 void AddRevealStroke(RevealTool& tool, Ref<ToolBurshObjectPool> pool, StampStyle stamp) {
   stamp.grow_seconds = 0;
   AddStroke(tool, {.pool = pool, .side = kNailPixels, .stamp = stamp}, {.longest_fill = 4 * stamp.size});
-  tool.m_toolSensitivity = 0.7f;
+  tool.m_toolSensitivity = 0.65f;
 }
 
 void BuildCleaner(const ToolScene& scene) {
@@ -191,6 +192,12 @@ void BuildCleaner(const ToolScene& scene) {
   });
 }
 
+void AddShapeTray(NailShapingTool& tool, const Step& step, std::string hint) {
+  constexpr float kAboveTheTray = 305;
+  tool.m_NailShapeOptionCard = CardTemplate(CardKind::NailShape);
+  tool.m_Hint = AddFingerHint(step.panel, std::move(hint), kAboveTheTray)->Hidden();
+}
+
 /// The skin under the holder comes and goes, so its lever is looked up each time.
 void PressLever(Node& holder, Vec4 pressed) {
   holder.Find("Lever")->SetLocalEuler({-17 * pressed.x, 0, 0});
@@ -201,7 +208,7 @@ void BuildCutter(const ToolScene& scene) {
   const Step step = AddStep(scene, Tool21_NailCutter, "NailCutter", kTipView);
   const auto tool = AddNailTool<NailCutter>(
       step, "Cutter", {.start = ByNail(0.17f, -0.2f), .start_angles = {0, -14, 0}, .away = ByNail(0.6f, -0.8f)});
-  tool->m_NailShapeOptionCard = CardTemplate(CardKind::NailShape);
+  AddShapeTray(*tool, step, "TAP TO CLIP");
   tool->m_CutPoint = tool->m_Tool->AddChild("Blade");
   ParticleEffect clippings = Debris({Rgb(0xfff1cf), Rgb(0xe9c877), kWhite}, {0.006f, 0.016f});
   clippings.duration = 0.1f;
@@ -222,7 +229,7 @@ void BuildFile(const ToolScene& scene) {
   const Step step = AddStep(scene, Tool22_NailFiler, "NailFiler", kTipView);
   const auto tool = AddNailTool<NailFiler>(
       step, "File", {.start = ByNail(0, -0.27f), .start_angles = kFilingAngles, .away = ByNail(0.7f, -0.7f)});
-  tool->m_NailShapeOptionCard = CardTemplate(CardKind::NailShape);
+  AddShapeTray(*tool, step, "HOLD TO FILE");
   tool->m_NailFilerHaptics = tool->Owner()->Add<NailFilerHaptics>();
   tool->m_NailBlendSpeed = 60;
   tool->m_NailFileSpeed = 14;
@@ -268,7 +275,7 @@ Ref<Painter> AddPainter(const ToolScene& scene, const Step& step, std::string na
   const auto tool = AddNailTool<Painter>(step, std::move(name), HeldOverNail(kBrushHeight));
   AddStroke(*tool, {.pool = scene.game->m_nailPolishBurshObjectPool, .side = kNailPixels, .stamp = kPolishStamp},
             {.forgiveness = 0.02f});
-  tool->m_toolSensitivity = 0.54f;
+  tool->m_toolSensitivity = 0.5f;
   tool->m_brushModel = AddFacing(*tool);
   tool->m_Brush = AddBrush(tool->m_brushModel);
   return tool;

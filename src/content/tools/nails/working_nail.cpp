@@ -6,9 +6,11 @@
 #include "content/tools/nails/nail_content.h"
 #include "engine/assets/model.h"
 #include "engine/physics/collider.h"
+#include "foundation/events_manager.h"
 #include "foundation/layers.h"
 #include "foundation/tags.h"
 #include "tools/nails/dentist_tooth_cavity.h"
+#include "tools/nails/nail_tool.h"
 
 namespace salon {
 namespace {
@@ -44,6 +46,14 @@ Ref<DentistToothCavity> AddCrust(Ref<Node> seat, Ref<Node> shards, Ref<MeshRende
   return crust;
 }
 
+/// It lies under her foot from the first nail step until a step of another kind.
+void AddTowel(Ref<Node> leg) {
+  const Ref<Node> towel = AddModel(leg, "Models/Nails/Towel")->Hidden();
+  EventsManager.OnToolSwitched.Add(towel, [towel](Ref<AbstractProcedure> step) {
+    towel->SetActive(static_cast<bool>(step->CurrentTool().As<NailTool>()));
+  });
+}
+
 }  // namespace
 
 void FitWorkingNails(const ToolScene& scene, MaterialPtr sticker) {
@@ -51,14 +61,17 @@ void FitWorkingNails(const ToolScene& scene, MaterialPtr sticker) {
   CustomerMaterials().nail_tip->CopyFrom(*LoadModel(NailModelPath(0))->MaterialNamed("Overgrown"));
   CustomerMaterials().nail_tip->SetColor("_TintColor", {2.25f, 2.25f, 2.25f, 1});
 
-  // Modelled at this uneven scale and shown at an even one, a shard comes out as a flake.
+  // A shard is cut as a long splinter; modelled at this scale, it is shown as a crumb.
   const Ref<Node> shards = scene.tools->AddChild("NailShards");
-  const Ref<MeshRenderer> shard = AddMesh(scene.shelf->AddChild("Shard")->Scaled({0.0024f, 0.15f, 0.0024f}), nullptr,
+  const Ref<MeshRenderer> shard = AddMesh(scene.shelf->AddChild("Shard")->Scaled({0.011f, 0.05f, 0.011f}), nullptr,
                                           Material::Create("Shard", Shading::Standard, Rgb(0xe9cf82)));
+
+  LoadModel("Models/Nails/Towel")->MaterialNamed("Towel")->SetTextureTiling("_MainTex", {10, 20});
 
   scene.FitCustomers([=](CharacterControls& customer) {
     CharacterNailRefs& nails = *customer.CharacterNailRefs;
     const Ref<Node> seat = CustomerPart(customer, "WorkingNail");
+    AddTowel(customer.m_dummyLeg);
     AddToolPlaces(nails, seat);
     AddSticker(nails, seat, sticker);
     nails._toeNailBuff = AddCrust(seat, shards, shard);

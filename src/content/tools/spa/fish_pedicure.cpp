@@ -1,7 +1,7 @@
 #include "tools/care/fish_pedicure.h"
 
 #include "character/character_controls.h"
-#include "content/kit/kit.h"
+#include "content/tools/finger_hint.h"
 #include "content/tools/painting_builder.h"
 #include "content/tools/spa/leg_stage.h"
 #include "content/tools/spa/spa_tools.h"
@@ -124,13 +124,6 @@ void AddBasin(FishPedicure& tool, Ref<Node> shelf) {
 }
 
 /// Nothing on the screen can be dragged, so the step says what to do.
-Ref<Node> AddHoldHint(Ref<Node> panel) {
-  const Ref<Node> hint = kit::Chip(panel, "HoldHint", {316, 56}).At(anchor::kBottom, 0, 62);
-  kit::Pulse(kit::Icon(hint, "Hand", 62).At(-122, 2), 0.12f, 0.9f);
-  kit::Headline(hint, "PRESS AND HOLD", 24, 210).At(24, 0);
-  return hint;
-}
-
 void FitDeadSkin(CharacterControls& customer) {
   const MaterialPtr material = FilmMaterial("DeadSkin");
   material->SetTexture(ShaderProperty::Details1Texture, LoadTexture("Spa/DeadSkin"));
@@ -154,7 +147,7 @@ void BuildFishPedicure(const ToolScene& scene) {
   tool->BrushScaleTime = {0.2f, 0.4f};
   tool->m_Haptics = tool->Owner()->Add<FishPedicureHaptics>();
   tool->m_CleanParticle = AddFootGleam(tool->Owner());
-  tool->m_Hint = AddHoldHint(step.panel);
+  tool->m_Hint = AddFingerHint(step.panel, "PRESS AND HOLD", 62);
   AddBasin(*tool, scene.shelf);
   scene.FitCustomers(FitDeadSkin);
 }
