@@ -118,7 +118,8 @@ Image Hearts() {
 Image BottleIcon(const Image& polish) {
   Model model(
       {Glossy("Polish").Textured(polish), Gold("Collar"), Glossy("Cap", Rgb(0x5a3668)), Glossy("Foot", Rgb(0xe9f2ff))});
-  Mesh flask = Lathe(Spline(Outline{{0, -0.42f}, {0.42f, -0.4f}, {0.55f, -0.12f}, {0.5f, 0.2f}, {0.3f, 0.43f}, {0, 0.48f}}), 32);
+  Mesh flask =
+      Lathe(Spline(Outline{{0, -0.42f}, {0.42f, -0.4f}, {0.55f, -0.12f}, {0.5f, 0.2f}, {0.3f, 0.43f}, {0, 0.48f}}), 32);
   flask.Scale({1, 1, 0.7f});
   MapUvs(flask,
          [](Vec3 point) { return Vec2(0.5f + 0.85f * point.x, (kDesignCenter.y + 0.85f * point.y) / kDesignHeight); });

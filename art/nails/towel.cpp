@@ -56,7 +56,8 @@ Mesh Petals(int count) {
   Mesh petal = Surface(8, 14, [](Vec2 uv) {
     const float along = Smooth(0, 1, uv.y);
     const float across = (1 - 2 * uv.x) * 0.66f * glm::sqrt(along * (1 - along)) * (0.45f + 0.85f * along);
-    return Vec3(across + 0.12f * along * (1 - along), 0.1f + 0.3f * along * (1.3f - along) + 0.5f * across * across + 0.25f * across, along);
+    return Vec3(across + 0.12f * along * (1 - along),
+                0.1f + 0.3f * along * (1.3f - along) + 0.5f * across * across + 0.25f * across, along);
   });
   petal.Tint([](Vec3 point) {
     const Color pale = Mix(Rgb(0xffc93d), kWhite, Smooth(0.12f, 0.55f, point.z));

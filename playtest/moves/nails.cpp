@@ -25,7 +25,8 @@ void Buff(Player& player, NailBuffController& buffer) {
   const int next = std::ranges::min(mesh.Triangles(), {}, [&](int vertex) {
     return std::abs(glm::distance(OnScreen(place_of(vertex)), tip) - twitch);
   });
-  player.Steer(AimAt(buffer.CavityRemovalPoint), AimAt(place_of(next)), {.tolerance = 20, .speed = 800, .give_up = 0.6f});
+  player.Steer(AimAt(buffer.CavityRemovalPoint), AimAt(place_of(next)),
+               {.tolerance = 20, .speed = 800, .give_up = 0.6f});
   if (player.Blunders(0.05f)) player.Up();
 }
 

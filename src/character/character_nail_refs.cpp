@@ -37,7 +37,6 @@ void CharacterNailRefs::OnStart() {
 }
 
 void CharacterNailRefs::SetupNails(int nailStyle, ToolType currentTool) {
-  
   if (nailStyle != kKeepStyle) nailStyleIndex = m_NailRefs->NailModelIndex(nailStyle - 1);
   const NailModel& model = m_NailRefs->GetNailModel(nailStyleIndex);
   HideNailBaseMesh();

@@ -46,7 +46,6 @@ class CharacterNailRefs : public Component {
  public:
   static constexpr int kKeepStyle = -1;
 
-  
   std::shared_ptr<NailLevelsRefs> m_NailRefs;
   NailView m_Nail;
   MaterialPtr m_NailMaterial;

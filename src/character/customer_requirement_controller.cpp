@@ -64,9 +64,7 @@ void CustomerRequirementNailRefs::SetBaseNailPolish(int nailPolish) {
   m_NailRefs->GetNailPolishTexture(std::max(nailPolish, 0), currentNailStyle, this, NextBase());
 }
 
-void CustomerRequirementNailRefs::SetStencils(int stencilId) {
-  Start(SettingStencil(stencilId));
-}
+void CustomerRequirementNailRefs::SetStencils(int stencilId) { Start(SettingStencil(stencilId)); }
 
 void CustomerRequirementNailRefs::SetStencils_(int nailPolish, int stencilId) {
   SetBaseNailPolish(nailPolish);

@@ -3,6 +3,7 @@
 #include "engine/render/mesh_slicer.h"
 #include "foundation/texture_helper.h"
 #include "tests/engine/engine_test.h"
+#include "tools/nails/custom_nail_polish_creator.h"
 #include "tools/nails/dentist_tooth_cavity.h"
 #include "tools/nails/extra_nail_animation.h"
 #include "tools/nails/nail_filer.h"
@@ -30,12 +31,14 @@ TEST_F(NailArt, EveryCutCrossesEveryTipAndTheFileRestsOnTheEdge) {
         const std::optional<MeshHalves> halves = SliceMesh(*tip, {cut->Position(), cut->Forward()});
         ASSERT_TRUE(halves) << cut->Name();
         tip = halves->positive;
-        EXPECT_FALSE(SliceMesh(*nail.NailBaseMesh, {cut->Position(), cut->Forward()})) << "it would cut the nail itself";
+        EXPECT_FALSE(SliceMesh(*nail.NailBaseMesh, {cut->Position(), cut->Forward()}))
+            << "it would cut the nail itself";
       }
     }
     const std::vector<Ref<Node>> places = model->Find("Filings")->Children();
     for (int point = 0; point < std::ssize(places); ++point) {
-      const int vertex = NailFiler::VertexOfPoint(point, static_cast<int>(places.size()), nail.NailFilerMesh->VertexCount());
+      const int vertex =
+          NailFiler::VertexOfPoint(point, static_cast<int>(places.size()), nail.NailFilerMesh->VertexCount());
       EXPECT_LT(glm::distance(nail.NailFilerMesh->Positions().at(vertex), places[point]->Position()), 0.0005f);
     }
   }
@@ -44,7 +47,8 @@ TEST_F(NailArt, EveryCutCrossesEveryTipAndTheFileRestsOnTheEdge) {
 TEST_F(NailArt, EveryHoleCanBePaintedWhateverShapeWasChosen) {
   const auto area = [](const TexturePtr& hole, const NailModel& nail) {
     const TexturePtr outline = LoadTexture(nail.baseNailTextureRef.ResourceFilePath());
-    return static_cast<float>(std::ranges::count_if(TextureHelper::MaskStencilWithNailShape(hole, outline)->Pixels(), &Color32::a));
+    return static_cast<float>(
+        std::ranges::count_if(TextureHelper::MaskStencilWithNailShape(hole, outline)->Pixels(), &Color32::a));
   };
   for (const StencilSetData& set : art->StencilsSets) {
     for (const int polish : set.NailPolishColors) EXPECT_NO_THROW(art->GetNailPolishColor(polish));
@@ -101,6 +105,22 @@ TEST(NailFiler, AContactFindsTheVertexThatItLiesOnExceptTheFirst) {
   EXPECT_EQ(NailFiler::GetNearestVertex(vertices, {1, 9, 0}), 1);
   EXPECT_EQ(NailFiler::GetNearestVertex(vertices, {1.4f, 0, 0}), 3);
   EXPECT_EQ(NailFiler::GetNearestVertex(vertices, {0, 0, 0}), std::nullopt);
+}
+
+TEST(CustomNailPolish, ALayersMasksAreStackedInOneColourAndKeepTheirAlpha) {
+  const auto masks = std::make_shared<ColorsData>();
+  masks->m_A_masks = {Texture::Create(2, 1, {{9, 9, 9, 128}, {}})};
+  masks->m_C_masks = {nullptr, Texture::Create(2, 1, {{}, {9, 9, 9, 255}})};
+  CustomNailPolishCreator creator;
+  creator.m_colorsData = masks;
+  creator.m_TransparentTexture = Texture::Create(2, 1);
+  LevelData level;
+  level.m_CustomMakeUpData = {{}, {{"X", 0}, {"C", 1}}};
+
+  EXPECT_EQ(creator.GetCustomNailPolishTextures(level, 0, kWhite), creator.m_TransparentTexture);
+  EXPECT_THAT(creator.GetCustomNailPolishTextures(level, 1, Rgb(0xff0000))->Pixels(),
+              testing::ElementsAre(Color32{255, 0, 0, 128}, Color32{255, 0, 0, 255}));
+  EXPECT_THROW(creator.GetCustomNailPolishTextures(level, 2, kWhite), std::out_of_range);
 }
 
 class ExtraNail : public EngineTest {};

@@ -30,8 +30,8 @@ using Cells = std::map<std::string, std::string>;
 constexpr int kCherry = 0;
 constexpr int kMint = 2;
 constexpr int kViolet = 3;
+constexpr int kSnow = 4;
 constexpr int kSunshine = 5;
-constexpr int kSnow = 12;
 /// Places on the nail's picture: by the root, in the middle of a flower, on one of its petals, and by the free edge.
 constexpr Vec2 kRoot{0.5f, 0.9f};
 constexpr Vec2 kMiddle{0.5f, 0.64f};
@@ -78,7 +78,8 @@ class NailToolsTest : public testing::Test {
   static Ref<Node> NextStep() { return Loop().m_GameplayView->m_NextStep->Owner(); }
 
   static bool IsPolish(const TexturePtr& picture, Vec2 uv, int polish) {
-    const TexturePtr wanted = LoadTexture(Nails().m_NailRefs->NailPolishSplitTextures.at(polish).m_TextureRef.ResourceFilePath());
+    const TexturePtr wanted =
+        LoadTexture(Nails().m_NailRefs->NailPolishSplitTextures.at(polish).m_TextureRef.ResourceFilePath());
     return glm::distance(picture->Sample(uv), wanted->Sample(uv)) < 0.02f;
   }
   /// On a nail that is finished, and so has no mask.
@@ -94,7 +95,9 @@ TEST_F(NailToolsTest, AllSixStepsPlayAndEveryToeGetsTheNail) {
   const std::vector<ToolType> steps{Tool25_NailBuff,  Tool27_NailCleaner, Tool21_NailCutter,
                                     Tool22_NailFiler, Tool23_NailPolish,  Tool24_NailStencil};
   for (const bool careless : {true, false}) {
-    Launch(steps, {{"nailType", "3"}, {"nailPolish", "3"}, {"nailStencil", "2"}, {"characterId", careless ? "m1" : "f4"}}, careless);
+    Launch(steps,
+           {{"nailType", "3"}, {"nailPolish", "3"}, {"nailStencil", "2"}, {"characterId", careless ? "m1" : "f4"}},
+           careless);
     game->ReachStep();
     EXPECT_LT(glm::distance(Nails().m_Nail.NailBaseRenderer->Owner()->Position(), kWorkingNailPlace), 0.002f);
     for (size_t step = 0; step < steps.size(); ++step) game->PlayStep();

@@ -36,10 +36,10 @@ float wet = 0.0;
 #endif
 
   vec2 normal = s.normal.xy + vec2(1.6 * s.normal.y * s.normal.y * sign(s.normal.x), 0.0);
-  float lamps = 0.8 * Lamp(normal, vec2(-0.30, 0.0), vec2(0.0, 0.055), 0.026, 0.014 + 0.03 * wet) +
-                0.7 * Lamp(normal, vec2(-0.30, -0.118), vec2(0.0), 0.014, 0.01) +
+  float lamps = 0.66 * Lamp(normal, vec2(-0.355, 0.0), vec2(0.0, 0.05), 0.02, 0.014 + 0.03 * wet) +
+                0.6 * Lamp(normal, vec2(-0.355, -0.102), vec2(0.0), 0.011, 0.01) +
                 0.3 * Lamp(normal, vec2(0.39, -0.03), vec2(0.0, 0.07), 0.006, 0.03) +
-                0.12 * Lamp(normal, vec2(-0.24, 0.02), vec2(0.0, 0.06), 0.02, 0.2);
+                0.12 * Lamp(normal, vec2(-0.28, 0.02), vec2(0.0, 0.06), 0.02, 0.2);
   float shine = Saturate(lamps + 0.12 * wet) * mix(0.3 * (1.0 - stain), 1.0, polish);
   s.albedo *= 1.0 - shine;
   s.emission += shine;

@@ -51,9 +51,9 @@ void NailLevelsRefs::GetNailPolishTexture(int index, int nailTypeIndex, Ref<Obje
 }
 
 void NailLevelsRefs::GetRandomNailPolishTexture(Ref<Object> owner, Done done) const {
-  constexpr int kNude = 4;
-  int index = kNude;
-  while (index == kNude) index = Random.Int(0, static_cast<int>(NailPolishSplitTextures.size()));
+  constexpr int kPalest = 4;
+  int index = kPalest;
+  while (index == kPalest) index = Random.Int(0, static_cast<int>(NailPolishSplitTextures.size()));
   GetNailPolishTexture(index, owner, std::move(done));
 }
 

@@ -84,7 +84,7 @@ struct NailLevelsRefs {
   void GetNailPolishTexture(int index, Ref<Object> owner, Done done) const;
   /// The same, cut to the outline of a nail type.
   void GetNailPolishTexture(int index, int nailTypeIndex, Ref<Object> owner, Done done) const;
-  /// Any polish but the nude one, entry 4.
+  /// Any polish but the palest, entry 4.
   void GetRandomNailPolishTexture(Ref<Object> owner, Done done) const;
   /// A rough mark cut to the outline. -1 draws one; throws outside the list.
   void GetRoughTexture(int index, int nailTypeIndex, Ref<Object> owner, Done done) const;

@@ -14,11 +14,12 @@ struct Polish {
   uint32_t color;
 };
 
+/// The fifth is never the old polish that the cleaner takes off, where white would hardly show.
 constexpr Polish kPolishes[] = {
     {"Cherry", 0xf5284b},      {"Bubblegum", 0xff74b8},   {"Mint", 0x3fe0be},        {"Violet", 0xa266f7},
-    {"Nude", 0xe8b49e},        {"Sunshine", 0xffdd45},    {"PinkGlitter", 0xf04aa4}, {"Polka", 0xff7a69},
+    {"Snow", 0xffffff},        {"Sunshine", 0xffdd45},    {"PinkGlitter", 0xf04aa4}, {"Polka", 0xff7a69},
     {"BlueGlitter", 0x2f8bff}, {"Galaxy", 0x6a35d0},      {"Daisies", 0x7cc4ff},     {"Mermaid", 0x6aa8f0},
-    {"Snow", 0xffffff},        {"GoldGlitter", 0xffcb45}, {"Midnight", 0x3b3380},    {"Hearts", 0xffd0e3},
+    {"Nude", 0xe8b49e},        {"GoldGlitter", 0xffcb45}, {"Midnight", 0x3b3380},    {"Hearts", 0xffd0e3},
 };
 
 struct Sticker {

@@ -167,7 +167,7 @@ void BuildCleaner(const ToolScene& scene) {
   const Step step = AddStep(scene, Tool27_NailCleaner, "NailCleaner", kCloseView);
   const auto tool = AddNailTool<NailCleaner>(step, "Cleaner", HeldOverNail(0.012f));
   AddRevealStroke(*tool, scene.game->m_toolBurshWithFeatherObjectPool, {.size = 0.23f, .stretch = 1.4f});
-  tool->ToolProgressValue = 0.94f;
+  tool->ToolProgressValue = 0.92f;
 
   const ParticleEffect suds{.play_on_enable = true,
                             .loop = true,
@@ -295,10 +295,7 @@ void BuildPolish(const ToolScene& scene, const MaterialPtr& sticker) {
 
 MaterialPtr StickerMaterial() {
   const MaterialPtr sticker = LoadModel("Models/Nails/Sticker")->MaterialNamed("Sticker");
-  sticker->SetSurface("layered")
-      .SetBlend(Blend::Cutout)
-      .SetFloat("_AlphaCutoff", 0.4f)
-      .SetFloat("_Detail1Smoothness", 0.9f);
+  sticker->SetSurface("sticker").SetBlend(Blend::Cutout).SetFloat("_AlphaCutoff", 0.4f);
   return sticker;
 }
 

@@ -63,7 +63,7 @@ void FitWorkingNails(const ToolScene& scene, MaterialPtr sticker) {
 
   // A shard is cut as a long splinter; modelled at this scale, it is shown as a crumb.
   const Ref<Node> shards = scene.tools->AddChild("NailShards");
-  const Ref<MeshRenderer> shard = AddMesh(scene.shelf->AddChild("Shard")->Scaled({0.011f, 0.05f, 0.011f}), nullptr,
+  const Ref<MeshRenderer> shard = AddMesh(scene.shelf->AddChild("Shard")->Scaled({0.007f, 0.05f, 0.007f}), nullptr,
                                           Material::Create("Shard", Shading::Standard, Rgb(0xe9cf82)));
 
   LoadModel("Models/Nails/Towel")->MaterialNamed("Towel")->SetTextureTiling("_MainTex", {10, 20});
