@@ -164,6 +164,27 @@ Model CleansingPad(const Texture& lacquer) {
   return Tool(pad, Cloth("Cotton").Textured(quilting), lacquer, kRoseGold);
 }
 
+Model Lipstick(const Texture& lacquer) {
+  constexpr float kRadius = 0.042f;
+  Mesh stick = Turned({{0, -0.02f}, {0.026f, -0.014f}, {0.039f, 0.015f}, {kRadius, 0.06f}, {kRadius, 0.14f}}, "Colour");
+  stick.Deform(OfBristles(0.13f, [](Vec3 point, float free) { return point + kUp * (0.8f * point.x * free); }));
+  stick.Add(Ferrule(0.125f, 0.25f, 0.048f, 0.048f)).Add(Torus(0.055f, 0.008f).Move({0, 0.255f, 0}).Material("Metal"));
+  stick.Add(Cylinder(0.059f, 0.21f, 0.014f, 32).Move({0, 0.362f, 0}).Material("Handle"));
+  return Tool(stick, Glossy("Colour", Rgb(0xe01448)), lacquer, Rgb(0xffcf6b));
+}
+
+/// As tall as a head, and upright under its nozzle, which sprays along +z.
+Model SprayCan(const Texture& lacquer) {
+  Mesh can = Cylinder(0.075f, 0.15f, 0.025f).Material("Colour");
+  can.Add(Cylinder(0.03f, 0.03f, 0.008f).Rotate(90, 0, 0).Move({0, 0.015f, 0.075f}).Material("Metal"));
+  can.Add(Turned({{0.235f, -0.3f}, {0.2f, -0.2f}, {0.11f, -0.125f}, {0.095f, -0.075f}, {0, -0.07f}}, "Metal"));
+  for (const float y : {-0.3f, -1.35f}) can.Add(Torus(0.232f, 0.018f).Move({0, y, 0}).Material("Metal"));
+  can.Add(Cylinder(0.235f, 1.05f, 0.01f, 32).Move({0, -0.825f, 0}).Material("Handle"));
+  can.Add(Cylinder(0.239f, 0.5f, 0.004f, 32).Move({0, -0.8f, 0}).Material("Colour"));
+  can.Add(Extrude(StarOutline(5, 0.15f, 0.07f), 0.03f, 0.008f).Move({0, -0.8f, -0.235f}).Material("Metal"));
+  return Tool(can, Glossy("Colour"), lacquer, Rgb(0xdfe3ec));
+}
+
 using Recipe = Model (*)(const Texture&);
 
 void AddTool(Workshop& workshop, const std::string& name, Recipe recipe, Color own, int skins = 1) {
@@ -173,7 +194,7 @@ void AddTool(Workshop& workshop, const std::string& name, Recipe recipe, Color o
       const Model model = recipe(lacquer);
       output.Save(lacquer);
       if (skin == 0) output.Save("Models/MakeUp/" + name, model);
-      if (skins > 1) output.Save(fmt::format("Icons/MakeUp/{}{}", name, skin), Snapshot(model, {.roll = -135}));
+      output.Save(fmt::format("Icons/MakeUp/{}{}", name, skin), Snapshot(model, {.roll = -135}));
     }
   });
 }
@@ -187,6 +208,8 @@ void AddBrushes(Workshop& workshop) {
   AddTool(workshop, "ShadowBrush", ShadowBrush, Rgb(0xf8559a));
   AddTool(workshop, "GlueBrush", GlueBrush, Rgb(0x48b8f0));
   AddTool(workshop, "LashComb", LashComb, Rgb(0x9868f0));
+  AddTool(workshop, "Lipstick", Lipstick, Rgb(0x4a2458));
+  AddTool(workshop, "SprayCan", SprayCan, Rgb(0xf4ecff));
   AddTool(workshop, "CleansingPad", CleansingPad, Rgb(0x35cdb8));
 }
 

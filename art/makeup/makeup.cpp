@@ -22,6 +22,7 @@ void Wipe(Output& output) {
 
 int main(int argc, char** argv) {
   art::Workshop workshop;
+  art::AddHairCoats(workshop);
   art::AddBrushes(workshop);
   art::AddEyeProps(workshop);
   art::AddEyeShadows(workshop);

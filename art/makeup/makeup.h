@@ -10,5 +10,6 @@ void AddEyeLiners(Workshop& workshop);
 void AddEyeProps(Workshop& workshop);
 void AddEyeShadows(Workshop& workshop);
 void AddEyeStencils(Workshop& workshop);
+void AddHairCoats(Workshop& workshop);
 
 }  // namespace art

@@ -1,6 +1,11 @@
+#include "character/character_controls.h"
+#include "core/game_const.h"
 #include "engine/ui/button.h"
 #include "playtest/moves.h"
 #include "playtest/moves/painting.h"
+#include "tools/cosmetics/diy_eye_make_up.h"
+#include "tools/cosmetics/hair_color.h"
+#include "tools/cosmetics/lip_stick.h"
 #include "tools/cosmetics/eye_makeup_stencil.h"
 #include "tools/cosmetics/eyelash_lifting.h"
 #include "tools/cosmetics/stencil_selection_view.h"
@@ -55,12 +60,42 @@ void LiftLashes(Player& player, EyelashLifting& tool) {
   player.ShotOnce("lashes-lifting");
 }
 
+void ApplyLipstick(Player& player, LipStick& tool) {
+  PaintOver(player, tool.m_Stroke, {.steering = {.tolerance = 24, .speed = 400}});
+}
+
+/// A nudge sets her spinning, and the can goes up and down over whatever comes by.
+void SprayHair(Player& player, HairColor& tool) {
+  constexpr float kLowest = -1.6f;
+  constexpr float kHighest = 2;
+  for (const float height : {kHighest, player.dice.Float(kLowest, 0.5f)}) {
+    const Vec3 target = GameConst.CurrentCharacter->HeadBone->Position() + Vec3{player.dice.Float(-0.4f, 0.4f), height, 0};
+    player.Steer(AimAt(tool.m_Stroke.tip), AimAt(target), {.tolerance = 40, .speed = 220});
+    player.MoveBy({40, 0}, 700);
+  }
+}
+
+/// The step ends when the finger lifts, so she does it all in one stroke.
+void PaintFreely(Player& player, DiyEyeMakeUp& tool) {
+  const Vec3 eye = GameConst.CurrentCharacter->HeadBone->Find("EyeL")->Position();
+  const Aim tip = AimAt(tool.m_Stroke.tip);
+  player.Steer(tip, AimAt(eye), {.speed = 200});
+  player.Wait(1);
+  for (const float height : {0.02f, 0.1f, 0.18f}) {
+    player.Stroke(tip, {eye + Vec3{-0.2f, height, 0}, eye + Vec3{0.25f, height, 0}}, {.speed = 90});
+  }
+  player.Up();
+}
+
 }  // namespace
 
 void AddCosmeticsMoves(Moves& moves) {
   moves.AddTool(Brush);
   moves.AddTool(Stencil);
   moves.AddTool(LiftLashes);
+  moves.AddTool(ApplyLipstick);
+  moves.AddTool(SprayHair);
+  moves.AddTool(PaintFreely);
 }
 
 }  // namespace playtest

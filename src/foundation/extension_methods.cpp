@@ -27,6 +27,8 @@ void Click(Ref<Button> button, const Callback<>& action) {
   HapticsController.SuccessImpact();
 }
 
+}  // namespace
+
 Vec3 ToHsv(Color color) {
   const float value = std::max({color.r, color.g, color.b});
   const float chroma = value - std::min({color.r, color.g, color.b});
@@ -44,8 +46,6 @@ Color FromHsv(Vec3 hsv) {
   };
   return {channel(5), channel(3), channel(1), 1};
 }
-
-}  // namespace
 
 void AddListener(Ref<Button> button, Callback<> action) {
   button->OnClick.Add(button, [button, action = std::move(action)] { Click(button, action); });

@@ -17,6 +17,9 @@ namespace salon {
 /// button whose own node is being tweened ignores it. `button->OnClick.Clear()` removes it again.
 void AddListener(Ref<Button> button, Callback<> action);
 
+/// Hue, saturation and value, each from 0 to 1. The colour made from them is opaque.
+Vec3 ToHsv(Color color);
+Color FromHsv(Vec3 hsv);
 /// Adds to the hue, saturation and value (each 0 to 1) of a colour; the result is opaque.
 Color AddHSV(Color color, float hue, float saturation, float vibrance);
 /// A new texture: every pixel times `color`.

@@ -48,7 +48,7 @@ Figure AddFigure(Ref<Node> root, const Look& look) {
   for (const char* spare : {"UpperBody", "Towel", "Phone", "LegHair"}) figure.body->Find(spare)->Hidden();
 
   figure.face = AddModel(figure.head_bone, "Models/Heads/" + look.head)->Find("Face")->Get<SkinnedMeshRenderer>();
-  figure.hair = AddModelPart(figure.head_bone, "Models/Hair/" + look.hair, "Hair")->Get<MeshRenderer>();
+  figure.hair = AddModel(figure.head_bone, "Models/Hair/" + look.hair)->Find("Hair")->Get<MeshRenderer>();
   if (!look.glasses.empty()) {
     figure.glasses = AddModelPart(figure.head_bone, "Models/Glasses/" + look.glasses, "Glasses");
   }

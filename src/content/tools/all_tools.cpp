@@ -28,10 +28,13 @@ void BuildTools(const GameplayScene& gameplay) {
   BuildEyeStencil(scene);
   BuildMakeUpRemover(scene);
   BuildLashLifting(scene);
+  BuildDiyMakeUp(scene);
 
   // The piercing studio.
 
   // Treatments that no level asks for.
+  BuildLipstick(scene);
+  BuildHairColor(scene);
 }
 
 }  // namespace salon

@@ -94,6 +94,12 @@ void AddHandleSkins(const ToolScene& scene, AbstractTool& tool, std::string name
                    .icons = fmt::format("Icons/MakeUp/{}", model)});
 }
 
+std::vector<MaterialPtr> MakeFadeable(Ref<Node> model) {
+  const std::vector<MaterialPtr>& materials = model->GetInChildren<MeshRenderer>()->OwnMaterials();
+  for (const MaterialPtr& material : materials) material->SetBlend(Blend::Alpha).SetAlwaysWritesDepth(true);
+  return materials;
+}
+
 MaterialPtr OverlayMaterial(std::string name, std::string surface) {
   const MaterialPtr material = Material::CreateUnlit(std::move(name));
   material->SetSurface(std::move(surface)).SetDoubleSided(false).SetDecal(true);

@@ -36,6 +36,9 @@ Ref<ParticleSystem> AddPowder(Ref<Node> tip);
 /// The four handles that gifts unlock.
 void AddHandleSkins(const ToolScene& scene, AbstractTool& tool, std::string name, std::string_view model);
 
+/// Lets `SetTransparent` fade the model, which gets materials of its own. Returns them.
+std::vector<MaterialPtr> MakeFadeable(Ref<Node> model);
+
 /// An unlit material of that surface, which lies on the skin.
 MaterialPtr OverlayMaterial(std::string name, std::string surface);
 /// A hidden second skin in the shape of one of the face's colliders.
