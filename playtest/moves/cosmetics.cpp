@@ -4,10 +4,10 @@
 #include "playtest/moves.h"
 #include "playtest/moves/painting.h"
 #include "tools/cosmetics/diy_eye_make_up.h"
-#include "tools/cosmetics/hair_color.h"
-#include "tools/cosmetics/lip_stick.h"
 #include "tools/cosmetics/eye_makeup_stencil.h"
 #include "tools/cosmetics/eyelash_lifting.h"
+#include "tools/cosmetics/hair_color.h"
+#include "tools/cosmetics/lip_stick.h"
 #include "tools/cosmetics/stencil_selection_view.h"
 
 namespace playtest {
@@ -69,7 +69,8 @@ void SprayHair(Player& player, HairColor& tool) {
   constexpr float kLowest = -1.6f;
   constexpr float kHighest = 2;
   for (const float height : {kHighest, player.dice.Float(kLowest, 0.5f)}) {
-    const Vec3 target = GameConst.CurrentCharacter->HeadBone->Position() + Vec3{player.dice.Float(-0.4f, 0.4f), height, 0};
+    const Vec3 target =
+        GameConst.CurrentCharacter->HeadBone->Position() + Vec3{player.dice.Float(-0.4f, 0.4f), height, 0};
     player.Steer(AimAt(tool.m_Stroke.tip), AimAt(target), {.tolerance = 40, .speed = 220});
     player.MoveBy({40, 0}, 700);
   }

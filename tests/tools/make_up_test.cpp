@@ -158,7 +158,9 @@ TEST(MakeUp, TheStripOffersEveryStencilUnlessTheLevelChoosesAndPremiumOnesCostAV
 TEST(MakeUp, AResetWhileLiftingLetsEveryLashLayerBeLiftedAgain) {
   Playthrough game{Wanting({Tool18_EyelashLifting})};
   const auto& tool = Reach<EyelashLifting>(game);
-  const auto layers_left = [&] { return std::ranges::count_if(tool.m_Layers, [](auto layer) { return layer->Enabled(); }); };
+  const auto layers_left = [&] {
+    return std::ranges::count_if(tool.m_Layers, [](auto layer) { return layer->Enabled(); });
+  };
   game.PlayUntil([&] { return layers_left() == 2; });
   game.player.Tap(Hud().m_ResetButton->Owner());
   EXPECT_EQ(layers_left(), EyelashLifting::kLayerCount);

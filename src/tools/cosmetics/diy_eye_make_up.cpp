@@ -19,7 +19,8 @@ void DiyEyeMakeUp::Initialize() {
   ParkOffScreen(m_Tool);
   m_ProgressBar->Owner()->SetActive(false);
   m_Stroke.rig->OnStamp.Add(this, &DiyEyeMakeUp::Paint);
-  m_EyeMakeUpBlending->m_OnBlendingUpdate.Add(this, [this](const auto& result) { m_NewSkinTexture->SetPixels(result); });
+  m_EyeMakeUpBlending->m_OnBlendingUpdate.Add(this,
+                                              [this](const auto& result) { m_NewSkinTexture->SetPixels(result); });
   SetMakeUpSprite(0);
   SetMakeupBrush(0);
 }
@@ -141,7 +142,8 @@ void DiyEyeMakeUp::ApplyMakeUp() {
 void DiyEyeMakeUp::Paint(Ref<SpriteRenderer> stamp) {
   const DiyMakeUpBrush& brush = m_CurrentBrush;
   stamp->sprite = brush.sprite;
-  stamp->color = WithAlpha(brush.color ? *brush.color * Customer()->characterTone.skinColor : m_brushColor, brush.brushAlpha);
+  stamp->color =
+      WithAlpha(brush.color ? *brush.color * Customer()->characterTone.skinColor : m_brushColor, brush.brushAlpha);
   // Over black, the soft rim of a stamp would darken the skin.
   m_Stroke.rig->m_MaskCamera->background = WithAlpha(stamp->color, 0);
   tween::Fade(stamp, 0, brush.strength).Ease(Ease::Linear).OnComplete(this, [this, stamp] {

@@ -11,7 +11,8 @@
 namespace salon {
 
 void DiyMakeupView::LoadData() {
-  CreateMakeUpButtons(m_LevelsData->GetMakeUpData(std::max(GameManager::Instance()->CurrentLevel().diyEyeMakeup - 1, 0)));
+  CreateMakeUpButtons(
+      m_LevelsData->GetMakeUpData(std::max(GameManager::Instance()->CurrentLevel().diyEyeMakeup - 1, 0)));
 }
 
 void DiyMakeupView::CreateMakeUpButtons(const MakeUpData& data) {

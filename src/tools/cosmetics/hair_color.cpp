@@ -55,7 +55,8 @@ void HairColor::ResetTool() {
 
 void HairColor::SetOverlayColor() {
   const std::vector<Color>& colors = m_EyebrowLevelsRefs->VipHairOverlayColor;
-  const int index = Utils::RandomNumberExcept(0, static_cast<int>(colors.size()), ColorToExclude.at(HairStyle()).indexList);
+  const int index =
+      Utils::RandomNumberExcept(0, static_cast<int>(colors.size()), ColorToExclude.at(HairStyle()).indexList);
   m_HairMaterial->SetColor(kOverlayColor, colors.at(index));
 }
 
@@ -168,7 +169,9 @@ void HairColor::HairHighlightTutorial() {
   constexpr float kSwing = 0.3f;
   constexpr float kHalfPulseSeconds = 0.5f;
   const Vec3 hsv = ToHsv(m_HairMaterial->GetColor(kOverlayColor));
-  const auto saturate = [this, hsv](float saturation) { m_HairMaterial->SetColor(kOverlayColor, FromHsv(WithY(hsv, saturation))); };
+  const auto saturate = [this, hsv](float saturation) {
+    m_HairMaterial->SetColor(kOverlayColor, FromHsv(WithY(hsv, saturation)));
+  };
   const bool rises = std::exchange(m_IncreaseSaturation, !m_IncreaseSaturation);
   if (m_TutorialComplete || !IsRunning()) {
     if (rises) saturate(hsv.y + kSwing);

@@ -40,7 +40,8 @@ Ref<DiyMakeupView> BuildPalette(Ref<Node> panel) {
 
   view->m_MakeUpColorScrollRect = ScrollArea(root, "Shades", {kCanvasSize.x - 24, 80}, Axis::Horizontal, 8).At(0, -16);
   for (size_t i = 0; i < std::size(kShades); ++i) {
-    const auto pan = Shape(view->m_MakeUpColorScrollRect->content->Owner(), fmt::format("Shade{}", i), Vec2{56}, kWhite, kRound);
+    const auto pan =
+        Shape(view->m_MakeUpColorScrollRect->content->Owner(), fmt::format("Shade{}", i), Vec2{56}, kWhite, kRound);
     pan->gradient = {kWhite, Rgb(0xe0d8e0)};
     MakeButton(pan);
   }
@@ -103,8 +104,8 @@ void BuildDiyMakeUp(const ToolScene& scene) {
   AddBrushes(*tool);
   tool->m_Stroke.style = {.tag = tags::kHead};
   tool->m_Stroke.tip = tool->m_Tool->AddChild("Tip");
-  tool->m_Stroke.rig =
-      AddMaskRig(*tool, {.pool = scene.game->m_toolBurshObjectPool, .stamp = {.grow_seconds = 0}, .clear = kTransparent});
+  tool->m_Stroke.rig = AddMaskRig(
+      *tool, {.pool = scene.game->m_toolBurshObjectPool, .stamp = {.grow_seconds = 0}, .clear = kTransparent});
   tool->m_EyeMakeUpBlending = tool->Owner()->Add<EyeMakeUpBlending>();
   tool->m_CanvasBaseSkin = CustomerMaterials().eyes;
   tool->m_ProgressBar = AddFillBar(tool->m_Stroke.tip);
@@ -119,9 +120,8 @@ void BuildDiyMakeUp(const ToolScene& scene) {
 
   const Ref<DiyMakeupView> palette = BuildPalette(step.panel);
   palette->m_LevelsData = scene.art;
-  palette->m_ToolMenuButtonClicked.Add(scene.hud, [hud = scene.hud](int menu, int index) {
-    hud->m_ToolMenuButtonClicked.Raise(menu, index);
-  });
+  palette->m_ToolMenuButtonClicked.Add(
+      scene.hud, [hud = scene.hud](int menu, int index) { hud->m_ToolMenuButtonClicked.Raise(menu, index); });
   scene.hud->m_MakeupView = palette->Owner();
   scene.hud->OnLoadMakeupData.Add(palette, &DiyMakeupView::LoadData);
 }

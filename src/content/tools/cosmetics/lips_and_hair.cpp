@@ -69,7 +69,8 @@ void BuildHairColor(const ToolScene& scene) {
   const Step step = AddStep(scene, ToolType::Tool8_HairSpray, "HairColor", view);
   const Ref<HairColor> tool = step.AddTool<HairColor>("SprayCan", BrushPlaces(view));
   // The can stands off to the side, so that it does not hide where the spray lands.
-  const Ref<Node> can = AddToolModel(tool->m_Tool, "Models/MakeUp/SprayCan")->At({0.55f, -0.25f, -0.3f})->Turned({-12, -50, 0});
+  const Ref<Node> can =
+      AddToolModel(tool->m_Tool, "Models/MakeUp/SprayCan")->At({0.55f, -0.25f, -0.3f})->Turned({-12, -50, 0});
   tool->ToolMaterials = MakeFadeable(can);
   tool->m_sprayCanMaterial = can->GetInChildren<MeshRenderer>()->FindMaterial("Colour");
   tool->m_SprayParticles = AddParticles(can, "Mist",
@@ -87,8 +88,8 @@ void BuildHairColor(const ToolScene& scene) {
                                          .colors = {WithAlpha(kWhite, 0.4f)}});
   tool->m_Stroke.style = {.lag = 0.0375f};
   tool->m_Stroke.tip = tool->m_Tool->AddChild("Aim");
-  tool->m_Stroke.rig = AddMaskRig(
-      *tool, {.pool = scene.game->m_toolBurshWithFeatherObjectPool, .stamp = {.color = WithAlpha(kWhite, 0.8f), .size = 0.22f}});
+  tool->m_Stroke.rig = AddMaskRig(*tool, {.pool = scene.game->m_toolBurshWithFeatherObjectPool,
+                                          .stamp = {.color = WithAlpha(kWhite, 0.8f), .size = 0.22f}});
   AddGoldenTrail(*tool, tool->m_Stroke.tip);
 
   tool->m_HairMaterial = Material::Create("Hair", Shading::Hair);
