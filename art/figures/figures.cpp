@@ -12,6 +12,7 @@
 #include "kit/uv.h"
 #include "kit/workshop.h"
 #include "leg/leg_shape.h"
+#include "people/distant.h"
 #include "people/skin_tones.h"
 
 namespace art {
@@ -180,7 +181,10 @@ int main(int argc, char** argv) {
   art::Workshop workshop;
   for (const auto& outfits : {art::EverydayOutfits(), art::SpecialOutfits()}) {
     for (const art::Outfit& outfit : outfits) {
-      workshop.Add("Models/Figures/" + outfit.name, [outfit] { return art::Figure(outfit); });
+      workshop.Add(outfit.name, [outfit](art::Output& output) {
+        art::SaveWithDistantCopy(output, "Models/Figures/" + outfit.name, art::Figure(outfit),
+                                 {{"Body", 0.25f}, {"Cloths", 0.45f}, {"Shoes", 0.3f}});
+      });
     }
   }
   workshop.Add("Models/Figures/WomanClips", [] { return art::Clips(art::Sex::Woman); });

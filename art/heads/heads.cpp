@@ -3,6 +3,7 @@
 #include "heads/hair_styles.h"
 #include "heads/head.h"
 #include "kit/workshop.h"
+#include "people/distant.h"
 #include "people/skin_tones.h"
 
 namespace art {
@@ -26,9 +27,14 @@ int main(int argc, char** argv) {
   art::Workshop workshop;
   workshop.Add("Faces", art::SaveFacePictures);
   for (const art::HeadLook& look : art::HeadLooks()) {
-    workshop.Add("Models/Heads/" + look.name, [&look] { return art::Head(look); });
+    workshop.Add(look.name, [&look](art::Output& output) {
+      art::SaveWithDistantCopy(output, "Models/Heads/" + look.name, art::Head(look), {{"Face", 0.4f}});
+    });
     workshop.Add("Models/Heads/" + look.name + "Surfaces", [&look] { return art::HeadSurfaces(look); });
-    workshop.Add("Models/Hair/" + look.hair, [&look] { return art::Hair(look.hair, look.hair_color); });
+    workshop.Add(look.hair, [&look](art::Output& output) {
+      art::SaveWithDistantCopy(output, "Models/Hair/" + look.hair, art::Hair(look.hair, look.hair_color),
+                               {{"Hair", 0.4f}});
+    });
   }
   for (const std::string& style : art::GlassesStyleNames()) {
     workshop.Add("Models/Glasses/" + style, [style] { return art::Glasses(style); });

@@ -90,7 +90,7 @@ Piece Herringbone() {
 }
 
 Piece Terrazzo() {
-  constexpr float kCell = 0.17f;
+  constexpr float kCell = 0.21f;
   Dice dice(5);
   Mesh chips;
   OverDiagonalGrid(kCell, [&](glm::ivec2, Vec2 center) {

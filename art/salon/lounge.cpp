@@ -15,7 +15,7 @@ Mesh Legs() {
 }
 
 Mesh SeatPad(float width, float x) {
-  return RoundedBox({width, 0.12f, 0.4f}, 0.05f, 3).Move({x, kSeatHeight - 0.06f, -0.01f});
+  return RoundedBox({width, 0.12f, 0.4f}, 0.05f, 2).Move({x, kSeatHeight - 0.06f, -0.01f});
 }
 
 /// Leans in the sofa's corner; `side` is -1 or 1.
@@ -26,8 +26,8 @@ Mesh InCorner(Mesh cushion, float side) {
 Piece PlainSofa() {
   const Color cloth = Rgb(0xffd98f);
   Mesh half = SeatPad(0.46f, 0.23f);
-  half.Add(RoundedBox({0.47f, 0.4f, 0.13f}, 0.06f, 3).Rotate(8, 0, 0).Move({0.235f, 0.5f, 0.21f}));
-  half.Add(RoundedBox({0.11f, 0.36f, 0.46f}, 0.05f, 3).Move({0.505f, 0.3f, 0.04f}));
+  half.Add(RoundedBox({0.47f, 0.4f, 0.13f}, 0.06f, 2).Rotate(8, 0, 0).Move({0.235f, 0.5f, 0.21f}));
+  half.Add(RoundedBox({0.11f, 0.36f, 0.46f}, 0.05f, 2).Move({0.505f, 0.3f, 0.04f}));
   Piece sofa;
   sofa.Add(Velvet(half.AddMirrored().Add(Block({1, 0.11f, 0.44f}, {0, 0.175f, 0.04f}, 0.03f)), cloth));
   return sofa.Add(Chalk(Legs(), kOak)).Add(InCorner(Pillow(0.26f, kRose), -1)).Add(InCorner(Pillow(0.24f, kMint), 1));

@@ -117,8 +117,8 @@ Piece Palm() {
         3);
     Mesh frond = Chalk(Sweep(rib, {.radius = 0.005f, .sides = 3}), kStem);
     for (int pair = 0; pair < 8; ++pair) {
-      Mesh leaflet = Leaf(0.09f, 0.022f, 0.4f, i % 2 == 0 ? kLeaf : kDeepLeaf).Scale(2.3f - 0.1f * pair);
-      frond.Add(leaflet.Rotate(-25 + 5.f * pair, 70 - 7.f * pair, 0)
+      Mesh leaflet = Leaf(0.09f, 0.032f, 0.4f, i % 2 == 0 ? kLeaf : kDeepLeaf).Scale(2.3f - 0.1f * pair);
+      frond.Add(leaflet.Rotate(-12 + 5.f * pair, 70 - 7.f * pair, -35)
                     .AddMirrored()
                     .Move(PointAlong(rib, 0.5f + 0.07f * pair)));
     }

@@ -106,7 +106,7 @@ void AddClock(Model& room) {
   clock.AddBright(Brass(Ball(0.012f, kForward * -0.046f)));
 
   // The hands turn about the dial's y, which points into the wall: a negative angle then runs clockwise.
-  Node& dial = Install(room, "Clock", clock, {0.8f, 1.98f, kBackWall}, Mount::Wall).Add("Dial").Turned(90, 0, 0);
+  Node& dial = Install(room, "Clock", clock, {-0.78f, 1.7f, kBackWall}, Mount::Wall).Add("Dial").Turned(90, 0, 0);
   float lift = 0.036f;
   const auto add_hand = [&](const char* name, Vec2 size, Color color) {
     const Mesh hand = Fill(RectOutline(size, size.x / 2, 2)).Move({0, size.y / 2 - 0.012f, -(lift += 0.002f)});
@@ -194,8 +194,8 @@ Model Room() {
   AddClock(room);
   AddToolRack(room);
   Install(room, "Trolley", Trolley(), {-0.56f, 0, 0.66f}, Mount::Floor);
-  Install(room, "PolishShelves", PolishShelves(), {-0.8f, 1.62f, kBackWall}, Mount::Wall);
-  Install(room, "LeftPalm", Palm(), {kLeftWall + 0.35f, 0, 1.5f}, Mount::Floor);
+  Install(room, "PolishShelves", PolishShelves(), {0.82f, 0.98f, kBackWall}, Mount::Wall);
+  Install(room, "LeftPalm", Palm(), {kLeftWall + 0.3f, 0, 0.5f}, Mount::Floor);
   Install(room, "RightPalm", Palm(), {kRightWall - 0.3f, 0, 1.3f}, Mount::Floor);
 
   room.Add("CustomerPlace").At(kCustomerPlace);

@@ -20,7 +20,7 @@ constexpr Decor kDecor[] = {
     {"Lamp", Lamps, {-0.8f, 0, 1.45f}, Mount::Floor},
     {"SideTable", SideTables, {-1.95f, 0, 0.8f}, Mount::Floor},
     {"Mirror", Mirrors, {0, 1.3f, kBackWall}, Mount::Wall},
-    {"Portraits", Portraits, {0.9f, 1.45f, kBackWall}, Mount::Wall},
+    {"Portraits", Portraits, {0.86f, 1.62f, kBackWall}, Mount::Wall},
     {"Curtain", Curtains, kWindowPlace + Vec3(0, 1.5f, 0), Mount::Wall},
     {"Rug", Rugs, {0, 0, 0.05f}, Mount::Free},
     {"Floor", Floors, {}, Mount::Free},
@@ -60,7 +60,7 @@ void SaveWallPatterns(Output& output) {
 /// What the pieces are shown against on their cards.
 void SaveCardBackgrounds(Output& output) {
   int index = 0;
-  for (const Color tint : {kMint, kLilac, kButter}) {
+  for (const Color tint : {kMint, kLilac, kButter, kSky}) {
     output.Save("Salon/Cards/" + std::to_string(index++), Image(32, 32, [tint](Vec2 uv) {
                   return Lighter(tint, 0.75f * Smooth(0.75f, 0, glm::length(uv - 0.5f)));
                 }));

@@ -140,7 +140,7 @@ Piece Chandelier() {
   arm.Add(Lacquer(Gem(0.02f, 5).Scale({1, 3, 1}).Move({0, -0.09f, 0.16f}), kBlush));
   chandelier.Add(arm.RepeatAround(6))
       .Add(Brass(Turned({{0, -0.12f}, {0.04f, -0.04f}, {0.014f, 0.06f}, {0.03f, 0.14f}, {0.006f, 0.22f}}, 10)));
-  chandelier.Add(Brass(Wire({kUp * 0.2f, kUp * 1.3f}, 0.006f)));
+  chandelier.Add(Brass(Wire({kUp * 0.2f, kUp * 1.5f}, 0.006f)));
   for (int i = 0; i < 6; ++i) {
     const Vec3 bulb = Euler(0, 60.f * i, 0) * Vec3(0, 0.09f, 0.23f);
     chandelier.AddBright(Unshaded(Ball(0.036f, bulb), Rgb(0xfffbe4))).AddBright(Halo(bulb - kForward * 0.04f, 0.15f));
@@ -153,13 +153,13 @@ Piece Chandelier() {
 std::vector<Model> ShopPieces() {
   return {
       Bunting(),
-      Both(Balloons(0), {-2.5f, 0, 1.95f}, Balloons(2), {-1.08f, 0, 1.95f}, Mount::Floor),
-      Both(TowelBasket(), {-3.1f, 0, 0.62f}, FootSpa(), {-0.48f, 0, -0.55f}, Mount::Floor),
-      Both(HangingPlant(kButter), {-2.42f, 1.95f, 1.8f}, HangingPlant(kPeach), {0.52f, 1.85f, 1.7f}, Mount::Free),
-      Both(Cat(Rgb(0xffbe80), kLilac), {-2.85f, 0, -0.55f}, Cat(kWhite, kTeal), {0.47f, 0, -0.56f}, Mount::Floor),
+      Both(Balloons(0), {-2.52f, 0, 1.6f}, Balloons(2), {-1.08f, 0, 1.95f}, Mount::Floor),
+      Both(TowelBasket(), {-3.28f, 0, 0.66f}, FootSpa(), {-0.53f, 0, 0.33f}, Mount::Floor),
+      Both(HangingPlant(kButter), {-2.42f, 1.95f, 1.8f}, HangingPlant(kPeach), {1.28f, 1.75f, 1.9f}, Mount::Free),
+      Both(Cat(Rgb(0xffbe80), kLilac), {-2.86f, 0, 0.6f}, Cat(kWhite, kTeal), {0.53f, 0, 0.36f}, Mount::Floor),
       FairyLights(),
-      Both(Candles(), kDeskPlace + Vec3(-0.42f, kDeskHeight, 0), Trophy(), {0.84f, 0.98f, kBackWall}, Mount::Free),
-      Both(Chandelier(), {-1.85f, 2.05f, 0.7f}, Chandelier(), {0, 1.95f, 0.6f}, Mount::Free),
+      Both(Candles(), kDeskPlace + Vec3(-0.42f, kDeskHeight, 0), Trophy(), {-0.68f, 0.92f, kBackWall}, Mount::Free),
+      Both(Chandelier(), {-1.85f, 1.72f, 0.9f}, Chandelier(), {0, 1.6f, 0.9f}, Mount::Free),
   };
 }
 

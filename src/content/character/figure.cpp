@@ -5,10 +5,25 @@
 #include "engine/animation/animator.h"
 #include "engine/assets/model.h"
 #include "engine/assets/resources.h"
+#include "foundation/layers.h"
 #include "gameplay/salon/receptionist_controller.h"
 
 namespace salon {
 namespace {
+
+/// Gives a mesh its coarse twin when the person turns out to be part of the salon's background.
+class DistantMesh : public Component {
+ public:
+  explicit DistantMesh(const std::string& model) : model_{model + "Distant"} {}
+
+  void OnCreate() override {
+    if (Owner()->Layer() != layers::kWaitingCustomer && Owner()->Layer() != layers::kSalon) return;
+    Owner()->Get<MeshRenderer>()->mesh = LoadModel(model_)->MeshNamed(Owner()->Name());
+  }
+
+ private:
+  std::string model_;
+};
 
 /// Models share their materials; a person needs her own to be coloured.
 void TakeOwnMaterials(Figure& figure) {
@@ -52,6 +67,11 @@ Figure AddFigure(Ref<Node> root, const Look& look) {
   if (!look.glasses.empty()) {
     figure.glasses = AddModelPart(figure.head_bone, "Models/Glasses/" + look.glasses, "Glasses");
   }
+  for (const char* part : {"Body", "Cloths", "Shoes"}) {
+    figure.body->Find(part)->Add<DistantMesh>("Models/Figures/" + look.figure);
+  }
+  figure.face->Owner()->Add<DistantMesh>("Models/Heads/" + look.head);
+  figure.hair->Owner()->Add<DistantMesh>("Models/Hair/" + look.hair);
   TakeOwnMaterials(figure);
   Colour(figure, look);
   return figure;

@@ -15,7 +15,7 @@ namespace salon {
 namespace {
 
 constexpr int kVariations = 3;
-constexpr int kCardBackgrounds = 3;
+constexpr int kCardBackgrounds = 4;
 
 /// A view in the floor plan's metres. The whole salon is later seen at the same pitch, so keep it between 8 and 20.
 struct View {
@@ -45,7 +45,7 @@ constexpr DecorPiece kPieces[] = {
     {UpgradeType::SideTable, "SideTable", 3, {{-1.95f, 0.25f, 0.8f}, 1.7f, 20, -8}},
     {UpgradeType::WallCenter, "Wallpaper", 1, {{-0.6f, 1.4f, 2.2f}, 4.6f, 10}},
     {UpgradeType::BeanBag, "BeanBag", 2, {{0.68f, 0.3f, 0.82f}, 1.9f, 18, -12}},
-    {UpgradeType::Portraits, "Portraits", 2, {{0.93f, 1.5f, 2.2f}, 1.9f, 8}},
+    {UpgradeType::Portraits, "Portraits", 2, {{0.88f, 1.67f, 2.2f}, 1.9f, 8}},
     {UpgradeType::Floor, "Floor", 1, {{-1.2f, 0.15f, 0.6f}, 4.4f, 20}},
     {UpgradeType::StationTable, "Vanity", 1, {{0, 0.48f, 1.97f}, 2.8f, 17, -20}},
 };

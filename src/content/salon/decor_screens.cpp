@@ -56,7 +56,7 @@ Ref<UpgradesView> AddMenu(Ref<Node> parent) {
   menu->m_anim = AddFadingScreen(parent, "DecorMenu");
   const Ref<Node> screen = menu->m_upgradesMenu = menu->m_anim->Owner();
   AddDusk(screen, 340);
-  RibbonTitle(screen, "DECORATE", 250, palette::kMint).At(anchor::kTop, 0, -138);
+  RibbonTitle(screen, "DECORATE", 250, palette::kMint).Scaled(0.8f).At(anchor::kBottom, 0, kBannerHeight + 246);
   AddBackButton(screen, "CloseDecor")->OnClick.Add(menu, &UpgradesView::OnBackButtonPressed);
   menu->m_buttonsContainer = Row(screen, "Pieces", kDecorCardGap)
                                  .Sized(kRowWidth, kDecorCardSize.y)
@@ -72,7 +72,9 @@ void AddConfirmButton(Ref<Node> screen, UpgradeVariationsView& view) {
   const auto add_face = [&](const char* icon, const char* text, const Tone& tone) {
     const auto face = Slab(slot, icon, kConfirmSize, tone, 32);
     Icon(face, icon, 52).At(anchor::kLeft, 44, 4);
-    Headline(face, text, 33, 150, tone.ink).At(26, 5);
+    // Dark enough for a price in red.
+    Shape(face, "Inlay", {150, 48}, WithAlpha(palette::kNight, 0.72f), kRound).At(32, 4);
+    Headline(face, text, 30, 128, palette::kNight).At(32, 5);
     return face;
   };
   const auto cash = add_face("Tick", "£", palette::kGreen);

@@ -22,7 +22,7 @@ constexpr Framing kReceptionView{
     .focus = {-24, -3.4f, 0}, .angles = {11, 0, 0}, .distance = 41, .field_of_view = kWideLens};
 /// The hub walks the customer to this preset's x, so it must look straight along +z at the chair.
 constexpr Framing kChairView{
-    .focus = {0, -4.4f, 0}, .angles = {11, 0, 0}, .distance = 35, .field_of_view = kWideLens, .seconds = 1.4f};
+    .focus = {0, -4.8f, 0}, .angles = {10, 0, 0}, .distance = 36.5f, .field_of_view = kWideLens, .seconds = 1.4f};
 
 void AddHubPresets(Ref<CameraController> rig) {
   SetStatePreset(rig, State::MainMenu, kReceptionView);
