@@ -14,16 +14,16 @@
 namespace playtest {
 namespace {
 
-/// Keeps moving: she goes for a bit of crust that is left about a hand's twitch away.
+/// Keeps moving: she goes for a bit of crust that is left a little way off.
 void Buff(Player& player, NailBuffController& buffer) {
   const Ref<Node> crust = GameConst.CurrentCharacter->CharacterNailRefs->_toeNailBuff->Owner();
   const Mesh& mesh = *crust->Get<MeshRenderer>()->mesh;
   if (mesh.Triangles().empty() || buffer.ToolCompleted) return;
   const auto place_of = [&](int vertex) { return crust->PointToWorld(mesh.Positions()[vertex]); };
   const Vec2 tip = OnScreen(buffer.CavityRemovalPoint->Position());
-  const float twitch = player.dice.Float(60, 220);
+  const float stride = player.dice.Float(60, 220);
   const int next = std::ranges::min(mesh.Triangles(), {}, [&](int vertex) {
-    return std::abs(glm::distance(OnScreen(place_of(vertex)), tip) - twitch);
+    return std::abs(glm::distance(OnScreen(place_of(vertex)), tip) - stride);
   });
   player.Steer(AimAt(buffer.CavityRemovalPoint), AimAt(place_of(next)),
                {.tolerance = 20, .speed = 800, .give_up = 0.6f});

@@ -1,21 +1,15 @@
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include "character/character_controls.h"
 #include "character/character_nail_refs.h"
 #include "content/character/customer_content.h"
 #include "content/tools/nails/nail_content.h"
 #include "core/game_const.h"
-#include "core/game_manager.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "foundation/events_manager.h"
 #include "foundation/utils.h"
-#include "gameplay/gameplay_controller.h"
-#include "gameplay/hud/gameplay_view.h"
 #include "playtest/moves/painting.h"
-#include "playtest/playthrough.h"
+#include "tests/tools/tool_test.h"
 #include "tools/nails/nail_cutter.h"
 #include "tools/nails/nail_filer.h"
 #include "tools/nails/nail_polish.h"
@@ -25,7 +19,6 @@ namespace playtest {
 namespace {
 
 using enum ToolType;
-using Cells = std::map<std::string, std::string>;
 
 constexpr int kCherry = 0;
 constexpr int kMint = 2;
@@ -38,22 +31,8 @@ constexpr Vec2 kMiddle{0.5f, 0.64f};
 constexpr Vec2 kPetal{0.5f, 0.78f};
 constexpr Vec2 kFreeEdge{0.5f, 0.3f};
 
-class NailToolsTest : public testing::Test {
+class NailToolsTest : public ToolTest {
  protected:
-  void Launch(const std::vector<ToolType>& steps, Cells cells = {}, bool careless = false) {
-    RunOptions options{.careless = careless};
-    options.configuration.customer = std::move(cells);
-    game.reset();
-    game.emplace(WantingSteps(steps, options));
-  }
-
-  template <class Tool>
-  Ref<Tool> Reach() {
-    game->ReachStep();
-    game->player.Wait(1.5f);
-    return Loop().CurrentTool().As<Tool>();
-  }
-
   /// As the tray announces a card.
   void Choose(int card) {
     game->player.Up();
@@ -73,9 +52,8 @@ class NailToolsTest : public testing::Test {
     game->player.Tap(NextStep());
   }
 
-  static GameplayController& Loop() { return *RunningGame()->m_Gameplay; }
   static CharacterNailRefs& Nails() { return *GameConst.CurrentCharacter->CharacterNailRefs; }
-  static Ref<Node> NextStep() { return Loop().m_GameplayView->m_NextStep->Owner(); }
+  static Ref<Node> NextStep() { return Hud().m_NextStep->Owner(); }
 
   static bool IsPolish(const TexturePtr& picture, Vec2 uv, int polish) {
     const TexturePtr wanted =
@@ -87,8 +65,6 @@ class NailToolsTest : public testing::Test {
     const Material& nail = *CustomerMaterials().nail;
     return !nail.GetTexture("_Mask1") && IsPolish(nail.GetTexture("_Details1Texture"), uv, polish);
   }
-
-  std::optional<Playthrough> game;
 };
 
 TEST_F(NailToolsTest, AllSixStepsPlayAndEveryToeGetsTheNail) {
@@ -118,7 +94,7 @@ TEST_F(NailToolsTest, ColoursAddUpTheLastOneIsScoredAndAResetLosesNothingLater) 
   const MaskRig& mask = *brush->m_Stroke.rig;
   Choose(kViolet);
   PaintUntil(*brush, [] { return NextStep()->ActiveSelf(); });
-  game->player.Tap(Loop().m_GameplayView->m_ResetButton->Owner());
+  game->player.Tap(Hud().m_ResetButton->Owner());
   game->player.Wait(1.2f);
   EXPECT_FALSE(NextStep()->ActiveSelf());
 
@@ -205,7 +181,7 @@ TEST_F(NailToolsTest, TheSingleCoatIsDoneByItselfAlsoAfterAReset) {
   PaintUntil(*brush, [&] { return brush->m_Stroke.rig->Coverage() > 0.3f; });
   Choose(kMint);
   EXPECT_TRUE(IsPolish(CustomerMaterials().nail->GetTexture(), kRoot, kCherry));
-  game->player.Tap(Loop().m_GameplayView->m_ResetButton->Owner());
+  game->player.Tap(Hud().m_ResetButton->Owner());
   PaintUntil(*brush, [&] { return brush->ToolCompleted; });
   EXPECT_TRUE(Wears(kMiddle, kMint));
   EXPECT_THAT(game->run.Traced("analytics", "tool23_nailpolish"), testing::Not(testing::IsEmpty()));

@@ -1,18 +1,12 @@
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include "character/character_controls.h"
 #include "core/game_const.h"
-#include "core/game_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "foundation/events_manager.h"
 #include "gameplay/eyebrow_levels_refs.h"
-#include "gameplay/gameplay_controller.h"
-#include "gameplay/hud/gameplay_view.h"
 #include "playtest/moves/painting.h"
-#include "playtest/playthrough.h"
+#include "tests/tools/tool_test.h"
 #include "tools/care/disinfectant_face_spray_new.h"
 #include "tools/care/fish_pedicure.h"
 #include "tools/care/scrubber.h"
@@ -22,27 +16,9 @@ namespace playtest {
 namespace {
 
 using enum ToolType;
-using Cells = std::map<std::string, std::string>;
 
-class SpaTest : public testing::Test {
+class SpaTest : public ToolTest {
  protected:
-  void Launch(const std::vector<ToolType>& steps, Cells cells = {}, bool careless = false) {
-    RunOptions options{.careless = careless};
-    options.configuration.customer = std::move(cells);
-    game.reset();
-    game.emplace(WantingSteps(steps, options));
-  }
-
-  /// Plays on until that tool waits for the finger.
-  template <class Tool>
-  Ref<Tool> Reach() {
-    game->ReachStep();
-    game->player.Wait(1.2f);
-    return Loop().CurrentTool().As<Tool>();
-  }
-
-  static GameplayController& Loop() { return *RunningGame()->m_Gameplay; }
-  static GameplayView& Hud() { return *Loop().m_GameplayView; }
   size_t Completions(std::string_view tool) const {
     const auto names_tool = [&](const std::string& line) { return line.find(tool) != std::string::npos; };
     return std::ranges::count_if(game->run.Traced("analytics", "publisher tool_completed"), names_tool);
@@ -51,8 +27,6 @@ class SpaTest : public testing::Test {
     return std::ranges::count_if(FindAllInScenes<AudioSource>(),
                                  [](const auto& source) { return source->loop && source->IsPlaying(); });
   }
-
-  std::optional<Playthrough> game;
 };
 
 TEST_F(SpaTest, EveryStepCompletesOnceAndLeavesNoSoundRunning) {

@@ -44,6 +44,8 @@ void NailTool::OnToolDrag(Vec2 delta) {
 }
 
 void NailTool::FrameTheNail() const {
+  // A step on her face may have left her turned.
+  Customer()->ResetRotation();
   EventsManager.DoFireSetProcedureOrthoSizeEvent(ToolCameraControls.NormalZoom);
   GameManager::Instance()->cameraController->SetCameraForTool(m_ToolType);
 }
