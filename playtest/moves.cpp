@@ -24,6 +24,7 @@ void AddHubMoves(Moves& moves);
 void AddLevelEndMoves(Moves& moves);
 void AddMetaMoves(Moves& moves);
 void AddNailMoves(Moves& moves);
+void AddSkinCareMoves(Moves& moves);
 void AddSpaMoves(Moves& moves);
 
 Moves AllMoves() {
@@ -35,6 +36,7 @@ Moves AllMoves() {
   AddHubMoves(moves);
   AddNailMoves(moves);
   AddCosmeticsMoves(moves);
+  AddSkinCareMoves(moves);
   AddSpaMoves(moves);
   return moves;
 }

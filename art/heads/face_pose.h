@@ -18,6 +18,7 @@ struct FacePose {
   float sad = 0;
   float brows_hidden = 0;
   float lips_pressed = 0;
+  float lips_full = 0;
 };
 
 /// Which side of the eye's or the mouth's opening something is on.

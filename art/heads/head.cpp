@@ -200,6 +200,7 @@ Model Head(const HeadLook& look) {
   Mesh face = builder.Posed({});
   AddExpressionShapes(face, builder);
   AddReshapingShapes(face);
+  face.AddShape("Lips-Full", builder.Posed({.lips_full = 1}));
   Model model("Face", ToBoneSpace(face), FaceMaterials(look));
   AddHeadAnchors(model, Skull(look));
   return model;

@@ -24,7 +24,7 @@ void CharacterBlackheads::GenerateLevel(const MeshSurface& surface, const std::v
   for (int i = 0; i < small; ++i) Plant(surface, around(i, kSmallScatter), m_MinorBlackheadPrefab, m_SmallBlackheads);
   for (int i = 0; i < major; ++i) {
     const Ref<Node> blackhead = Plant(surface, around(i, kMajorScatter), m_MajorBlackheadPrefabs, m_MajorBlackheads);
-    majors_.push_back({blackhead, blackhead->LocalPosition()});
+    majors_.push_back({blackhead, blackhead->LocalPosition(), blackhead->LocalRotation()});
   }
 }
 
@@ -36,12 +36,15 @@ Ref<Node> CharacterBlackheads::Plant(const MeshSurface& surface, Vec3 near, cons
   const Ref<Node> blackhead = Clone(Random.Pick(prefabs));
   blackhead->SetParent(parent);
   blackhead->SetPosition(pore);
-  blackhead->SetRotation(FromToRotation(Owner()->Up(), normal));
+  blackhead->SetRotation(FromToRotation(kUp, normal));
   return blackhead->Scaled(blackhead->LocalScale() * Random.Float(0.95f, 1.1f));
 }
 
 void CharacterBlackheads::ResetBlackhead() {
-  for (const Planted& major : majors_) major.blackhead->At(major.local_position)->SetActive(true);
+  for (const Planted& major : majors_) {
+    major.blackhead->SetLocalRotation(major.local_rotation);
+    major.blackhead->At(major.local_position)->SetActive(true);
+  }
 }
 
 void CharacterBlackheads::Clear() {

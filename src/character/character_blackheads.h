@@ -40,6 +40,7 @@ class CharacterBlackheads : public Component {
   struct Planted {
     Ref<Node> blackhead;
     Vec3 local_position;
+    Quat local_rotation;
   };
 
   Ref<Node> Plant(const MeshSurface& surface, Vec3 near, const std::vector<Ref<Node>>& prefabs, Ref<Node> parent) const;

@@ -1,12 +1,14 @@
 #include "character/character_face_skin.h"
 
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_tweens.h"
 
 namespace salon {
 namespace {
 
 constexpr float kQuickSeconds = 0.1f;
 constexpr float kFullWeight = 100;
+constexpr char kFullLipsShape[] = "Lips-Full";
 
 }  // namespace
 
@@ -52,8 +54,22 @@ void CharacterFaceSkin::SetMouthCloseState(float state) {
   m_FaceRenderer->SetBlendWeight(kMouthCloseShape, state * kFullWeight);
 }
 
-void CharacterFaceSkin::ApplyLipBotox(const Callback<>&) { LogInfo("ApplyLipBotox"); }
+void CharacterFaceSkin::ApplyLipBotox(const Callback<>& done) {
+  constexpr int kPulses = 3;
+  constexpr float kPulseSeconds = 0.7f;
+  ResetLipBotox();
+  const int shape = m_FaceRenderer->BlendShapeIndex(kFullLipsShape);
+  const Sequence pulses = tween::NewSequence(this);
+  for (int pulse = 1; pulse <= kPulses; ++pulse) {
+    const float weight = kFullWeight * static_cast<float>(pulse) / kPulses;
+    pulses.Append(tween::BlendWeight(m_FaceRenderer, shape, weight, kPulseSeconds).Ease(Ease::OutBack));
+  }
+  lipFilling = pulses.OnComplete(done);
+}
 
-void CharacterFaceSkin::ResetLipBotox() { LogInfo("ResetLipBotox"); }
+void CharacterFaceSkin::ResetLipBotox() {
+  lipFilling.Kill();
+  m_FaceRenderer->SetBlendWeight(m_FaceRenderer->BlendShapeIndex(kFullLipsShape), 0);
+}
 
 }  // namespace salon

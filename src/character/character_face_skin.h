@@ -37,7 +37,8 @@ class CharacterFaceSkin : public Component {
   void KeepSmiling() {}
   void Blink(float /*blinkTime*/) {}
   void HairSprayApplied(bool /*onFace*/) {}
-  /// Only logs; `done` is never called.
+
+  /// Swells the lips in a few pulses, and then calls `done`. They stay full until the reset, which cancels the call.
   void ApplyLipBotox(const Callback<>& done = {});
   void ResetLipBotox();
 
@@ -49,6 +50,7 @@ class CharacterFaceSkin : public Component {
 
   Tween tempPoutSequence;
   Tween tempSadSequence;
+  Tween lipFilling;
 };
 
 }  // namespace salon

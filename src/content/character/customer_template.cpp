@@ -37,6 +37,12 @@ CharacterType TypeOf(const Look& look) {
   return look.skin == 0 ? Caucasian : look.skin == 1 ? Asian : African;
 }
 
+/// Picks the fit of the nose strip: 1 for the small noses, 2 for the other women's and 3 for the men's.
+int ModelNumber(const Look& look) {
+  if (look.IsMan()) return 3;
+  return look.head == "Sofia" || look.head == "Priya" || look.head == "Amara" ? 2 : 1;
+}
+
 void AddRootParts(const CustomerBuild& build) {
   const Ref<CharacterModelRefs> refs = build.root->Add<CharacterModelRefs>();
   refs->m_characterAnimator = build.root->Add<Animator>(CustomerAnimatorGraph(build.look));
@@ -190,8 +196,8 @@ void CustomerBuild::MakePaintable(const MaterialPtr& resting, const MaterialPtr&
 }
 
 Ref<Node> BuildCustomerTemplate(Ref<Node> shelf, const Look& look, int wardrobe) {
-  // The digit is her model number, which picks the fit of the nose strip. The body must be the root's second child.
-  const Ref<Node> root = shelf->AddChild(look.head + "_1")->Scaled(kFigureScale);
+  // Her name ends in her model number. The body must be the root's second child.
+  const Ref<Node> root = shelf->AddChild(fmt::format("{}_{}", look.head, ModelNumber(look)))->Scaled(kFigureScale);
   const Ref<Node> rig_node = root->AddChild("Rig");
   const Ref<CharacterControls> rig = look.IsMan() ? Ref<CharacterControls>{rig_node->Add<MaleCharacterControls>()}
                                                   : rig_node->Add<CharacterControls>();

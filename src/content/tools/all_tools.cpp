@@ -2,6 +2,7 @@
 
 #include "content/tools/cosmetics/cosmetic_tools.h"
 #include "content/tools/nails/nail_content.h"
+#include "content/tools/skin/skin_tools.h"
 #include "content/tools/spa/spa_tools.h"
 #include "content/tools/tool_builder.h"
 
@@ -20,6 +21,8 @@ void BuildTools(const GameplayScene& gameplay) {
   BuildNailTools(scene);
 
   // Hair, ears and skin.
+  BuildLipWax(scene);
+  BuildBlackheads(scene);
 
   // Make-up.
   BuildEyeMakeUp(scene);
@@ -35,6 +38,8 @@ void BuildTools(const GameplayScene& gameplay) {
   // Treatments that no level asks for.
   BuildLipstick(scene);
   BuildHairColor(scene);
+  BuildFaceMask(scene);
+  BuildLipFiller(scene);
 }
 
 }  // namespace salon

@@ -1,5 +1,6 @@
 #include "content/tools/painting_builder.h"
 
+#include "engine/assets/resources.h"
 #include "engine/particles/particle_effect.h"
 #include "foundation/layers.h"
 
@@ -48,6 +49,16 @@ Ref<Node> AddAimRing(Ref<Node> tip, float diameter) {
   ring->material = Material::CreateUnlit("AimRing");
   ring->material->SetDepthTest(false);
   return node;
+}
+
+Ref<Node> AddHintHand(Ref<Node> track, float width) {
+  constexpr float kLean = 20;
+  const TexturePtr picture = LoadTexture("Icons/Hand");
+  const SpritePtr sprite = Sprite::Create(picture, static_cast<float>(picture->Width()) * track->WorldScale().x / width);
+  sprite->pivot = {0.4f, 0.9f};
+  const Ref<Node> hand = track->AddChild("Hand")->Turned({0, 0, kLean - track->LocalEuler().z})->Hidden();
+  hand->Add<SpriteRenderer>()->sprite = sprite;
+  return hand;
 }
 
 }  // namespace salon

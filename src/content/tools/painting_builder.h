@@ -26,4 +26,8 @@ Ref<MaskRig> AddMaskRig(const AbstractTool& tool, const MaskSetup& setup);
 /// on top of the work.
 Ref<Node> AddAimRing(Ref<Node> tip, float diameter);
 
+/// A hidden, nearly upright hand of that width in the world, with its fingertip at the origin of `track`. A tool moves
+/// it along one of the track's axes.
+Ref<Node> AddHintHand(Ref<Node> track, float width);
+
 }  // namespace salon

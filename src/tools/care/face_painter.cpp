@@ -11,6 +11,7 @@
 #include "foundation/sounds_controller.h"
 #include "foundation/utils.h"
 #include "gameplay/eyebrow_levels_refs.h"
+#include "tools/care/face_peel.h"
 #include "tools/painting/tool_handling.h"
 
 namespace salon {
@@ -22,7 +23,7 @@ constexpr char kTutorialKey[] = "FaceMaskTutorial";
 constexpr ToolType kSound = ToolType::Tool1_EyeMakeup;
 
 /// The finger is followed in world units.
-constexpr PeelStyle kPeel{.direction = {-0.5f, -0.25f},
+constexpr PeelStyle kPeel{.direction = kFacePeelDirection,
                           .gain = 0.15f,
                           .lowest = -0.5f,
                           .highest = 0.1f,
@@ -59,6 +60,7 @@ void FacePainter::LaySheet(const LevelData& level, const TexturePtr& area) {
 
   m_Peel.Lay(customer->faceMask->Get<BendModifier>());
   m_Peel.Bend()->SetEnabled(false);
+  HidePullHint(hand);
 }
 
 void FacePainter::ResetTool() {
@@ -144,15 +146,10 @@ void FacePainter::PlayFaceMaskDryEffect() {
 bool FacePainter::IsFaceMaskTutorialCompleted() { return SettingsStore::GetBool(kTutorialKey); }
 
 void FacePainter::SetFaceMaskTutorialCompleted() {
-  tween::Kill(hand);
-  hand->SetActive(false);
+  HidePullHint(hand);
   SettingsStore::SetBool(kTutorialKey, true);
 }
 
-void FacePainter::PlayHandAnimation() {
-  tween::Kill(hand);
-  hand->At(Vec3{0})->SetActive(true);
-  tween::MoveLocalX(hand, 4, 1.5f).Ease(Ease::OutSine).Loops(kForever);
-}
+void FacePainter::PlayHandAnimation() { ShowPullHint(hand); }
 
 }  // namespace salon

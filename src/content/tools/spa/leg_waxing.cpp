@@ -39,12 +39,7 @@ Ref<Node> AddPeelHand(Ref<Node> parent) {
   constexpr float kStrokeScale = 0.75f;
   constexpr float kHandWidth = 0.55f;
   const Ref<Node> track = parent->AddChild("HandTrack")->At(InView(kShinView, {0.25f, 0.95f}, kToolZ - 1));
-  const Ref<Node> hand = track->Turned({kShinView.angles.x, 0, kSlant})->Scaled(kStrokeScale)->AddChild("Hand");
-  const TexturePtr picture = LoadTexture("Icons/Hand");
-  const SpritePtr sprite = Sprite::Create(picture, static_cast<float>(picture->Width()) * kStrokeScale / kHandWidth);
-  sprite->pivot = {0.4f, 0.9f};
-  hand->Turned({0, 0, 20 - kSlant})->Add<SpriteRenderer>()->sprite = sprite;
-  return hand->Hidden();
+  return AddHintHand(track->Turned({kShinView.angles.x, 0, kSlant})->Scaled(kStrokeScale), kHandWidth);
 }
 
 MaterialPtr WaxMaterial() {

@@ -1,0 +1,74 @@
+#include "engine/physics/collider.h"
+#include "playtest/moves.h"
+#include "playtest/moves/painting.h"
+#include "tools/care/blackheads_tweezer.h"
+#include "tools/care/face_mask.h"
+
+namespace playtest {
+namespace {
+
+/// Looks at the sheet for a moment, and pulls.
+void PeelAway(Player& player, const Peel& peel, const std::string& name, float pause) {
+  if (player.IsDown()) player.Up();
+  if (!player.Blunders()) player.Wait(pause);
+  player.ShotOnce(name + "-on");
+  const auto watch = [&] {
+    if (peel.Offset() < 0) player.ShotOnce(name + "-peeling");
+    return peel.IsOff();
+  };
+  player.PlayUnless(watch, [&] { PullOff(player, peel); });
+}
+
+void PlaceAndPeel(Player& player, PeelOffStrip& strip) {
+  using enum PeelOffStrip::Stage;
+  if (strip.CurrentStage() == Peeling) return PeelAway(player, strip.m_Peel, strip.Owner()->Name(), 1.2f);
+  if (strip.CurrentStage() != Placing) return;
+  player.PlayUnless([&] { return strip.CurrentStage() != Placing; },
+                    [&] {
+                      if (player.Blunders()) player.Drag({300, 900}, {player.dice.Float(100, 1000), 500});
+                      player.Steer(AimAt(strip.m_Tool), AimAt(strip.m_Tool->Parent()), {.speed = 350});
+                      player.Up();
+                    });
+}
+
+void PullBlackheads(Player& player, BlackheadsRemover& tool) {
+  constexpr float kPullPixels = 260;
+  if (tool.IsGripping()) {
+    if (player.IsDown() && player.Blunders()) player.Up();
+    if (!player.IsDown()) player.DownOnWork();
+    const Vec2 way = player.Finger().y > kScreenSize.y / 2 ? Vec2{0.2f, -1} : Vec2{-0.2f, 1};
+    for (int tug = 0; tug < 20 && tool.IsGripping(); ++tug) player.MoveBy(way * kPullPixels / 10.0f, 450);
+    return;
+  }
+  const std::vector<Ref<Collider>> left = tool.BlackheadsLeft();
+  if (left.empty()) return;
+  const Aim target = AimAt(left.front()->Owner());
+  if (!player.IsDown()) player.DownOnWork();
+  player.Steer(AimAt(tool.m_Tool), [&] { return tool.IsGripping() ? OnScreen(tool.m_Tool->Position()) : target(); },
+               {.speed = 450});
+}
+
+void ClearNose(Player& player, BlackheadsTweezer& tool) {
+  if (tool.m_MaskStrip->CurrentStage() != PeelOffStrip::Stage::Off) return PlaceAndPeel(player, *tool.m_MaskStrip);
+  if (!player.IsDown()) {
+    player.Wait(0.6f);
+    player.ShotOnce("tweezer-out");
+  }
+  PullBlackheads(player, tool);
+}
+
+void ApplyMask(Player& player, FaceMask& tool) {
+  if (tool.IsCovered()) return PeelAway(player, tool.m_Peel, "mask", 2.2f);
+  player.PlayUnless([&] { return tool.IsCovered(); }, [&] { PaintOver(player, tool.m_Stroke); });
+}
+
+}  // namespace
+
+void AddSkinCareMoves(Moves& moves) {
+  moves.AddTool(PlaceAndPeel);
+  moves.AddTool(PullBlackheads);
+  moves.AddTool(ClearNose);
+  moves.AddTool(ApplyMask);
+}
+
+}  // namespace playtest
