@@ -1,4 +1,5 @@
-// The face mask: its creams, their tube, and the pimples that it clears. Pictures of the face have the whole-face layout.
+// The face mask: its creams, their tube, and the pimples that it clears. Pictures of the face have the whole-face
+// layout.
 
 #include <fmt/format.h>
 
@@ -30,11 +31,21 @@ const Cream kCreams[] = {{"Mint", Rgb(0x86dfb4), Rgb(0x3fae80), Rgb(0x1f9a72), 4
 
 /// The distance to the mask's edge in head units, negative inside. It spares the eyes and the mouth.
 float MaskDistance(Vec2 place) {
-  static const Outline kFace = Spline(
-      Outline{{0, 0.57f},      {0.36f, 0.53f},  {0.63f, 0.36f},   {0.73f, 0},     {0.68f, -0.38f},
-              {0.5f, -0.66f},  {0.23f, -0.86f}, {0, -0.9f},       {-0.23f, -0.86f}, {-0.5f, -0.66f},
-              {-0.68f, -0.38f}, {-0.73f, 0},    {-0.63f, 0.36f},  {-0.36f, 0.53f}},
-      5, true);
+  static const Outline kFace = Spline(Outline{{0, 0.57f},
+                                              {0.36f, 0.53f},
+                                              {0.63f, 0.36f},
+                                              {0.73f, 0},
+                                              {0.68f, -0.38f},
+                                              {0.5f, -0.66f},
+                                              {0.23f, -0.86f},
+                                              {0, -0.9f},
+                                              {-0.23f, -0.86f},
+                                              {-0.5f, -0.66f},
+                                              {-0.68f, -0.38f},
+                                              {-0.73f, 0},
+                                              {-0.63f, 0.36f},
+                                              {-0.36f, 0.53f}},
+                                      5, true);
   place.x = glm::abs(place.x);
   const auto hole = [place](Vec2 center, Vec2 radii) { return sdf::Egg({place, 0}, {center, 0}, {radii, 1}); };
   const float holes = glm::min(hole({0.385f, -0.03f}, {0.285f, 0.225f}), hole({0, -0.605f}, {0.3f, 0.14f}));
@@ -95,11 +106,13 @@ constexpr float kCrimpHalfWidth = 0.185f;
 
 Image Label(const Cream& cream) {
   Canvas canvas(256, 512, cream.deep);
-  canvas.Fill(Contour::Rectangle({0, 0.16f}, {1, 1.8f}), Ink::Linear({0, 0}, {0, 2}, {cream.color, Lighter(cream.color, 0.4f)}));
+  canvas.Fill(Contour::Rectangle({0, 0.16f}, {1, 1.8f}),
+              Ink::Linear({0, 0}, {0, 2}, {cream.color, Lighter(cream.color, 0.4f)}));
   canvas.Fill(Contour::Rectangle({0.2f, 0.55f}, {0.8f, 1.58f}, 0.16f), Rgb(0xfffdf8));
   for (int petal = 0; petal < cream.petals; ++petal) {
-    canvas.Placed({0.5f, 1.24f}, 360.f * petal / cream.petals, 1,
-                  [&] { canvas.Fill(Contour::Ellipse({0, 0.125f}, {0.3f / cream.petals + 0.01f, 0.095f}), cream.deep); });
+    canvas.Placed({0.5f, 1.24f}, 360.f * petal / cream.petals, 1, [&] {
+      canvas.Fill(Contour::Ellipse({0, 0.125f}, {0.3f / cream.petals + 0.01f, 0.095f}), cream.deep);
+    });
   }
   canvas.Fill(Contour::Circle({0.5f, 1.24f}, 0.055f), Rgb(0xffe07a));
   canvas.Text(cream.name, {0.5f, 0.87f}, 0.17f, cream.deep).Text("mask", {0.5f, 0.7f}, 0.13f, Rgb(0x5a3668));
@@ -117,7 +130,8 @@ Mesh TubeBody() {
   for (float x = -0.15f; x < 0.16f; x += 0.03f) {
     body.Add(Capsule({x, kCrimpY - 0.008f, -0.01f}, {x, kCrimpY + 0.03f, -0.01f}, 0.007f, 6));
   }
-  body.Add(Lathe(Spline(Outline{{0.04f, kShoulderY - 0.05f}, {0.1f, kShoulderY - 0.028f}, {kTubeRadius, kShoulderY}}), 32));
+  body.Add(
+      Lathe(Spline(Outline{{0.04f, kShoulderY - 0.05f}, {0.1f, kShoulderY - 0.028f}, {kTubeRadius, kShoulderY}}), 32));
   MapUvs(body, [](Vec3 point) {
     return Vec2(0.5f + point.x / 0.4f, glm::clamp((point.y - kShoulderY + 0.03f) / 0.8f, 0.01f, 0.99f));
   });

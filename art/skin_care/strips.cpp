@@ -30,9 +30,7 @@ struct Band {
   }
 
   /// Pictures are twice as wide as high, and span the band's width.
-  Vec2 Uv(Vec2 point) const {
-    return {0.5f - point.x / half_width / 2, 0.5f + (point.y - middle(0.6f)) / half_width};
-  }
+  Vec2 Uv(Vec2 point) const { return {0.5f - point.x / half_width / 2, 0.5f + (point.y - middle(0.6f)) / half_width}; }
   /// The same on a canvas.
   Vec2 OnCanvas(Vec2 point) const { return Uv(point) * Vec2(1, 0.5f); }
 
@@ -166,7 +164,8 @@ Image FaceHair(int count, float length, int seed) {
 Image LipUnderside() {
   Canvas canvas(kPictureWidth, kPictureWidth / 2, Rgb(0xfffaf0));
   canvas.Fill(kLipBand.EdgeOnCanvas(0.012f), Rgb(0xffd98a));
-  DrawLipHair(canvas, [](Vec2 place) { return kLipBand.OnCanvas(place); }, 110, 0.045f, 1);
+  DrawLipHair(
+      canvas, [](Vec2 place) { return kLipBand.OnCanvas(place); }, 110, 0.045f, 1);
   return canvas.ToImage();
 }
 

@@ -85,7 +85,7 @@ void GameplayController::LoadBeard() {
 }
 
 MaterialPtr GameplayController::FindFaceMaskMaterial() const {
-  return GameConst.CurrentCharacter->m_Face->Owner()->GetInChildren<MeshRenderer>()->FindMaterial("makeup");
+  return GameConst.CurrentCharacter->m_Face->m_FaceRenderer->FindMaterial("makeup");
 }
 
 void GameplayController::EnableHand() { m_GameplayWorldRefs->m_HandView->Owner()->SetActive(true); }

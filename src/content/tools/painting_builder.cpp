@@ -54,7 +54,8 @@ Ref<Node> AddAimRing(Ref<Node> tip, float diameter) {
 Ref<Node> AddHintHand(Ref<Node> track, float width) {
   constexpr float kLean = 20;
   const TexturePtr picture = LoadTexture("Icons/Hand");
-  const SpritePtr sprite = Sprite::Create(picture, static_cast<float>(picture->Width()) * track->WorldScale().x / width);
+  const SpritePtr sprite =
+      Sprite::Create(picture, static_cast<float>(picture->Width()) * track->WorldScale().x / width);
   sprite->pivot = {0.4f, 0.9f};
   const Ref<Node> hand = track->AddChild("Hand")->Turned({0, 0, kLean - track->LocalEuler().z})->Hidden();
   hand->Add<SpriteRenderer>()->sprite = sprite;

@@ -141,7 +141,7 @@ void FitBlackheads(const ToolScene& scene) {
     blackheads->m_Head = nose->Add<MeshCollider>(skin);
     // Vertices of its grid of 11 by 10, in an order that keeps the first few far apart.
     for (const int vertex : {49, 12, 93, 20, 56, 16, 64, 90, 96}) {
-      blackheads->m_Points.push_back(nose->AddChild("Pore")->At(skin->positions.at(vertex)));
+      blackheads->m_Points.push_back(nose->AddChild("Pore")->At(skin->Positions().at(vertex)));
     }
   });
 }
@@ -151,7 +151,8 @@ void FitBlackheads(const ToolScene& scene) {
 void BuildBlackheads(const ToolScene& scene) {
   const Step step = AddStep(scene, ToolType::Tool5_BlackHeadsTweezer, "BlackheadsTweezer", kNoseView);
   const Ref<BlackheadsTweezer> tool = step.AddTool<BlackheadsTweezer>(
-      "BlackheadsTweezer", {.start = {0.08f, -2.14f, kToolZ}, .reach = {{-0.3f, -2.3f, kToolZ}, {0.3f, -1.45f, kToolZ}}});
+      "BlackheadsTweezer",
+      {.start = {0.08f, -2.14f, kToolZ}, .reach = {{-0.3f, -2.3f, kToolZ}, {0.3f, -1.45f, kToolZ}}});
   AddTweezerModel(*tool);
   AddEffects(*tool);
   AddNoseStrip(scene, *tool);
