@@ -52,7 +52,6 @@ void BeardHairMono::UpdateTransform(float gravity, float diameter, float length)
 }
 
 void BeardHairMono::SetFalling() {
-  constexpr float kFallSeconds = 3;
   isfalling = true;
   Owner()->SetParent({});
   Destroy(Owner(), kFallSeconds);

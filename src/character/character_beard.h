@@ -32,13 +32,15 @@ struct BeardStyleRefs {
 /// A hair of the beard. Its children are centred meshes of unit height.
 class BeardHairMono : public Component {
  public:
+  static constexpr float kFallSeconds = 3;
+
   BeardHair HairData;
   bool isfalling = false;
 
   /// Leaves its box colliders switched off.
   void Init(const BeardHair& data, float gravity, float diameter, float length);
   void UpdateTransform(float gravity, float diameter, float length);
-  /// The hair leaves the beard, falls, and is destroyed after 3 s.
+  /// The hair leaves the beard, falls, and is destroyed after `kFallSeconds`.
   void SetFalling();
 
   void OnUpdate() override;

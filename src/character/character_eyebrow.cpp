@@ -72,8 +72,7 @@ void CharacterEyebrow::ClearExtra() {
   const MaterialPtr finished = m_ExtraEyebrowMaterial->Copy();
   finished->SetTextureOffset("_MainTex", kFinishedLook);
   const std::vector<Ref<MeshRenderer>> brows = m_FinalEyebrowsContainer->GetAllInChildren<MeshRenderer>();
-  brows.at(0)->SetMaterial(finished);
-  brows.at(1)->SetMaterial(finished);
+  for (size_t side = 0; side < std::min<size_t>(brows.size(), 2); ++side) brows[side]->SetMaterial(finished);
 }
 
 void CharacterEyebrow::Clear() { DestroyChildren(Owner()); }

@@ -45,6 +45,7 @@ int EarHairControls::RemainingLeftEarHairs() const { return ActiveChildCount(Lef
 int EarHairControls::RemainingRightEarHairs() const { return ActiveChildCount(RightEarContainer); }
 
 void EarHairControls::AnimateTweezerEyehair() {
+  if (!m_AnimatedTweezerEyebrowMaterial) return;
   PulseTowardsWhite(m_AnimatedTweezerEyebrowMaterial, m_TweezerEyebrowMaterial->GetColor());
 }
 

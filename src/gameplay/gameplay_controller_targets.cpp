@@ -6,6 +6,7 @@
 #include "character/character_face_skin.h"
 #include "character/ear_hair_controls.h"
 #include "character/male_character_controls.h"
+#include "character/optional_parts.h"
 #include "core/game_const.h"
 #include "core/level_data.h"
 #include "engine/render/mesh_renderer.h"
@@ -20,6 +21,11 @@ namespace {
 /// Strays, ear hairs and major blackheads come in twos to fours.
 int AFew() { return Random.Int(2, 5); }
 
+void ShowOwnBrows(const CharacterControls& customer, bool shown) {
+  SkinnedMeshRenderer& face = *customer.m_Face->m_FaceRenderer;
+  face.SetBlendWeight(face.BlendShapeIndex("Face.Eb_Hidden"), shown ? 0 : 100);
+}
+
 }  // namespace
 
 void GameplayController::EnableGuide(ToolType toolType) {
@@ -30,9 +36,10 @@ void GameplayController::EnableGuide(ToolType toolType) {
 }
 
 void GameplayController::LoadEyebrow() {
-  if (eyebrow) eyebrow->Clear();
-  eyebrow = nullptr;
   const Ref<CharacterControls> customer = GameConst.CurrentCharacter;
+  customer->m_Eyebrows->Clear();
+  eyebrow = nullptr;
+  ShowOwnBrows(*customer, true);
   const EyebrowLevelsRefs& art = *m_GameplayWorldRefs->m_EyebrowLevelsRefs;
   // Anybody else keeps the brows that she came with.
   if (!m_LevelData->HasTool(ToolType::Tool0_Trimmer) || customer->gender != CharacterGender::Female) return;
@@ -43,6 +50,8 @@ void GameplayController::LoadEyebrow() {
   const int styles = static_cast<int>(art.FinalEyebrows.size());
   const int style = std::min(std::max((m_LevelData->finalEyebrow - 1) % styles, 1), styles - 1);
   eyebrow->m_FinalEyebrowsContainer = Clone(art.FinalEyebrows[style], brows)->At(Vec3{0});
+  GiveOwnCopy(eyebrow->m_ExtraEyebrowMaterial, {eyebrow->m_FinalEyebrowsContainer});
+  ShowOwnBrows(*customer, false);
   // She gets strays to pluck or hairs to trim, for the step has only one of the two tools.
   if (m_LevelData->tweezerEyebrows > 0) {
     eyebrow->m_ExtraEyebrowsContainer = brows->AddChild("Extra Eyebrows");

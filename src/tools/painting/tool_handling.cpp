@@ -14,10 +14,9 @@ void TurnTowards(Ref<Node> node, Vec3 target, Vec3 up, float rate) {
   node->SetRotation(Lerp(node->Rotation(), LookRotation(target - node->Position(), up), Time.Delta() * rate));
 }
 
-void TurnFromCamera(Ref<Node> node) {
-  constexpr float kRate = 10;
+void TurnFromCamera(Ref<Node> node, float rate) {
   const Quat away = LookRotation(node->Position() - Camera::Main()->Owner()->Position());
-  node->SetLocalRotation(Lerp(node->LocalRotation(), away, Time.Delta() * kRate));
+  node->SetLocalRotation(Lerp(node->LocalRotation(), away, Time.Delta() * rate));
 }
 
 bool Elapses(float& timer, float seconds) {

@@ -18,7 +18,7 @@ void ParkOffScreen(Ref<Node> tool);
 /// it, the node rolls over.
 void TurnTowards(Ref<Node> node, Vec3 target, Vec3 up = -kForward, float rate = 3);
 /// One step of quickly turning the node's +z away from the main camera. Its parent must be unturned.
-void TurnFromCamera(Ref<Node> node);
+void TurnFromCamera(Ref<Node> node, float rate = 10);
 
 /// Adds the time step to `timer`. True, and starts again, once more than `seconds` have gone by.
 bool Elapses(float& timer, float seconds);
