@@ -183,7 +183,7 @@ int main(int argc, char** argv) {
     for (const art::Outfit& outfit : outfits) {
       workshop.Add(outfit.name, [outfit](art::Output& output) {
         art::SaveWithDistantCopy(output, "Models/Figures/" + outfit.name, art::Figure(outfit),
-                                 {{"Body", 0.25f}, {"Cloths", 0.45f}, {"Shoes", 0.3f}});
+                                 {{"Body", 0.42f}, {"Cloths", 0.7f}, {"Shoes", 0.5f}});
       });
     }
   }

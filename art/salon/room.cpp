@@ -130,12 +130,12 @@ void AddToolRack(Model& room) {
   rack.Add(Brass(PuffyStar(0.13f, 0.04f).Move({0, kMiddle + kSide / 2 + 0.23f, -0.05f})));
   for (int line = 0; line <= 3; ++line) {
     const float offset = kCell * line - kSide / 2;
-    rack.Add(Lacquer(Block({kSide + 0.03f, 0.022f, 0.13f}, {0, kMiddle + offset, -0.065f}, 0.008f), kCream));
-    rack.Add(Lacquer(Block({0.022f, kSide, 0.12f}, {offset, kMiddle, -0.06f}, 0.008f), kCream));
+    rack.AddBright(Lacquer(Block({kSide + 0.03f, 0.022f, 0.13f}, {0, kMiddle + offset, -0.065f}, 0.008f), kCream));
+    rack.AddBright(Lacquer(Block({0.022f, kSide, 0.12f}, {offset, kMiddle, -0.06f}, 0.008f), kCream));
   }
   std::vector<Vec3> slots;
   for (int slot = 0; slot < 9; ++slot) {
-    slots.emplace_back(kCell * (slot % 3 - 1), kMiddle - kCell * (slot / 3 - 1), -0.12f);
+    slots.emplace_back(kCell * (slot % 3 - 1), kMiddle - kCell * (slot / 3 - 1), -0.13f);
     const Mesh back = Sheet(Vec2(kCell)).Tint([](Vec3 corner) { return corner.y > 0 ? Rgb(0xdcc8ee) : kWhite; });
     rack.AddBright(
         Unshaded(back, slot % 2 == 0 ? Rgb(0xffe9f0) : Rgb(0xdffaf2)).Move({slots.back().x, slots.back().y, -0.033f}));

@@ -85,6 +85,7 @@ int main(int argc, char** argv) {
     workshop.Add(decor.name, [&decor](art::Output& output) { SaveLooks(output, decor); });
   }
   workshop.Add("the card backgrounds", SaveCardBackgrounds);
+  workshop.Add("Models/Salon/RackTools", RackTools);
   workshop.Add("the wall patterns", SaveWallPatterns);
   workshop.Add("Models/Salon/FootShadow", FootShadow);
   return workshop.Run(argc, argv);

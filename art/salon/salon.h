@@ -31,6 +31,8 @@ std::vector<Model> ShopPieces();
 /// Everything that is never replaced, and the places of the people.
 Model Room();
 void AddReception(Model& room);
+/// `Tool0` to `8`, in the order of the unlock table, each one unit large and centred.
+Model RackTools();
 
 /// What the plain wall is patterned with, white on clear.
 std::vector<Image> WallPatterns();

@@ -73,7 +73,7 @@ void AddConfirmButton(Ref<Node> screen, UpgradeVariationsView& view) {
     const auto face = Slab(slot, icon, kConfirmSize, tone, 32);
     Icon(face, icon, 52).At(anchor::kLeft, 44, 4);
     // Dark enough for a price in red.
-    Shape(face, "Inlay", {150, 48}, WithAlpha(palette::kNight, 0.72f), kRound).At(32, 4);
+    Shape(face, "Inlay", {150, 48}, palette::kPlum, kRound).At(32, 4);
     Headline(face, text, 30, 128, palette::kNight).At(32, 5);
     return face;
   };

@@ -9,7 +9,7 @@
 #include "core/wall_clock.h"
 #include "engine/assets/model.h"
 #include "engine/assets/resources.h"
-#include "engine/render/sprite_renderer.h"
+
 #include "engine/scene/scenes.h"
 #include "foundation/layers.h"
 #include "gameplay/gameplay_controller.h"
@@ -23,6 +23,7 @@ namespace salon {
 namespace {
 
 constexpr int kShopPieces = 8;
+constexpr int kRackSlots = 9;
 
 class LateModel : public Component {
  public:
@@ -42,13 +43,9 @@ void WindClock(Ref<Node> model) {
 
 void FillToolRack(const GameplayScene& scene, Ref<Node> rack) {
   constexpr float kSlotWidth = 0.24f;
-  int index = 0;
-  for (const SpritePtr& picture : scene.game->m_ToolsUnlock->toolSprites) {
-    const Ref<Node> tool = Templates()->AddChild("RackPicture")->Scaled(1 / picture->WorldSize().x);
-    const Ref<Node> holder = Templates()->AddChild("RackModel");
-    tool->Add<SpriteRenderer>()->sprite = picture;
-    tool->SetParent(holder);
-    AddRackSlot(scene, rack->Find(fmt::format("RackSlot{}", index++)), kSlotWidth, holder);
+  for (int slot = 0; slot < kRackSlots; ++slot) {
+    const Ref<Node> tool = AddModelPart(Templates(), "Models/Salon/RackTools", fmt::format("Tool{}", slot));
+    AddRackSlot(scene, rack->Find(fmt::format("RackSlot{}", slot)), kSlotWidth, tool);
   }
   scene.game->m_ToolsUnlock->rackTransform = rack;
 }

@@ -21,7 +21,7 @@
 namespace salon {
 namespace {
 
-constexpr Color kShortOfCash = Rgb(0xff5560);
+constexpr Color kShortOfCash = Rgb(0xff6670);
 
 /// Titles come from the level table, which may be a download: one must never replace the player's progress.
 void StoreMarker(const std::string& title) {
