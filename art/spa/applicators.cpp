@@ -1,4 +1,4 @@
-// The wax applicators. Each has its head at the origin, its handle along -y and its face towards -z.
+// The wax applicators and the face brush. Each has its head at the origin, its handle along -y and its face towards -z.
 
 #include "kit/noise.h"
 #include "kit/shape.h"
@@ -107,6 +107,17 @@ Model Galaxy() {
            Glossy("Wax", Rgb(0x8f4ce6))}};
 }
 
+/// A fan of bristles, for disinfecting the face.
+Model FaceBrush() {
+  Mesh tool = Handle(-0.3f, 0.62f, 0.06f);
+  for (float degrees = -33; degrees <= 33; degrees += 5.5f) {
+    Mesh tuft = Tube({{0, 0, 0}, {0, 0.2f, 0}, {0, 0.38f, 0}}, {{0, 0.014f}, {0.75f, 0.026f}, {1, 0.016f}}, 8);
+    tuft.Tint([](Vec3 point) { return Mix(kWhite, Rgb(0x8fd6ff), Smooth(0.15f, 0.36f, point.y)); });
+    tool.Add(tuft.Rotate(0, 0, degrees).Move({0, -0.29f, 0}).Material("Bristles"));
+  }
+  return {"Brush", tool, {Glossy("Handle", Rgb(0x4f9df0)), Metal("Collar"), Cloth("Bristles")}};
+}
+
 }  // namespace
 
 void AddApplicators(Workshop& workshop) {
@@ -116,6 +127,7 @@ void AddApplicators(Workshop& workshop) {
   AddSkin(workshop, "WaxHoney", Honey, kRoll);
   AddSkin(workshop, "WaxAloe", Aloe, kRoll);
   AddSkin(workshop, "WaxGalaxy", Galaxy, kRoll);
+  workshop.Add("Models/Spa/FaceBrush", FaceBrush);
 }
 
 }  // namespace art

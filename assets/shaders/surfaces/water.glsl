@@ -8,7 +8,7 @@ slot texture _Ripples black
 void Describe(inout Surface s) {
   vec2 ripples = _Ripples(s.uv).rg;
   float net = _Caustics(s.uv + 0.12 * ripples.g).r;
-  float light = 0.2 * net + 0.1 * ripples.r + 0.55 * net * ripples.r;
+  float light = 0.2 * net + 0.1 * ripples.r + 0.32 * net * ripples.r;
   Coat(s, vec3(1.0), Saturate(light / (light + s.alpha)));
   s.alpha += light;
 }
