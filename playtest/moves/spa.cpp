@@ -1,5 +1,6 @@
 #include "playtest/moves.h"
 #include "playtest/moves/painting.h"
+#include "tools/care/disinfectant_face_spray.h"
 #include "tools/care/disinfectant_face_spray_new.h"
 #include "tools/care/fish_pedicure.h"
 #include "tools/care/scrubber.h"
@@ -44,6 +45,8 @@ void Spray(Player& player, DisinfectantFaceSprayNEW& tool) {
   player.Steer(nozzle, AimAt(std::ranges::min(tool.MarksLeft(), {}, distance)), {.tolerance = 30, .speed = 500});
 }
 
+void MistFace(Player& player, DisinfectantFaceSpray& tool) { PaintOver(player, tool.m_Stroke); }
+
 }  // namespace
 
 void AddSpaMoves(Moves& moves) {
@@ -51,6 +54,7 @@ void AddSpaMoves(Moves& moves) {
   moves.AddTool(Scrub);
   moves.AddTool(Wax);
   moves.AddTool(Spray);
+  moves.AddTool(MistFace);
 }
 
 }  // namespace playtest

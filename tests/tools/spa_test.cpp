@@ -1,12 +1,14 @@
 #include "character/character_controls.h"
-#include "core/game_const.h"
+#include "content/tools/spa/spa_tools.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "foundation/events_manager.h"
+#include "gameplay/camera/camera_controller.h"
 #include "gameplay/eyebrow_levels_refs.h"
 #include "playtest/moves/painting.h"
 #include "tests/tools/tool_test.h"
+#include "tools/care/disinfectant_face_spray.h"
 #include "tools/care/disinfectant_face_spray_new.h"
 #include "tools/care/fish_pedicure.h"
 #include "tools/care/scrubber.h"
@@ -142,6 +144,25 @@ TEST_F(SpaTest, FishFeedOnlyUnderAFingerAndHeartsEndWithThem) {
   EventsManager.OnShowHearts.RemoveAll(fish);
   EXPECT_EQ(hearts, 0);
   EXPECT_FALSE(fish->m_Basin->ActiveInHierarchy());
+}
+
+TEST_F(SpaTest, TheEarlierDisinfectantsCanTakeTheSpraysPlace) {
+  for (const auto build : {BuildDisinfectantFaceSpray, BuildDisinfectantFaceBrush}) {
+    Launch({Tool13_DisinfectantSpray});
+    game->PlayUntil([] { return static_cast<bool>(RunningGame()); });
+    const ToolScene scene = ToolScene::Under(RunningGame()->Owner()->Parent(), RunningGame());
+    scene.game->cameraController->m_ToolInfos.clear();
+    scene.FitCustomers([](CharacterControls& customer) { customer.toolViewTransforms.clear(); });
+    build(scene);
+
+    const auto tool = Reach<DisinfectantFaceSpray>();
+    int completions = 0;
+    tool->OnToolCompleted.Add(tool, [&] { ++completions; });
+    game->PlayStep();
+    EXPECT_EQ(completions, 1);
+    EXPECT_GE(tool->m_Stroke.rig->Coverage(), 0.85f);
+    EXPECT_LE(LoopsPlaying(), 1);
+  }
 }
 
 }  // namespace

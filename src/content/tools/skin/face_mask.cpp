@@ -48,16 +48,20 @@ void FitSheet(CharacterControls& customer) {
 
 }  // namespace
 
+void EquipFacePainter(const ToolScene& scene, FacePainter& tool) {
+  const Ref<Node> tip = tool.m_Tool->AddChild("Tip");
+  tool.m_Stroke.style = {.tag = tags::kFaceMask};
+  tool.m_Stroke.rig = AddMaskRig(tool, {.pool = scene.game->m_toolBurshObjectPool, .stamp = {.size = 0.17f}});
+  tool.m_Stroke.tip = tip;
+  tool.Circle = AddAimRing(tip, 0.36f);
+  tool.hand = AddPullHand(tool.Owner(), {-0.55f, -2.1f, -2});
+  AddGoldenTrail(tool, tip);
+}
+
 void BuildFaceMask(const ToolScene& scene) {
   const Step step = AddStep(scene, ToolType::Tool3_FaceMask, "FaceMask", kFaceMaskView);
   const Ref<FaceMask> tool = step.AddTool<FaceMask>("FaceMask", kFaceMaskPlaces);
-  const Ref<Node> tip = tool->m_Tool->AddChild("Tip");
-  tool->m_Stroke.style = {.tag = tags::kFaceMask};
-  tool->m_Stroke.rig = AddMaskRig(*tool, {.pool = scene.game->m_toolBurshObjectPool, .stamp = {.size = 0.17f}});
-  tool->m_Stroke.tip = tip;
-  tool->Circle = AddAimRing(tip, 0.36f);
-  tool->hand = AddPullHand(tool->Owner(), {-0.55f, -2.1f, -2});
-  AddGoldenTrail(*tool, tip);
+  EquipFacePainter(scene, *tool);
 
   // The label faces the player, and the crimped end points to her right hand.
   const Ref<Node> tube = AddToolModel(tool->m_Tool, kTubeModel);
