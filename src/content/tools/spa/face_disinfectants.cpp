@@ -30,7 +30,8 @@ Ref<Node> AddFaceDisinfectant(const ToolScene& scene, std::string_view model_pat
 
   // The liquid is a clear film, where the face mask would put its cream.
   scene.art->FaceSprayMask = LoadTexture("SkinCare/MaskOcean");
-  scene.FitCustomers([](CharacterControls& customer) { customer.faceMaskMaterial->SetColor(WithAlpha(kWhite, 0.42f)); });
+  scene.FitCustomers(
+      [](CharacterControls& customer) { customer.faceMaskMaterial->SetColor(WithAlpha(kWhite, 0.42f)); });
   return model;
 }
 
