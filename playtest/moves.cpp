@@ -20,6 +20,7 @@ Ref<GameManager> RunningGame() {
 void AddAdvertisementMoves(Moves& moves);
 void AddCosmeticsMoves(Moves& moves);
 void AddDecorMoves(Moves& moves);
+void AddGroomingMoves(Moves& moves);
 void AddHubMoves(Moves& moves);
 void AddLevelEndMoves(Moves& moves);
 void AddMetaMoves(Moves& moves);
@@ -34,6 +35,7 @@ Moves AllMoves() {
   AddLevelEndMoves(moves);
   AddDecorMoves(moves);
   AddHubMoves(moves);
+  AddGroomingMoves(moves);
   AddNailMoves(moves);
   AddCosmeticsMoves(moves);
   AddSkinCareMoves(moves);

@@ -1,6 +1,7 @@
 #include "content/tools/all_tools.h"
 
 #include "content/tools/cosmetics/cosmetic_tools.h"
+#include "content/tools/grooming/grooming_tools.h"
 #include "content/tools/nails/nail_content.h"
 #include "content/tools/skin/skin_tools.h"
 #include "content/tools/spa/spa_tools.h"
@@ -21,6 +22,10 @@ void BuildTools(const GameplayScene& gameplay) {
   BuildNailTools(scene);
 
   // Hair, ears and skin.
+  BuildTrimmerStep(scene);
+  BuildEarHairTweezer(scene);
+  BuildEarWaxGun(scene);
+  BuildFootTweezer(scene);
   BuildLipWax(scene);
   BuildBlackheads(scene);
 
