@@ -62,6 +62,7 @@ void AddHubMoves(Moves& moves) {
                              player.Wait(kSettleSeconds);
                              LookAt(player, "Splash");
                            }});
+  moves.screens.push_back(Closing("Debug", "CloseDebug"));
   moves.screens.push_back(Closing("Settings", "CloseSettings"));
   moves.screens.push_back(Closing("LevelList", "CloseLevels"));
   moves.screens.push_back({"Hub",

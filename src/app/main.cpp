@@ -66,7 +66,7 @@ void Play(const Arguments& arguments) {
   salon::InstallGame();
   LaunchFirstScene();
 
-  for (float seconds = kFrameSeconds; window.PumpEvents(); seconds = window.WaitForNextFrame()) {
+  for (float seconds = kFrameSeconds; window.PumpEvents() && !IsQuitRequested(); seconds = window.WaitForNextFrame()) {
     RunFrame(seconds);
     window.Present();
   }

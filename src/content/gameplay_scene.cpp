@@ -1,6 +1,7 @@
 #include "content/gameplay_scene.h"
 
 #include "content/character/customer_content.h"
+#include "content/debug/debug_menu.h"
 #include "content/foundation/foundation_content.h"
 #include "content/gameplay/gameplay_content.h"
 #include "content/hub/hub.h"
@@ -53,6 +54,7 @@ void BuildGameplayScene(Ref<Node> root) {
   BuildLevelEndScreens(scene);
   BuildSalon(scene);
   BuildMeta(scene);
+  BuildDebugMenu(scene);
   BuildReloadCover(scene);
 }
 

@@ -5,6 +5,8 @@
 #include "core/cell_parsers.h"
 #include "core/day_calendar.h"
 #include "core/game_const.h"
+#include "core/game_level_generator.h"
+#include "core/game_manager.h"
 #include "core/level_columns.h"
 #include "core/meta_loader.h"
 #include "core/settings_store.h"
@@ -162,6 +164,13 @@ void GameDataController::LoadCurrency() {
 }
 
 int GameDataController::LoadCash() { return m_Cash = SettingsStore::GetInt(kCashKey); }
+
+LevelData GameDataController::GenerateLevel() { return GameLevelGenerator::GenerateLevel(); }
+
+LevelData GameDataController::GenerateVIPLevel() const {
+  GameConst.IsMaleCharacter = GameManager::Instance()->IsMaleVipLevel();
+  return GameLevelGenerator::GenerateVIPLevel(m_VIPLevelNumber);
+}
 
 int GameDataController::SaveCash(int cash) {
   m_Cash = SaturatedSum(m_Cash, cash);

@@ -63,6 +63,9 @@ class GameDataController : public Component {
   int LoadNumberVIPLevel();
   void LoadLevelData();
   void LoadVIPLevelData();
+  /// Levels made up by `GameLevelGenerator`, in place of rows.
+  static LevelData GenerateLevel();
+  LevelData GenerateVIPLevel() const;
   /// Whether a VIP who has not been served yet arrives before the stored level.
   bool IsNextLevelVIP() const;
   /// The types in the order they are played, less those that no level may ask for. Reorders the current level's wished

@@ -15,6 +15,15 @@ namespace engine {
 
 using namespace internal;
 
+namespace {
+
+struct Quit {
+  bool requested = false;
+};
+RunGlobal<Quit> quit;
+
+}  // namespace
+
 void RunFrame(float seconds) {
   Time.BeginFrame(seconds);
   LoadRequestedScenes();
@@ -44,6 +53,10 @@ void RunFrame(float seconds) {
   Lifecycle::FinishFrame();
   Settings.Save();
 }
+
+void RequestQuit() { quit.requested = true; }
+
+bool IsQuitRequested() { return quit.requested; }
 
 void EndRun() {
   DestroyAllScenes();

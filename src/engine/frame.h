@@ -10,6 +10,10 @@ inline constexpr float kFrameSeconds = 1.0f / kFramesPerSecond;
 /// the game runs the same either way.
 void RunFrame(float seconds = kFrameSeconds);
 
+/// Asks the program to end the run after this frame.
+void RequestQuit();
+bool IsQuitRequested();
+
 /// Ends the run: destroys all scenes, saves the settings and resets every `RunGlobal`.
 void EndRun();
 
