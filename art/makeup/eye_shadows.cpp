@@ -65,15 +65,16 @@ Image Light(const Shadow& shadow) {
   return Glitter(light, Lighter(Rgb(shadow.light), 0.75f), 0.25f + shadow.glitter);
 }
 
-/// The painter's bar is full at half of a design, so a sheer glow on brow bone and cheek makes up the other half.
+/// The painter is content with 42.5 % of a design's pixels. A sheer glow round the eye makes that about all of the
+/// shadow.
 Image Whole(const Shadow& shadow) {
   Image design = Wash(shadow).Overlay(Depth(shadow)).Overlay(Light(shadow));
   Glitter(design, Lighter(Rgb(shadow.light), 0.6f), shadow.glitter);
   const Color glow = Lighter(Rgb(shadow.light), 0.5f);
   return design.Change([&](Vec2 uv, Color color) {
-    const Vec2 from_middle = glm::abs(uv - Vec2(0.52f, 0.5f)) / Vec2(0.45f, 0.45f);
+    const Vec2 from_middle = glm::abs(uv - 0.5f) / 0.484f;
     const float reach = glm::pow(from_middle.x, 3.5f) + glm::pow(from_middle.y, 3.5f);
-    return Over(color, WithAlpha(glow, 0.07f * Smooth(1.05f, 0.5f, reach)));
+    return Over(color, WithAlpha(glow, 0.07f * Smooth(1.05f, 0.2f, reach)));
   });
 }
 

@@ -13,7 +13,7 @@ namespace salon {
 
 void NailPolishSplit::Initialize() {
   NailPaintingTool::Initialize();
-  m_Tool->SetLocalPosition({-2, -2.203f, m_Tool->LocalPosition().z});
+  ParkOffScreen(m_Tool);
 }
 
 void NailPolishSplit::LoadLevel(const LevelData& /*level*/) {

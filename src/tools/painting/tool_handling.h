@@ -11,7 +11,7 @@ namespace salon {
 
 /// The finger is down, and not on the interface.
 bool IsFingerOnWork();
-/// Where a face tool waits before its first step.
+/// Where a tool waits before its first step.
 void ParkOffScreen(Ref<Node> tool);
 
 /// One step of slowly turning the node's +z to `target`. With the default `up`, keep the target above the node: below

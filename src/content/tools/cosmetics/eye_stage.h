@@ -10,7 +10,7 @@
 namespace salon {
 
 /// The middle of her left eye's make-up, in the world, once she has turned 15 degrees and moved 0.6 aside.
-inline constexpr Vec3 kPresentedEye{-0.22f, -1.5f, -0.6f};
+inline constexpr Vec3 kPresentedEye{-0.24f, -1.5f, -0.6f};
 
 /// A brush starts under the view's focus and may reach all of the view, just in front of the face.
 ToolPlaces BrushPlaces(const ToolView& view);

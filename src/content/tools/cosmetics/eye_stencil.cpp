@@ -41,7 +41,10 @@ Ref<StencilSelectionView> BuildStrip(Ref<Node> panel) {
   const Ref<Node> strip = view->scroller =
       Box(panel, "StencilStrip", {kCanvasSize.x, kHeight}).Pivot(anchor::kBottom).At(anchor::kBottom, 0, 0);
   TraySheet(strip, kHeight);
-  const auto cards = ScrollArea(strip, "Cards", {kCanvasSize.x, 190}, Axis::Horizontal, 0).At(0, 14);
+  // Four cards fit without scrolling.
+  constexpr float kCardScale = 0.88f;
+  const auto cards =
+      ScrollArea(strip, "Cards", {kCanvasSize.x / kCardScale, 190}, Axis::Horizontal, 0).At(0, 14).Scaled(kCardScale);
   view->cardsContiner = Placed<Widget>{cards->content}.Pivot(anchor::kCenter).At(0, 0);
   Headline(Slab(strip, "Header", {260, 44}, palette::kLilac).At(anchor::kTop, 0, 6), "PICK A STENCIL", 21, 228,
            palette::kLilac.ink)
@@ -55,7 +58,7 @@ Ref<StencilSelectionView> BuildStrip(Ref<Node> panel) {
 
 void BuildEyeStencil(const ToolScene& scene) {
   // She turns further once a stencil is picked, which takes her eye to the left.
-  const ToolView view{.focus = kPresentedEye + Vec3{-0.41f, -0.06f, 0}, .size = 0.92f, .held_size = 0.84f};
+  const ToolView view{.focus = kPresentedEye + Vec3{-0.4f, -0.06f, 0}, .size = 0.92f, .held_size = 0.84f};
   const Step step = AddStep(scene, ToolType::Tool16_EyeStencil, "EyeMakeUpStencil", view);
   const Ref<EyeMakeupStencil> tool = step.AddTool<EyeMakeupStencil>("StencilBrush", BrushPlaces(view));
   FitBrush(scene, *tool, {.stamp = {.color = WithAlpha(kWhite, 0.7f), .size = 0.18f}});
