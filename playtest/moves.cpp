@@ -25,6 +25,7 @@ void AddHubMoves(Moves& moves);
 void AddLevelEndMoves(Moves& moves);
 void AddMetaMoves(Moves& moves);
 void AddNailMoves(Moves& moves);
+void AddPiercingMoves(Moves& moves);
 void AddSkinCareMoves(Moves& moves);
 void AddSpaMoves(Moves& moves);
 
@@ -38,6 +39,7 @@ Moves AllMoves() {
   AddGroomingMoves(moves);
   AddNailMoves(moves);
   AddCosmeticsMoves(moves);
+  AddPiercingMoves(moves);
   AddSkinCareMoves(moves);
   AddSpaMoves(moves);
   return moves;

@@ -61,9 +61,9 @@ void AddHeadAnchors(Model& head, const Skull& skull) {
   const auto over_brow = [&](float along) { return on_face(BrowLine(along) + Vec2(0, 0.065f)); };
   AddPairOfGroups(piercings, "Eyebrow", {over_brow(0.25f), over_brow(0.55f), over_brow(0.85f)});
   const Spot wing = on_face({0.098f * skull.Look().nose_width, kNoseTipY - 0.012f});
-  AddGroup(piercings, "Nose", {wing.Mirrored(), on_face({0, kNoseTipY - 0.052f}), wing});
+  AddGroup(piercings, "Nose", {wing, on_face({0, kNoseTipY - 0.052f}), wing.Mirrored()});
   const Spot over_lip = on_face({0.19f, -0.495f});
-  AddGroup(piercings, "UpperLip", {over_lip.Mirrored(), on_face({0, -0.49f}), over_lip});
+  AddGroup(piercings, "UpperLip", {over_lip, on_face({0, -0.49f}), over_lip.Mirrored()});
 }
 
 }  // namespace art

@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "tools/piercing/bead_model.h"
+
 namespace salon {
 namespace {
 
@@ -106,6 +108,7 @@ std::vector<Ref<Node>> IconRefs::GetTargetBeads(const std::vector<BeadsData>& be
     const auto row = std::ranges::find(allBeads, data.beadType, &Beads::beadsType);
     if (row == allBeads.end()) throw Fault{"The catalogue has no row for this kind of bead"};
     beads.push_back(Wrapped(row->BeadsList, data.beadId));
+    beads.back()->Get<BeadModel>()->isPremium = data.isPremium;
   }
   return beads;
 }

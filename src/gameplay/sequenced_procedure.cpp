@@ -6,8 +6,10 @@
 #include "core/game_const.h"
 #include "core/game_manager.h"
 #include "core/level_data.h"
+#include "foundation/events_manager.h"
 #include "foundation/utils.h"
 #include "gameplay/abstract_tool.h"
+#include "gameplay/camera/camera_controller.h"
 #include "gameplay/gameplay_controller.h"
 #include "gameplay/hud/gameplay_view.h"
 
@@ -27,6 +29,10 @@ ToolTypeUI PiercingIcon(int place) {
     default:
       return ToolTypeUI::Tool_Pointer;
   }
+}
+
+void Zoom(const CameraToolControlsData& controls) {
+  EventsManager.DoFireSetCameraToolControlDataEvent({std::make_shared<CameraToolControlsData>(controls)});
 }
 
 }  // namespace
@@ -93,6 +99,17 @@ void SequencedProcedure::OnSubToolCompleted() {
 
 void SequencedProcedure::StartNextTool(const AbstractTool& /*finished*/) { OnCurrentToolChanged(); }
 
+void PiercingProcedure::Initialize() {
+  SequencedProcedure::Initialize();
+  OnProcedureCompleted().Add(this, &PiercingProcedure::ShowResult);
+}
+
+void PiercingProcedure::ShowResult() {
+  constexpr float kSeconds = 0.5f;
+  tween::MoveLocalY(GameConst.CurrentCharacter->characterTransform, 0, kSeconds);
+  Zoom({.NormalZoom = 2.2f, .ZoomSpeed = 4});
+}
+
 std::vector<int> PiercingProcedure::ChooseTools(const LevelData& level) const {
   std::vector<int> places;
   if (level.MarkerCount() > 0) places.push_back(kMarker);
@@ -109,6 +126,9 @@ void PiercingProcedure::StartNextTool(const AbstractTool& finished) {
   const bool markedByItself = finished.ToolIndex == kMarker && Utils::PointerEnabled();
   if (!markedByItself) game->m_Gameplay->ShowNextToolProgressView(PiercingIcon(CurrentTool()->ToolIndex));
   game->m_GamePlayView->ShowTool(m_ToolType);
+  // The gun sends the camera away when it is done, and no one size suits the drag gains of all five tools.
+  game->cameraController->SetCameraForTool(m_ToolType);
+  Zoom(GetCameraControls());
   OnCurrentToolChanged();
   game->ShowInteretitialAds("subTools Completed");
 }

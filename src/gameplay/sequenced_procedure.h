@@ -46,9 +46,15 @@ class PiercingProcedure : public SequencedProcedure {
   /// Places in `allTools`, and each tool's `ToolIndex`.
   enum Place { kMarker, kNeedle, kCurvedNeedle, kGun, kEarring };
 
+  void Initialize() override;
+
  protected:
   std::vector<int> ChooseTools(const LevelData& level) const override;
   void StartNextTool(const AbstractTool& finished) override;
+
+ private:
+  /// Lowers her into the chair again, and shows her whole face.
+  void ShowResult();
 };
 
 /// Tidies a woman's eyebrows or a man's beard.

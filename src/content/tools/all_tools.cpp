@@ -3,6 +3,7 @@
 #include "content/tools/cosmetics/cosmetic_tools.h"
 #include "content/tools/grooming/grooming_tools.h"
 #include "content/tools/nails/nail_content.h"
+#include "content/tools/piercing/piercing_studio.h"
 #include "content/tools/skin/skin_tools.h"
 #include "content/tools/spa/spa_tools.h"
 #include "content/tools/tool_builder.h"
@@ -39,6 +40,8 @@ void BuildTools(const GameplayScene& gameplay) {
   BuildDiyMakeUp(scene);
 
   // The piercing studio.
+  BuildPiercingStudio(scene);
+  BuildBeadsPlacer(scene);
 
   // Treatments that no level asks for.
   BuildLipstick(scene);

@@ -15,11 +15,6 @@ constexpr Color kHoleColor{0, 0, 0, 0.5f};
 
 void Paint(Ref<Node> node, Color color) { node->Get<MeshRenderer>()->OwnMaterial()->SetColor(color); }
 
-/// A jewel that is worn can no longer be picked.
-void StopTaps(Ref<Node> jewel) {
-  if (const Ref<MeshCollider> collider = jewel->GetInChildren<MeshCollider>()) collider->SetEnabled(false);
-}
-
 }  // namespace
 
 void PiercingPoint::OnCreate() {
@@ -65,6 +60,8 @@ void PiercingPoint::Initialize(bool state, bool correct) {
 void PiercingPoint::Initialize(bool state, bool isGun, bool correct) {
   AwaitMark(state, correct);
   isRingPlaceAble = isNeedlePassAble = !isGun;
+  // Choosing another level loads it for the same customer.
+  isDisabled = false;
   spotterSize = marker->LocalScale();
   Owner()->SetActive(false);
   if (swell) swell->SetLocalScale(0);
@@ -84,7 +81,7 @@ void PiercingPoint::DisableEverything() {
 
 void PiercingPoint::InitEverything() {
   correctAnswer = isMarkerActive = isPierceable = isRingPlaceAble = isNeedlePassAble = true;
-  isRingPierceable = false;
+  isRingPierceable = isDisabled = false;
   marker->SetActive(true);
   spotterSize = marker->LocalScale();
   Owner()->SetActive(true);
@@ -177,14 +174,20 @@ void PiercingPoint::OnPierce() {
 void PiercingPoint::OnPierce(Ref<Node> currentStud) {
   OnPierce();
   isRingPlaceAble = false;
-  StopTaps(currentStud);
-  currentStud->SetParent(Owner());
+  Wear(currentStud);
   currentStud->SetLocalPosition(Vec3{0});
 }
 
 void PiercingPoint::OnPierceWithCopyOf(Ref<Node> earingPrefab) {
   OnPierce();
-  StopTaps(Clone(earingPrefab, Owner())->At(Vec3{0})->Turned(Vec3{0})->Scaled(Owner()->Parent()->LocalScale()));
+  Wear(Clone(earingPrefab, Owner())->At(Vec3{0})->Turned(Vec3{0})->Scaled(Owner()->Parent()->LocalScale()));
+}
+
+void PiercingPoint::Wear(Ref<Node> jewel) {
+  if (const Ref<MeshCollider> taps = jewel->GetInChildren<MeshCollider>()) taps->SetEnabled(false);
+  greenSpot->SetActive(false);
+  jewel->SetParent(Owner());
+  jewel->SetLayerOfTree(Owner()->Layer());
 }
 
 void PiercingPoint::EarringPlaced() { SetPierceable(false); }

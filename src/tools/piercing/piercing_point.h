@@ -82,6 +82,8 @@ class PiercingPoint : public Component {
   void OnPierce(Ref<Node> currentStud);
   /// Wears a copy of a jewel's template.
   void OnPierceWithCopyOf(Ref<Node> earingPrefab);
+  /// Makes a jewel part of the customer, where it is now: it turns with her, and can no longer be picked.
+  void Wear(Ref<Node> jewel);
   void EarringPlaced();
 
   void OnCreate() override;
