@@ -32,11 +32,14 @@ Outline Square(float half) { return RectOutline(Vec2(2 * half), 0.3f * half, 1);
 
 // Simple: plain gold, a diamond, a pearl.
 
-Mesh Solitaire() { return CutStone(Scaled(RoundFigure(), 0.88f), "Diamond").Add(Prongs(Scaled(RoundFigure(24), 0.88f), 6, "Gold")); }
+Mesh Solitaire() {
+  return CutStone(Scaled(RoundFigure(), 0.88f), "Diamond").Add(Prongs(Scaled(RoundFigure(24), 0.88f), 6, "Gold"));
+}
 Mesh Pearl() { return Ball({0, 0, 0.4f}, 0.74f, "Pearl").Add(Rim(Scaled(RoundFigure(20), 0.76f), 0.15f, "Gold")); }
 Mesh GoldHeart() { return Puff(HeartFigure(), 0.5f, "Gold"); }
 Mesh GoldStar() {
-  return Puff(RoundCorners(StarFigure(), 0.2f, 3, true), 0.4f, "Gold").Add(Chip({0, 0, 0.42f}, 0.3f, "Diamond", "Gold"));
+  return Puff(RoundCorners(StarFigure(), 0.2f, 3, true), 0.4f, "Gold")
+      .Add(Chip({0, 0, 0.42f}, 0.3f, "Diamond", "Gold"));
 }
 Mesh GoldBead(int) { return Ball({}, 0.85f, "Gold"); }
 
@@ -58,8 +61,15 @@ Mesh PaveDiamond(int) { return Chip({0, 0, 0.6f}, 0.95f, "Diamond", "RoseGold");
 // Gothic: dark metal, blood red and violet.
 
 Mesh Cross() {
-  const Outline figure = Symmetric({{0, 1.1f}, {0.32f, 0.8f}, {0.17f, 0.4f}, {0.58f, 0.54f}, {0.88f, 0.22f},
-                                    {0.58f, -0.1f}, {0.17f, 0.04f}, {0.32f, -0.78f}, {0, -1.15f}});
+  const Outline figure = Symmetric({{0, 1.1f},
+                                    {0.32f, 0.8f},
+                                    {0.17f, 0.4f},
+                                    {0.58f, 0.54f},
+                                    {0.88f, 0.22f},
+                                    {0.58f, -0.1f},
+                                    {0.17f, 0.04f},
+                                    {0.32f, -0.78f},
+                                    {0, -1.15f}});
   return Merge({Plate(figure, 0.2f, "Onyx"), Rim(figure, 0.08f, "Silver").Move({0, 0, 0.06f}),
                 Chip({0, 0.22f, 0.2f}, 0.32f, "Ruby", "Silver")});
 }
@@ -69,8 +79,16 @@ Mesh Moon() {
   return Mesh(crescent).Material("Silver").Add(Chip({0.08f, 0.04f, 0.1f}, 0.48f, "Amethyst", "Gunmetal"));
 }
 Mesh Bat() {
-  const Outline figure = Symmetric({{0, 0.35f}, {0.22f, 0.62f}, {0.28f, 0.2f}, {0.7f, 0.62f}, {1.18f, 0.3f}, {1.1f, -0.35f},
-                                    {0.82f, -0.12f}, {0.62f, -0.48f}, {0.36f, -0.26f}, {0, -0.72f}});
+  const Outline figure = Symmetric({{0, 0.35f},
+                                    {0.22f, 0.62f},
+                                    {0.28f, 0.2f},
+                                    {0.7f, 0.62f},
+                                    {1.18f, 0.3f},
+                                    {1.1f, -0.35f},
+                                    {0.82f, -0.12f},
+                                    {0.62f, -0.48f},
+                                    {0.36f, -0.26f},
+                                    {0, -0.72f}});
   return Merge({Plate(figure, 0.2f, "Onyx"), Rim(figure, 0.07f, "Silver").Move({0, 0, 0.06f}),
                 Chip({0, -0.08f, 0.2f}, 0.28f, "Amethyst", "Silver")});
 }
@@ -85,9 +103,11 @@ Mesh Thorn(int) { return Chip({0, 0, 0.6f}, 0.9f, "Ruby", "Gunmetal").Add(Spike(
 // Kawaii: sweets in enamel.
 
 Mesh Strawberry() {
-  const Outline figure = Spline(Symmetric({{0, 0.72f}, {0.66f, 0.66f}, {0.8f, 0.05f}, {0.36f, -0.78f}, {0, -1}}), 3, true);
+  const Outline figure =
+      Spline(Symmetric({{0, 0.72f}, {0.66f, 0.66f}, {0.8f, 0.05f}, {0.36f, -0.78f}, {0, -1}}), 3, true);
   Mesh berry = Puff(figure, 0.5f, "Berry");
-  for (const Vec3 seed : {Vec3{0.42f, 0.12f, 0.42f}, Vec3{0.2f, -0.3f, 0.44f}, Vec3{0, 0.1f, 0.48f}, Vec3{0, -0.64f, 0.37f}}) {
+  for (const Vec3 seed :
+       {Vec3{0.42f, 0.12f, 0.42f}, Vec3{0.2f, -0.3f, 0.44f}, Vec3{0, 0.1f, 0.48f}, Vec3{0, -0.64f, 0.37f}}) {
     berry.Add(Dab(seed, {0.06f, 0.1f}, "Lemon").AddMirrored());
   }
   const Mesh leaves = Puff(RoundCorners(StarFigure(), 0.15f, 2, true), 0.25f, "Mint");
@@ -103,7 +123,10 @@ Mesh Daisy() {
   return Petals(petal, 6).Add(Ball({0, 0, 0.16f}, 0.38f, "Lemon"));
 }
 Mesh Kitten() {
-  Mesh half = Puff(RoundCorners(RoundFigure(3), 0.5f, 3, true), 0.4f, "Sky").Scale(0.55f).Rotate(0, 0, 55).Move({0.56f, 0.58f, 0.05f});
+  Mesh half = Puff(RoundCorners(RoundFigure(3), 0.5f, 3, true), 0.4f, "Sky")
+                  .Scale(0.55f)
+                  .Rotate(0, 0, 55)
+                  .Move({0.56f, 0.58f, 0.05f});
   half.Add(Dab({0.36f, 0.02f, 0.43f}, {0.11f, 0.15f}, "Onyx")).Add(Dab({0.58f, -0.26f, 0.33f}, {0.16f, 0.11f}, "Pink"));
   half.AddMirrored().Add(Dab({0, -0.2f, 0.45f}, {0.1f, 0.07f}, "Berry"));
   return half.Add(Puff(EllipseOutline({0.95f, 0.76f}), 0.48f, "Sky"));
@@ -124,8 +147,12 @@ Mesh Band(int) { return Cylinder(0.95f, 1.1f, 0.25f, 12).Rotate(0, 0, 90).Materi
 // Punk: bones, spikes and acid green.
 
 Mesh Skull() {
-  const Outline figure = Spline(Symmetric({{0, 0.95f}, {0.62f, 0.72f}, {0.84f, 0.1f}, {0.66f, -0.36f}, {0.42f, -0.5f}, {0.38f, -0.9f}, {0, -0.96f}}), 3, true);
-  Mesh half = Dab({0.34f, 0.04f, 0.42f}, {0.25f, 0.27f}, "Onyx").Add(Chip({0.34f, 0.03f, 0.49f}, 0.11f, "Ruby", "Onyx"));
+  const Outline figure = Spline(
+      Symmetric(
+          {{0, 0.95f}, {0.62f, 0.72f}, {0.84f, 0.1f}, {0.66f, -0.36f}, {0.42f, -0.5f}, {0.38f, -0.9f}, {0, -0.96f}}),
+      3, true);
+  Mesh half =
+      Dab({0.34f, 0.04f, 0.42f}, {0.25f, 0.27f}, "Onyx").Add(Chip({0.34f, 0.03f, 0.49f}, 0.11f, "Ruby", "Onyx"));
   half.Add(Dab({0.12f, -0.72f, 0.29f}, {0.035f, 0.17f}, "Onyx"));
   return half.AddMirrored().Add(Dab({0, -0.34f, 0.45f}, {0.09f, 0.13f}, "Onyx")).Add(Puff(figure, 0.5f, "Silver"));
 }
@@ -133,7 +160,8 @@ Mesh Mace() {
   return Petals(Spike({0, 0.35f, 0.15f}, {0, 1.15f, 0.3f}, 0.24f, "Silver"), 7).Add(Ball({0, 0, 0.2f}, 0.52f, "Onyx"));
 }
 Mesh Lightning() {
-  const Outline figure{{-0.42f, 1.12f}, {0.62f, -0.14f}, {0.06f, -0.2f}, {0.42f, -1.12f}, {-0.62f, 0.18f}, {-0.06f, 0.24f}};
+  const Outline figure{{-0.42f, 1.12f}, {0.62f, -0.14f}, {0.06f, -0.2f},
+                       {0.42f, -1.12f}, {-0.62f, 0.18f}, {-0.06f, 0.24f}};
   return Plate(figure, 0.26f, "Acid").Add(Rim(figure, 0.08f, "Onyx").Move({0, 0, 0.08f}));
 }
 Mesh BlackStar() { return Bezel(Scaled(StarFigure(), 0.92f), "Ruby", "Onyx"); }
@@ -150,12 +178,14 @@ Mesh Crown() {
 }
 Mesh IcedEmerald() { return Halo(Square(0.9f), "Emerald", "Gold"); }
 Mesh RubyShield() {
-  const Outline figure = Symmetric({{0, 0.92f}, {0.4f, 0.74f}, {0.76f, 0.74f}, {0.72f, -0.1f}, {0.44f, -0.62f}, {0, -0.96f}});
+  const Outline figure =
+      Symmetric({{0, 0.92f}, {0.4f, 0.74f}, {0.76f, 0.74f}, {0.72f, -0.1f}, {0.44f, -0.62f}, {0, -0.96f}});
   return CutStone(figure, "Ruby").Add(Rim(figure, 0.16f, "Gold"));
 }
 Mesh Cluster() {
   Mesh cluster = Petals(Chip({0, 0.62f, 0.12f}, 0.3f, "Diamond", "Gold"), 6);
-  return cluster.Add(Chip({0, 0, 0.25f}, 0.36f, "Sapphire", "Gold")).Add(Plate(Scaled(RoundFigure(), 0.8f), 0.1f, "Gold"));
+  return cluster.Add(Chip({0, 0, 0.25f}, 0.36f, "Sapphire", "Gold"))
+      .Add(Plate(Scaled(RoundFigure(), 0.8f), 0.1f, "Gold"));
 }
 Mesh Baguette(int number) { return Bezel(Square(0.9f), number % 2 ? "Diamond" : "Emerald", "Gold").Move({0, 0, 0.7f}); }
 

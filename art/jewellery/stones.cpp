@@ -24,7 +24,8 @@ Mesh Tiers(const Outline& given, const Outline& tiers, bool staggered) {
   for (uint32_t tier = 0; tier < tiers.size(); ++tier) {
     for (uint32_t i = 0; i < count; ++i) {
       const uint32_t corner = i + (staggered ? tier / 2 : 0);
-      const Vec2 point = glm::mix(figure[corner % count], figure[(corner + 1) % count], staggered && tier % 2 ? 0.5f : 0);
+      const Vec2 point =
+          glm::mix(figure[corner % count], figure[(corner + 1) % count], staggered && tier % 2 ? 0.5f : 0);
       mesh.AddVertex({point * tiers[tier].x, tiers[tier].y});
     }
   }
@@ -43,13 +44,13 @@ Mesh Tiers(const Outline& given, const Outline& tiers, bool staggered) {
 std::vector<Material> JewelleryMaterials() {
   Material pearl = Glossy("Pearl", Rgb(0xfff1ec));
   pearl.emissive = Rgb(0x140c12);
-  return {Metal("Gold", Rgb(0xffd45e)),      Metal("RoseGold", Rgb(0xffb9a0)), Metal("Silver", Rgb(0xeef2fa)),
-          Metal("Gunmetal", Rgb(0x77708c)),  Jewel("Diamond", Rgb(0xe4f4ff)),  Jewel("Ruby", Rgb(0xf5204f)),
-          Jewel("Sapphire", Rgb(0x3a7bff)),  Jewel("Emerald", Rgb(0x16d98a)),  Jewel("Amethyst", Rgb(0xb64cff)),
-          Jewel("Aqua", Rgb(0x4fe6f2)),      Jewel("Rose", Rgb(0xff79c4)),     pearl,
-          Glossy("Onyx", Rgb(0x261c30)),     Glossy("White", Rgb(0xffffff)),   Glossy("Pink", Rgb(0xff86bd)),
-          Glossy("Berry", Rgb(0xff3d63)),    Glossy("Mint", Rgb(0x56e0a8)),    Glossy("Lemon", Rgb(0xffe14a)),
-          Glossy("Sky", Rgb(0x7fd4ff)),      Glossy("Acid", Rgb(0xc4ff2e))};
+  return {Metal("Gold", Rgb(0xffd45e)),     Metal("RoseGold", Rgb(0xffb9a0)), Metal("Silver", Rgb(0xeef2fa)),
+          Metal("Gunmetal", Rgb(0x77708c)), Jewel("Diamond", Rgb(0xe4f4ff)),  Jewel("Ruby", Rgb(0xf5204f)),
+          Jewel("Sapphire", Rgb(0x3a7bff)), Jewel("Emerald", Rgb(0x16d98a)),  Jewel("Amethyst", Rgb(0xb64cff)),
+          Jewel("Aqua", Rgb(0x4fe6f2)),     Jewel("Rose", Rgb(0xff79c4)),     pearl,
+          Glossy("Onyx", Rgb(0x261c30)),    Glossy("White", Rgb(0xffffff)),   Glossy("Pink", Rgb(0xff86bd)),
+          Glossy("Berry", Rgb(0xff3d63)),   Glossy("Mint", Rgb(0x56e0a8)),    Glossy("Lemon", Rgb(0xffe14a)),
+          Glossy("Sky", Rgb(0x7fd4ff)),     Glossy("Acid", Rgb(0xc4ff2e))};
 }
 
 Outline RoundFigure(int corners) { return EllipseOutline({1, 1}, corners); }
@@ -115,7 +116,8 @@ Mesh Chip(Vec3 center, float radius, const std::string& stone, const std::string
 }
 
 Mesh Spike(Vec3 foot, Vec3 point, float radius, const std::string& metal) {
-  const Outline profile{{0, 0}, {radius, 0}, {radius * 0.08f, glm::distance(foot, point)}, {0, glm::distance(foot, point)}};
+  const Outline profile{
+      {0, 0}, {radius, 0}, {radius * 0.08f, glm::distance(foot, point)}, {0, glm::distance(foot, point)}};
   return Lathe(profile, 10).Rotate(90, 0, 0).Rotate(LookRotation(point - foot)).Move(foot).Material(metal);
 }
 

@@ -63,7 +63,8 @@ Model MarkerPen() {
 Model StraightNeedle() {
   Mesh needle = Turned({{0, 0}, {0.001f, 0}, {0.011f, 0.09f}, {0.011f, 0.37f}}, "Steel");
   needle.Add(Turned({{0, 0.34f}, {0.016f, 0.34f}, {0.034f, 0.39f}, {0, 0.39f}}, "Gold"));
-  needle.Add(Turned(Spline(Outline{{0.032f, 0.39f}, {0.042f, 0.43f}, {0.036f, 0.5f}, {0.044f, 0.57f}, {0.034f, 0.61f}}), "Skin"));
+  needle.Add(Turned(Spline(Outline{{0.032f, 0.39f}, {0.042f, 0.43f}, {0.036f, 0.5f}, {0.044f, 0.57f}, {0.034f, 0.61f}}),
+                    "Skin"));
   needle.Add(Collar(0.61f, 0.03f, 0.009f)).Add(Gem(0.034f).Rotate(-90, 0, 0).Move({0, 0, -0.622f}).Material("Stone"));
   return {"Needle", needle, Materials(kPlainSkin)};
 }
@@ -72,7 +73,9 @@ Model CurvedNeedle() {
   constexpr float kRadius = 0.125f;
   // Degrees from the top, through the -z side.
   const auto at = [](float degrees) { return Euler(-degrees, 0, 0) * kUp * kRadius; };
-  const auto arc = [&at](float from, float to) { return Trace(24, [&](float t) { return at(glm::mix(from, to, t)); }); };
+  const auto arc = [&at](float from, float to) {
+    return Trace(24, [&](float t) { return at(glm::mix(from, to, t)); });
+  };
   Mesh needle = Tube(arc(16, 170), Ramp{{0, 0.001f}, {0.3f, 0.011f}, {1, 0.012f}}).Material("Steel");
   needle.Add(Tube(arc(165, 225), Ramp{{0, 0.022f}, {0.5f, 0.028f}, {1, 0.026f}}, 14).Material("Skin"));
   needle.Add(Tube(arc(150, 158), 0.018f).Material("Gold")).Add(Sphere(0.024f).Move(at(240)).Material("Gold"));
@@ -86,7 +89,8 @@ Model Gun(const Texture& skin) {
   const Outline barrel{{0.036f, 0.14f}, {0.06f, 0.18f}, {0.071f, 0.27f}, {0.07f, 0.36f}, {0.054f, 0.42f}, {0, 0.435f}};
   gun.Add(Turned(Spline(barrel), "Skin")).Add(Collar(0.145f, 0.038f, 0.011f)).Add(Collar(0.405f, 0.056f, 0.009f));
 
-  const Outline grip{{0.27f, -0.02f}, {0.39f, -0.02f}, {0.39f, -0.11f}, {0.455f, -0.28f}, {0.34f, -0.31f}, {0.3f, -0.14f}};
+  const Outline grip{{0.27f, -0.02f},  {0.39f, -0.02f}, {0.39f, -0.11f},
+                     {0.455f, -0.28f}, {0.34f, -0.31f}, {0.3f, -0.14f}};
   gun.Add(Profile(RoundCorners(grip, 0.045f, 4, true), 0.082f, "Shell"));
   gun.Add(Capsule({0, -0.305f, -0.35f}, {0, -0.278f, -0.44f}, 0.03f).Material("Gold"));
   const Path guard{{0, -0.05f, -0.19f}, {0, -0.125f, -0.195f}, {0, -0.165f, -0.25f}, {0, -0.16f, -0.32f}};

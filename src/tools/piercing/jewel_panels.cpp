@@ -23,7 +23,8 @@ void PiercingGunView::OnPointerDown(int index) {
   constexpr float kChosenScale = 1.2f;
   constexpr float kSeconds = 0.3f;
   JewelPanel::OnPointerDown(index);
-  for (const Ref<Node>& button : buttons) tween::Scale(button, button == buttons.at(index) ? kChosenScale : 1, kSeconds);
+  for (const Ref<Node>& button : buttons)
+    tween::Scale(button, button == buttons.at(index) ? kChosenScale : 1, kSeconds);
 }
 
 void PiercingEaringView::OnPointerDown(int index) {

@@ -44,8 +44,8 @@ Ref<Indicator> AddCard(Ref<Node> strip, const CardLayout& layout) {
 
 void BuildRequirementCards(ToolProgressView& strip) {
   const Ref<Node> root = strip.Owner();
-  strip.earPiercingIndicator = AddCard<EarPiercingIndicator>(
-      root, {"Ear", {{11, 36}, {22, 6}, {-10, -32}, {7, -19}}, {0, 0}, {70, 16}, 1, 9});
+  strip.earPiercingIndicator =
+      AddCard<EarPiercingIndicator>(root, {"Ear", {{11, 36}, {22, 6}, {-10, -32}, {7, -19}}, {0, 0}, {70, 16}, 1, 9});
   strip.eyebrowPiercingIndicator =
       AddCard<EyebrowPiercingIndicator>(root, {"Brow", {{-18, 19}, {2, 22}, {22, 16}}, {0, 0}, {49, 11}, 0.7f, 9});
   strip.nosePiercingIndicator =
