@@ -81,7 +81,7 @@ void GameRun::Record(std::string_view kind, std::string_view text) {
   trace_.push_back({Seconds(), std::string{kind}, std::string{text}});
   if (trace_file_.is_open()) {
     trace_file_ << fmt::format(R"({{"time": {:.3f}, "kind": "{}", "text": {}}})", Seconds(), kind, JsonString(text))
-                << '\n';
+                << std::endl;  // Flushed, so that a killed run leaves a true trace.
   }
 }
 
