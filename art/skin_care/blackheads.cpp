@@ -13,7 +13,7 @@
 namespace art {
 namespace {
 
-constexpr Color kDark = Rgb(0x2a1c18);
+constexpr Color kDark = Rgb(0x35231c);
 constexpr Color kSebum = Rgb(0xf6e0a0);
 
 /// A dark cap on a pale plug, which is sunk in the skin below y = 0.
@@ -25,7 +25,7 @@ Mesh Plug(float radius, float length) {
                                          {0.7f * radius, 0.8f * radius},
                                          {0, 1.05f * radius}});
   return Lathe(profile, 14).Material("Plug").Tint([=](Vec3 point) {
-    return Mix(kSebum, kDark, Smooth(0.05f * radius, 0.55f * radius, point.y));
+    return Mix(kSebum, kDark, Smooth(0.3f * radius, 0.7f * radius, point.y));
   });
 }
 
@@ -39,8 +39,8 @@ Mesh Flush(float radius, float strength) {
 
 Model Blackheads() {
   Model model({Glossy("Plug"), {"Flush", Rgb(0xd8483c, 0.99f), Shading::Skin}});
-  model.Add("Major1", Plug(0.017f, 0.07f).Add(Flush(0.04f, 0.6f)));
-  model.Add("Major2", Plug(0.0145f, 0.065f).Add(Flush(0.036f, 0.6f)));
+  model.Add("Major1", Plug(0.019f, 0.07f).Add(Flush(0.044f, 0.6f)));
+  model.Add("Major2", Plug(0.0165f, 0.065f).Add(Flush(0.04f, 0.6f)));
   // One small blackhead brings a few specks along, which lie nearly in its own plane.
   const std::vector<Vec3> specks[] = {{{0.019f, 0, 0.008f}, {-0.01f, 0, -0.017f}},
                                       {{-0.018f, 0, 0.011f}, {0.004f, 0, 0.021f}, {0.014f, 0, -0.014f}}};
@@ -59,12 +59,12 @@ Model Noses() {
   for (const HeadLook& look : HeadLooks()) {
     const Skull skull(look);
     Mesh nose = Surface(10, 9, [&](Vec2 uv) {
-      const float half_width = glm::mix(0.092f * look.nose_width, 0.06f, uv.y);
-      return skull.Front({(2 * uv.x - 1) * half_width, glm::mix(-0.345f, -0.19f, uv.y)});
+      const float half_width = glm::mix(0.055f + 0.03f * look.nose_width, 0.05f, uv.y);
+      return skull.Front({(2 * uv.x - 1) * half_width, glm::mix(-0.33f, -0.2f, uv.y)});
     });
     // They lean towards the player, so that a plug on the nose's flank is not seen from the side.
     for (size_t i = 0; i < nose.VertexCount(); ++i) {
-      nose.normals[i] = Direction(skull.NormalAt(nose.positions[i]) + 0.3f * kForward);
+      nose.normals[i] = Direction(skull.NormalAt(nose.positions[i]) + 0.9f * kForward);
     }
     model.Add(look.name, ToBoneSpace(nose));
   }

@@ -38,8 +38,10 @@ void SaveCup(Output& output) {
           }).Material("Dome"));
   cup.Deform([&](Vec3 point) { return fitting.ToStrip(point); });
 
+  Material dome = Glossy("Dome", Rgb(0xffd9f4));
+  dome.emissive = Rgb(0x301c38);
   output.Save("Models/SkinCare/LipCup",
-              fitting.Worn("Strip", cup, {Glossy("Rim", Rgb(0x9a5cf0)), Glossy("Dome", Rgb(0xe6d6ff))}));
+              fitting.Worn("Strip", cup, {Glossy("Rim", Rgb(0x9a5cf0)), dome}));
   output.Save("Models/SkinCare/LipCupPlace", fitting.Place(rim, 0.012f));
 }
 

@@ -88,10 +88,10 @@ Image Pimples(int pattern) {
     if (MaskDistance(place) > -0.045f || std::ranges::any_of(places, crowds)) continue;
     places.push_back(place);
 
-    canvas.Placed(kWholeFaceLayout.Uv(place), 0, dice.Between(0.008f, 0.014f), [&] {
-      canvas.Fill(Contour::Circle({0, 0}, 2.2f), Ink::Radial({0, 0}, 2.2f, {Rgb(0xe0453f, 0.6f), Rgb(0xe0453f, 0)}));
-      canvas.Fill(Contour::Circle({0, 0}, 1), Ink::Radial({-0.3f, 0.35f}, 1.4f, {Rgb(0xff9484), Rgb(0xc8383a, 0.85f)}));
-      canvas.Fill(Contour::Circle({-0.15f, 0.2f}, 0.36f), Rgb(0xfff3d0));
+    canvas.Placed(kWholeFaceLayout.Uv(place), 0, dice.Between(0.01f, 0.016f), [&] {
+      canvas.Fill(Contour::Circle({0, 0}, 2.2f), Ink::Radial({0, 0}, 2.2f, {Rgb(0xc03c3c, 0.5f), Rgb(0xc03c3c, 0)}));
+      canvas.Fill(Contour::Circle({0, 0}, 1), Ink::Radial({-0.3f, 0.35f}, 1.4f, {Rgb(0xf08878, 0.7f), Rgb(0x9c2c30, 0.75f)}));
+      canvas.Fill(Contour::Circle({-0.15f, 0.2f}, 0.36f), Rgb(0xffecc4, 0.8f));
     });
   }
   return canvas.ToImage();

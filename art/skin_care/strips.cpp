@@ -29,8 +29,11 @@ struct Band {
     return {across * half_width, middle(out) + (2 * uv.y - 1) * half_height(out) * rounding};
   }
 
-  /// Pictures are twice as wide as high, and span the band's width.
-  Vec2 Uv(Vec2 point) const { return {0.5f - point.x / half_width / 2, 0.5f + (point.y - middle(0.6f)) / half_width}; }
+  /// Pictures are twice as wide as high, and a little wider than the band.
+  Vec2 Uv(Vec2 point) const {
+    const float width = 2.4f * half_width;
+    return 0.5f + (point - Vec2(0, middle(0.3f))) * Vec2(-1, 2) / width;
+  }
   /// The same on a canvas.
   Vec2 OnCanvas(Vec2 point) const { return Uv(point) * Vec2(1, 0.5f); }
 
@@ -71,7 +74,9 @@ struct Band {
 };
 
 const Band kLipBand{0.35f, {{0, -0.482f}, {0.3f, -0.478f}, {1, -0.525f}}, {{0, 0.062f}, {0.5f, 0.066f}, {1, 0.075f}}};
-const Band kNoseBand{0.25f, {{0, -0.262f}, {0.5f, -0.29f}, {1, -0.335f}}, {{0, 0.122f}, {0.5f, 0.11f}, {1, 0.078f}}};
+const Band kNoseBand{0.25f,
+                     {{0, -0.285f}, {0.08f, -0.286f}, {0.5f, -0.308f}, {1, -0.35f}},
+                     {{0, 0.125f}, {0.08f, 0.124f}, {0.5f, 0.11f}, {1, 0.078f}}};
 
 constexpr int kPictureWidth = 512;
 
@@ -122,7 +127,7 @@ Image Print(const Band& band, const Paper& paper, int rows, float radius) {
       canvas.Fill(paper.motif(band.OnCanvas(place), radius), paper.print);
     }
   }
-  DrawChevrons(canvas, band.OnCanvas(band.Point({0.21f, 0.5f})), 0.042f, paper.trim);
+  DrawChevrons(canvas, band.OnCanvas(band.Point({0.21f, 0.5f})), 0.036f, paper.trim);
   return Fibrous(canvas.ToImage());
 }
 
@@ -170,7 +175,7 @@ Image LipUnderside() {
 }
 
 Image NoseUnderside() {
-  Canvas canvas(kPictureWidth, kPictureWidth / 2, Rgb(0xfdfbf6));
+  Canvas canvas(kPictureWidth, kPictureWidth / 2, Rgb(0xfffbe8));
   Dice dice(4);
   for (int i = 0; i < 70; ++i) {
     const Vec2 pore = kNoseBand.OnCanvas(kNoseBand.Point({dice.Between(0.24f, 0.76f), dice.Between(0.12f, 0.88f)}));
@@ -193,7 +198,7 @@ void SaveLipStrip(Output& output) {
   strip.AddShape("Flat", kLipBand.Sheet(fitting, [&](Vec2) { return fitting.origin.z; }));
 
   for (int skin = 0; const Paper& paper : kLipPapers) {
-    const Texture print{fmt::format("SkinCare/LipStrip{}", skin), Print(kLipBand, paper, 1, 0.031f)};
+    const Texture print{fmt::format("SkinCare/LipStrip{}", skin), Print(kLipBand, paper, 1, 0.027f)};
     const Model model = fitting.Worn("Strip", strip, {PaperMaterial(print)});
     output.Save(print);
     output.Save(fmt::format("Icons/SkinCare/LipStrip{}", skin), Snapshot(model, {.yaw = 180, .roll = 30}));
@@ -205,7 +210,7 @@ void SaveLipStrip(Output& output) {
 /// Paper laid over these noses: it spans their creases, and clears the tallest blackhead.
 Depth Draped(const std::vector<Skull>& skulls) {
   constexpr float kClearance = 0.03f;
-  constexpr float kSag = 9;
+  constexpr float kSag = 3.2f;
   constexpr float kPitch = 0.0125f;
   std::vector<Vec3> skin;
   for (float x = 0; x < 0.33f; x += kPitch) {
@@ -221,7 +226,7 @@ Depth Draped(const std::vector<Skull>& skulls) {
         sum += std::exp(kSharpness * (point.z - kSag * glm::dot(apart, apart)));
       }
     }
-    return static_cast<float>(std::log(sum / 8) / kSharpness) + kClearance;
+    return static_cast<float>(std::log(sum / 20) / kSharpness) + kClearance;
   };
 }
 

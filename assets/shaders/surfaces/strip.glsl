@@ -3,6 +3,8 @@
 slot texture _Underside white
 
 void Describe(inout Surface s) {
+  // Paper is thin, so a little fading shows the skin well enough.
+  s.alpha = sqrt(s.alpha);
   if (gl_FrontFacing) return;
   s.albedo = _Underside(s.uv).rgb;
   s.smoothness = 0.6;

@@ -39,14 +39,15 @@ std::shared_ptr<const AnimatorGraph> TweezerGraph() {
 
 void AddTweezerModel(BlackheadsTweezer& tool) {
   tool.m_ToolModel = tool.m_Tool->AddChild("Model");
-  // The handle points to the player's right hand, and leans out of the picture to clear the lips.
-  const Ref<Node> held = tool.m_ToolModel->AddChild("Held")->At({0, 0.001f, -0.012f});
+  // The handle points to the player's right hand. It is nearer than it seems, so that it never sinks into the nose.
+  const Vec3 nearer = Euler(kNoseView.angles) * -kForward * 0.1f;
+  const Ref<Node> held = tool.m_ToolModel->AddChild("Held")->At(nearer);
   held->SetLocalRotation(Euler(0, 0, 38) * Euler(32, 0, 0));
   const Ref<Node> model = AddToolModel(held, kTweezerModel);
   tool.m_Animator = held->Add<Animator>(TweezerGraph());
   for (const char* name : {"Steel", "Sleeve"}) {
     const MaterialPtr material = LoadModel(kTweezerModel)->MaterialNamed(name)->Copy();
-    material->SetBlend(Blend::Alpha).SetAlwaysWritesDepth(true);
+    material->SetSurface("see_through").SetBlend(Blend::Alpha).SetAlwaysWritesDepth(true);
     ReplaceMaterial(model, name, material);
     tool.toolMaterials.push_back(material);
   }
@@ -110,7 +111,7 @@ void AddEffects(BlackheadsTweezer& tool) {
 }
 
 void AddNoseStrip(const ToolScene& scene, BlackheadsTweezer& tool) {
-  const Ref<BlackheadsWaxStrip> strip = tool.m_MaskStrip = tool.Owner()->AddChild("Strip")->Add<BlackheadsWaxStrip>();
+  const Ref<BlackheadsWaxStrip> strip = tool.m_MaskStrip = tool.Owner()->AddChild("NoseStrip")->Add<BlackheadsWaxStrip>();
   AddPaperTemplate(scene, *strip, "Models/SkinCare/NoseStrip", "SkinCare/NoseUnderside");
   strip->movementLimit = {0.06f, 0.1f, 0};
   strip->centerOffsetPositive = Vec3{0};

@@ -43,7 +43,7 @@ void FitSheet(CharacterControls& customer) {
   AddMesh(sheet, skin, cream);
   sheet->Tagged(tags::kFaceMask)->Add<MeshCollider>(skin);
   static_cast<Fold&>(*sheet->Add<BendModifier>()) = {
-      .offset = {0, 0.04f, 0}, .toward = {1, -0.3f, 0}, .lift = kForward, .radius = 0.014f, .angle = 128};
+      .offset = {0, 0.04f, 0}, .toward = {1, -0.3f, 0}, .lift = kForward, .radius = 0.016f, .angle = 142};
 }
 
 }  // namespace

@@ -25,12 +25,12 @@ void AddStripTemplate(const ToolScene& scene, PeelOffStrip& tool, std::string_vi
   const Ref<MeshRenderer> strip = tool.waxStripPrefab->GetInChildren<MeshRenderer>();
   for (MaterialPtr& material : strip->materials) {
     material = material->Copy();
-    material->SetBlend(Blend::Alpha).SetAlwaysWritesDepth(true);
+    material->SetSurface("see_through").SetBlend(Blend::Alpha).SetAlwaysWritesDepth(true);
   }
   tool.toolMaterials = strip->materials;
   // The fold is aslant, so that the lower left corner comes first and the flap follows the finger.
   static_cast<Fold&>(*strip->Owner()->Add<BendModifier>()) = {
-      .toward = Euler(0, 0, -20) * kRight, .lift = kForward, .radius = 0.005f, .angle = 135};
+      .toward = Euler(0, 0, -20) * kRight, .lift = kForward, .radius = 0.006f, .angle = 132};
 }
 
 void AddPaperTemplate(const ToolScene& scene, PeelOffStrip& tool, std::string_view model, std::string_view underside) {

@@ -12,7 +12,7 @@ class PeelOffStrip;
 /// The whole face, and the places of a tool that paints its mask sheet.
 inline constexpr ToolView kFaceMaskView{.focus = {0, -1.42f, -0.7f}, .size = 1.9f};
 inline const ToolPlaces kFaceMaskPlaces{
-    .start = {0.42f, -2.55f, -1.5f}, .reach = {{-0.85f, -2.7f, -1.5f}, {0.85f, -0.75f, -1.5f}}, .look = Vec3{0, 4, 30}};
+    .start = {0.3f, -2.6f, -1.5f}, .reach = {{-0.85f, -2.7f, -1.5f}, {0.85f, -0.75f, -1.5f}}, .look = Vec3{0, 4, 30}};
 
 /// Gives such a tool its stroke, ring, hint hand and golden trail.
 void EquipFacePainter(const ToolScene& scene, FacePainter& tool);
