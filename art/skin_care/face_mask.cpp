@@ -26,7 +26,7 @@ struct Cream {
 const Cream kCreams[] = {{"Mint", Rgb(0x86dfb4), Rgb(0x3fae80), Rgb(0x1f9a72), 4},
                          {"Berry", Rgb(0xc09af2), Rgb(0x8a58d0), Rgb(0x7a48c8), 5},
                          {"Ocean", Rgb(0x7fcdf5), Rgb(0xffffff), Rgb(0x2f86d8), 6},
-                         {"Gold", Rgb(0xffcd52), Rgb(0xfff8d8), Rgb(0xb87410), 8},
+                         {"Gold", Rgb(0xeea516), Rgb(0xfff8d8), Rgb(0xb87410), 8},
                          {"Pearl", Rgb(0xf4eefc), Rgb(0xf7a8d4), Rgb(0xd0569c), 7}};
 
 /// The distance to the mask's edge in head units, negative inside. It spares the eyes and the mouth.

@@ -3,6 +3,7 @@
 #include "character/character_face_skin.h"
 #include "core/game_const.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/button.h"
 #include "gameplay/normal_procedure.h"
 #include "playtest/moves/painting.h"
 #include "tests/tools/tool_test.h"

@@ -1,6 +1,5 @@
 #include "character/character_controls.h"
 #include "content/tools/spa/spa_tools.h"
-#include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "foundation/events_manager.h"
@@ -19,17 +18,7 @@ namespace {
 
 using enum ToolType;
 
-class SpaTest : public ToolTest {
- protected:
-  size_t Completions(std::string_view tool) const {
-    const auto names_tool = [&](const std::string& line) { return line.find(tool) != std::string::npos; };
-    return std::ranges::count_if(game->run.Traced("analytics", "publisher tool_completed"), names_tool);
-  }
-  static auto LoopsPlaying() {
-    return std::ranges::count_if(FindAllInScenes<AudioSource>(),
-                                 [](const auto& source) { return source->loop && source->IsPlaying(); });
-  }
-};
+using SpaTest = ToolTest;
 
 TEST_F(SpaTest, EveryStepCompletesOnceAndLeavesNoSoundRunning) {
   const struct {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/game_manager.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/scenes.h"
 #include "gameplay/gameplay_controller.h"
 #include "gameplay/hud/gameplay_view.h"
 #include "playtest/playthrough.h"
@@ -28,6 +30,15 @@ class ToolTest : public testing::Test {
     game->ReachStep();
     game->player.Wait(1.2f);
     return Loop().CurrentTool().As<Tool>();
+  }
+
+  size_t Completions(std::string_view tool) const {
+    const auto names_tool = [&](const std::string& line) { return line.find(tool) != std::string::npos; };
+    return std::ranges::count_if(game->run.Traced("analytics", "publisher tool_completed"), names_tool);
+  }
+  static auto LoopsPlaying() {
+    return std::ranges::count_if(FindAllInScenes<AudioSource>(),
+                                 [](const auto& source) { return source->loop && source->IsPlaying(); });
   }
 
   static GameplayController& Loop() { return *RunningGame()->m_Gameplay; }
