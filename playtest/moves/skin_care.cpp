@@ -32,12 +32,13 @@ void PlaceAndPeel(Player& player, PeelOffStrip& strip) {
 }
 
 void PullBlackheads(Player& player, BlackheadsRemover& tool) {
-  constexpr float kPullPixels = 260;
+  constexpr float kPullPixels = 330;
   if (tool.IsGripping()) {
     if (player.IsDown() && player.Blunders()) player.Up();
     if (!player.IsDown()) player.DownOnWork();
     const Vec2 way = player.Finger().y > kScreenSize.y / 2 ? Vec2{0.2f, -1} : Vec2{-0.2f, 1};
-    for (int tug = 0; tug < 20 && tool.IsGripping(); ++tug) player.MoveBy(way * kPullPixels / 10.0f, 450);
+    player.PlayUnless([&] { return !tool.IsGripping(); }, [&] { player.MoveBy(way * kPullPixels, 450); });
+    player.ShotOnce("blackhead-pulled");
     return;
   }
   const std::vector<Ref<Collider>> left = tool.BlackheadsLeft();
@@ -50,10 +51,7 @@ void PullBlackheads(Player& player, BlackheadsRemover& tool) {
 
 void ClearNose(Player& player, BlackheadsTweezer& tool) {
   if (tool.m_MaskStrip->CurrentStage() != PeelOffStrip::Stage::Off) return PlaceAndPeel(player, *tool.m_MaskStrip);
-  if (!player.IsDown()) {
-    player.Wait(0.6f);
-    player.ShotOnce("tweezer-out");
-  }
+  if (!player.IsDown()) player.Wait(0.4f);
   PullBlackheads(player, tool);
 }
 

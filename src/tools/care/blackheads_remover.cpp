@@ -4,11 +4,11 @@
 #include "core/game_const.h"
 #include "core/game_manager.h"
 #include "engine/physics/collider.h"
-#include "foundation/analytics_manager.h"
 #include "foundation/haptics_controller.h"
 #include "foundation/subscribtion_methods.h"
 #include "foundation/tags.h"
 #include "gameplay/gameplay_controller.h"
+#include "tools/care/tweezer.h"
 #include "tools/painting/tool_handling.h"
 
 namespace salon {
@@ -22,20 +22,10 @@ void PlayAt(Ref<ParticleSystem> effect, Vec3 point) {
   effect->Play();
 }
 
-void PlayPullHaptics(float pull) {
-  if (pull > 0.1f) HapticsController.HeavyHapticImpact();
-  if (pull > 0.02f) {
-    HapticsController.MediumHapticImpact();
-  } else if (pull > 0.001f) {
-    HapticsController.LowHapticImpact();
-  }
-}
-
 }  // namespace
 
 void BlackheadsRemover::Initialize() {
-  m_Colliders->SetActive(false);
-  SetTransparent(toolMaterials, 1);
+  PutDown();
   AddOnTriggerStayListener(m_Tool, this, &BlackheadsRemover::TriggeredDetected);
 }
 
@@ -46,10 +36,8 @@ void BlackheadsRemover::LoadLevel(const LevelData& /*level*/) {
 
 void BlackheadsRemover::ResetTool() {
   LetGo();
-  m_Colliders->SetActive(false);
-  m_GoldenTrailParticle->SetActive(false);
-  SetTransparent(toolMaterials, 1);
-  holdingTap = isComplete = false;
+  PutDown();
+  isComplete = false;
 }
 
 std::vector<Ref<Collider>> BlackheadsRemover::BlackheadsLeft() const {
@@ -69,14 +57,15 @@ void BlackheadsRemover::OnTapHoldStart() {
 
 void BlackheadsRemover::OnTapHoldEnd() {
   if (!m_Tool->ActiveInHierarchy()) return;
-  holdingTap = false;
+  PutDown();
+  if (isComplete) tween::Move(m_Tool, m_StartPoint->Position(), kBriefSeconds).Ease(Ease::Linear);
+}
+
+void BlackheadsRemover::PutDown() {
+  HandTool::OnTapHoldEnd();
   SetTransparent(toolMaterials, 1);
   m_Colliders->SetActive(false);
-  m_GoldenTrailParticle->SetActive(false);
   m_Animator->SetBool(kPicking, false);
-  if (!isComplete) return;
-  tween::Move(m_Tool, m_StartPoint->Position(), kBriefSeconds).Ease(Ease::Linear);
-  tween::RotateTo(m_ToolModel, kNoRotation, kBriefSeconds).Ease(Ease::Linear);
 }
 
 void BlackheadsRemover::OnToolDrag(Vec2 delta) {
@@ -155,8 +144,7 @@ void BlackheadsRemover::LetGo() {
 void BlackheadsRemover::UpdateProgress() {
   if (isComplete || !BlackheadsLeft().empty()) return;
   isComplete = true;
-  OnToolCompleted.Raise();
-  AnalyticsManager::LogToolCompleteEvent(AnalyticsName());
+  Complete(AnalyticsName());
 }
 
 }  // namespace salon

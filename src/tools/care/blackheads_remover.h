@@ -4,17 +4,16 @@
 
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
-#include "gameplay/abstract_tool.h"
+#include "tools/care/hand_tool.h"
 
 namespace salon {
 
 class CharacterBlackheads;
 
 /// A tweezer that grips the major blackhead it is moved onto, and draws it out as the finger moves on. The salon uses
-/// it after a nose strip: see `BlackheadsTweezer`.
-class BlackheadsRemover : public AbstractTool {
+/// it after a nose strip: see `BlackheadsTweezer`. It is held at one angle, so it has no `m_ToolModel` to turn.
+class BlackheadsRemover : public HandTool {
  public:
-  Ref<Node> m_ToolModel;
   /// Has the trigger at the tips, under a body on `m_Tool`. It is on only while a finger holds the tweezer.
   Ref<Node> m_Colliders;
   /// Where a blackhead came out; and the two that play where one is gripped. None is below `m_Tool`.
@@ -53,11 +52,12 @@ class BlackheadsRemover : public AbstractTool {
   void BlackheadFound();
   void PickBlackhead(Vec2 delta);
   void ClearBlackhead();
+  /// Ends the grip; and ends the hold, which leaves a grip as it is.
   void LetGo();
+  void PutDown();
 
   Ref<Node> m_CurrentBlackhead;
   float m_BlackheadMovement = 0;
-  bool holdingTap = false;
   bool pickingBlackhead = false;
   /// The next physics step takes the grip.
   bool blackheadFound = false;

@@ -5,7 +5,6 @@
 #include "character/character_head_controls.h"
 #include "core/game_manager.h"
 #include "foundation/sounds_controller.h"
-#include "meta/tool_skin_view.h"
 
 namespace salon {
 
@@ -29,9 +28,7 @@ void BlackheadsTweezer::OnToolStatusChanged(bool status) {
   Customer()->m_HeadControls->TurnGlasses(!status);
   if (!status) return m_MaskStrip->OnToolStatusChanged(false);
 
-  ToolSkinsData& skins = *GameManager::Instance()->m_toolSkinView->toolSkinsDataObject;
-  skins.SetToolSkin(ToolUnlockID);
-  m_SkinMaterial->SetTexture(skins.getUnlockedSkin(ToolUnlockID));
+  LoadSkin();
   Customer()->ResetTransform(kTurnSeconds);
   tween::MoveLocal(m_MaskStrip->m_Tool, m_StripStartPoint, kSlideSeconds).OnComplete(this, [this] {
     m_MaskStrip->OnToolStatusChanged(true);
@@ -65,7 +62,7 @@ void BlackheadsTweezer::OnStripCompleted() {
 
 void BlackheadsTweezer::ReactToPluck() {
   if (!std::exchange(showPain, !showPain)) return;
-  ShowEmoticonBeside(m_Tool->Position(), FaceType::Cool);
+  ShowEmoticon(FaceType::Cool);
   SoundsController::PlayHappySound(false);
 }
 

@@ -11,8 +11,6 @@ class BlackheadsTweezer : public BlackheadsRemover {
   Ref<BlackheadsWaxStrip> m_MaskStrip;
   /// Where the strip waits, in the space of its container: she may still be turning back from another step.
   Vec3 m_StripStartPoint{0};
-  /// Takes the skin's texture.
-  MaterialPtr m_SkinMaterial;
 
   void Initialize() override;
   void LoadLevel(const LevelData& level) override;

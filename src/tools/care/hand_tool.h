@@ -32,6 +32,8 @@ class HandTool : public AbstractTool {
   void LoadSkin();
   /// Pops a small face near the tool.
   static void ShowEmoticon(FaceType face, Vec3 position);
+  /// The same, above the tool and to its left.
+  void ShowEmoticon(FaceType face) const { ShowEmoticon(face, m_Tool->Position() + Vec3{-0.06f, 0.06f, 0}); }
   /// Reports the step as done, under its analytics name.
   void Complete(std::string_view name);
 

@@ -5,7 +5,6 @@
 #include "core/settings_store.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_tweens.h"
-#include "foundation/analytics_manager.h"
 #include "foundation/haptics_controller.h"
 #include "foundation/sounds_controller.h"
 #include "tools/painting/tool_handling.h"
@@ -88,8 +87,7 @@ void LipBotox::LipBotoxComplete() {
 }
 
 void LipBotox::OnPeeledOff() {
-  OnToolCompleted.Raise();
-  AnalyticsManager::LogToolCompleteEvent("lip_botox");
+  Complete("lip_botox");
   HidePullHint(m_Hand);
   SettingsStore::SetBool(kTutorialKey, true);
   Customer()->PlayLipBotoxCompletionEffect();

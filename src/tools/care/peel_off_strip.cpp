@@ -1,13 +1,9 @@
 #include "tools/care/peel_off_strip.h"
 
-#include "character/emoticon_controller.h"
 #include "core/game_const.h"
-#include "core/game_manager.h"
 #include "engine/input/input.h"
 #include "foundation/haptics_controller.h"
 #include "foundation/sounds_controller.h"
-#include "gameplay/gameplay_controller.h"
-#include "gameplay/gameplay_world_refs.h"
 #include "tools/painting/tool_handling.h"
 
 namespace salon {
@@ -44,8 +40,6 @@ void PeelOffStrip::StartOver() {
   SetTransparent(toolMaterials, 1);
 }
 
-void PeelOffStrip::Park() { m_Tool->At({-2, -2.203f, m_Tool->LocalPosition().z}); }
-
 void PeelOffStrip::OnToolDrag(Vec2 delta) {
   if (IsRunning()) AddDrag(delta, GameConst.toolSensitivityFactor);
 }
@@ -79,11 +73,8 @@ void PeelOffStrip::OnStep() {
 void PeelOffStrip::Follow(Vec3 step) { m_Tool->SetPosition(LimitPosition(m_Tool->Position() + step)); }
 
 void PeelOffStrip::Place() {
-  constexpr float kResidualRate = 0.33f;
   constexpr float kSnapTolerance = 0.01f;
-  const Vec3 step = MoveTowards(m_DragMovement, Vec3{0}, kResidualRate * Time.Delta());
-  m_DragMovement -= step;
-  Follow(step);
+  Follow(TakeStep());
 
   const Vec3 miss = glm::abs(m_Tool->LocalPosition());
   if (miss.x >= kSnapTolerance || miss.y >= kSnapTolerance) return;
@@ -104,7 +95,7 @@ Sequence PeelOffStrip::Settle(Ease ease) {
 void PeelOffStrip::PlayStripIdleAnimation() {
   // A quick player is pulling already, and must keep what she has peeled.
   if (m_Peel.IsAtStart() && !m_Peel.IsGrabbed()) m_Peel.PlayIdleAnimation();
-  ShowEmoticonBeside(m_Tool->Position(), FaceType::Cool);
+  ShowEmoticon(FaceType::Cool);
   SoundsController::PlayHappySound(false);
 }
 
@@ -119,16 +110,8 @@ void PeelOffStrip::PeelStep() {
 }
 
 void PeelOffStrip::Wince() const {
-  ShowEmoticonBeside(m_Tool->Position(), FaceType::Pain);
+  ShowEmoticon(FaceType::Pain);
   SoundsController::PlayOwSound();
-}
-
-void ShowEmoticonBeside(Vec3 point, FaceType face) {
-  constexpr Vec3 kOffset{-0.06f, 0.06f, 0};
-  constexpr float kScale = 0.05f;
-  constexpr float kBeatSeconds = 0.2f;
-  const Ref<GameplayWorldRefs> world = GameManager::Instance()->m_Gameplay->m_GameplayWorldRefs;
-  world->emoticonController->ShowEmoticon(face, point + kOffset, kScale, kBeatSeconds, kBeatSeconds);
 }
 
 }  // namespace salon

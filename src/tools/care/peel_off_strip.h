@@ -2,16 +2,14 @@
 
 #include <vector>
 
-#include "character/character_types.h"
-#include "engine/render/material.h"
-#include "gameplay/abstract_tool.h"
 #include "tools/care/face_peel.h"
+#include "tools/care/hand_tool.h"
 
 namespace salon {
 
 /// Base of the tools that are dragged to their place on the face, snap on, and are peeled off. `m_Tool` is a new copy
 /// of the template for each level, under a container on the customer whose origin is that place.
-class PeelOffStrip : public AbstractTool {
+class PeelOffStrip : public HandTool {
  public:
   /// `Working` is for a tool that must stay on for a while before it can be peeled.
   enum class Stage { Placing, Working, Peeling, Off };
@@ -31,7 +29,6 @@ class PeelOffStrip : public AbstractTool {
   void OnTapHoldEnd() override;
   bool ReturnsToStartOnReset() const override { return m_Stage == Stage::Placing; }
 
-  void OnEnable() override { m_DragMovement = Vec3{0}; }
   void OnDisable() override { isAllSet = false; }
   void OnStep() override;
 
@@ -42,13 +39,11 @@ class PeelOffStrip : public AbstractTool {
   void Lay(Ref<Node> container, float scale);
   /// Back to before the snap, flat and opaque.
   void StartOver();
-  /// Moves the strip off screen.
-  void Park();
 
   /// A finger has taken the strip that is still to be placed.
   virtual void OnHeld();
   virtual void Follow(Vec3 step);
-  /// The strip is in its place and opaque. Overrides start `stripSnapSequence` with `Settle`.
+  /// The strip is in its place and opaque. Overrides call `Settle`.
   virtual void OnSnapped() = 0;
   /// Called once. The strip is hidden.
   virtual void OnPeeledOff() = 0;
@@ -67,10 +62,6 @@ class PeelOffStrip : public AbstractTool {
   Ref<Node> m_Strip;
   PeelingFinger m_Finger;
   Tween stripSnapSequence;
-  bool holdingTap = false;
 };
-
-/// Pops a small face up and to the left of a point of the world.
-void ShowEmoticonBeside(Vec3 point, FaceType face);
 
 }  // namespace salon

@@ -123,11 +123,10 @@ void FaceTweezer::TweezEyebrowHair(Vec2 delta) {
 }
 
 void FaceTweezer::React() {
-  constexpr Vec3 kBeside{-0.06f, 0.06f, 0};
   showPain = !showPain;
   if (showPain) return;
   const bool relieved = Random.Int(0, 10) < 6;
-  ShowEmoticon(relieved ? FaceType::Cool : FaceType::Pain, m_Tool->Position() + kBeside);
+  ShowEmoticon(relieved ? FaceType::Cool : FaceType::Pain);
   relieved ? SoundsController::PlayHappySound() : SoundsController::PlayOwSound();
 }
 

@@ -1,13 +1,10 @@
 #include "tools/care/wax_strip.h"
 
 #include "character/character_controls.h"
-#include "core/game_manager.h"
 #include "core/level_data.h"
 #include "engine/render/render_tweens.h"
-#include "foundation/analytics_manager.h"
 #include "gameplay/eyebrow_levels_refs.h"
 #include "gameplay/gameplay_controller.h"
-#include "meta/tool_skin_view.h"
 
 namespace salon {
 namespace {
@@ -31,12 +28,6 @@ void WaxStrip::LoadLevel(const LevelData& level) {
   LoadSkin();
 }
 
-void WaxStrip::LoadSkin() {
-  ToolSkinsData& skins = *GameManager::Instance()->m_toolSkinView->toolSkinsDataObject;
-  skins.SetToolSkin(ToolUnlockID);
-  strip->SharedMaterial()->SetTexture(skins.getUnlockedSkin(ToolUnlockID));
-}
-
 void WaxStrip::ShowFaceHair(bool shown) { _makeupMaterial->SetFloat("_FaceHairDetail", shown ? 1 : 0); }
 
 void WaxStrip::OnToolStatusChanged(bool status) {
@@ -58,8 +49,7 @@ void WaxStrip::OnPeeledOff() {
   // It may have come off before it had settled.
   ShowFaceHair(false);
   Wince();
-  OnToolCompleted.Raise();
-  AnalyticsManager::LogToolCompleteEvent("wax_strip");
+  Complete("wax_strip");
   Customer()->PlayWaxStripCompletionEffect();
 }
 

@@ -14,7 +14,6 @@ class WaxStrip : public PeelOffStrip {
  private:
   void OnSnapped() override;
   void OnPeeledOff() override;
-  void LoadSkin();
   void ShowFaceHair(bool shown);
 
   /// Of the customer's face.

@@ -38,10 +38,9 @@ std::shared_ptr<const AnimatorGraph> TweezerGraph() {
 }
 
 void AddTweezerModel(BlackheadsTweezer& tool) {
-  tool.m_ToolModel = tool.m_Tool->AddChild("Model");
   // The handle points to the player's right hand. It is nearer than it seems, so that it never sinks into the nose.
   const Vec3 nearer = Euler(kNoseView.angles) * -kForward * 0.1f;
-  const Ref<Node> held = tool.m_ToolModel->AddChild("Held")->At(nearer);
+  const Ref<Node> held = tool.m_Tool->AddChild("Held")->At(nearer);
   held->SetLocalRotation(Euler(0, 0, 38) * Euler(32, 0, 0));
   const Ref<Node> model = AddToolModel(held, kTweezerModel);
   tool.m_Animator = held->Add<Animator>(TweezerGraph());
@@ -158,7 +157,7 @@ void BuildBlackheads(const ToolScene& scene) {
   AddEffects(*tool);
   AddNoseStrip(scene, *tool);
   AddTextureSkins(scene, *tool,
-                  {"Blackhead Tweezer", kTweezerModel, "Sleeve", "SkinCare/Tweezer", "Icons/SkinCare/Tweezer"});
+                  {"Pore tweezer", kTweezerModel, "Sleeve", "SkinCare/Tweezer", "Icons/SkinCare/Tweezer"});
   FitBlackheads(scene);
 }
 

@@ -35,7 +35,8 @@ void AddStripTemplate(const ToolScene& scene, PeelOffStrip& tool, std::string_vi
 
 void AddPaperTemplate(const ToolScene& scene, PeelOffStrip& tool, std::string_view model, std::string_view underside) {
   AddStripTemplate(scene, tool, model);
-  tool.toolMaterials.at(0)->SetSurface("strip").SetTexture("_Underside", LoadTexture(underside));
+  tool.m_SkinMaterial = tool.toolMaterials.at(0);
+  tool.m_SkinMaterial->SetSurface("strip").SetTexture("_Underside", LoadTexture(underside));
 }
 
 StripPlace AddStripPlace(CharacterControls& customer, std::string_view model) {
