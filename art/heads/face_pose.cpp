@@ -78,7 +78,8 @@ Vec3 Emote(const HeadLook& look, const FacePose& pose, Vec3 point, Side side_of_
   motion.y += pose.pout * Sign(side_of_mouth) * 0.3f * from_line * pursed;
   motion.y -= pose.lips_pressed * Sign(side_of_mouth) * 0.45f * from_line * lip;
 
-  const float filled = pose.lips_full * front * Bell(across, 0.f, 0.95f) * Smooth(is_upper ? 0.19f : 0.3f, 0.03f, from_line);
+  const float filled =
+      pose.lips_full * front * Bell(across, 0.f, 0.95f) * Smooth(is_upper ? 0.19f : 0.3f, 0.03f, from_line);
   motion += filled * Vec3(0.06f * point.x, Sign(side_of_mouth) * 0.62f * from_line, 0.02f + 0.4f * from_line);
 
   motion.y += 0.025f * pose.disgust * front * Bell(Vec2(point), {0.12f, -0.36f}, {0.15f, 0.12f});

@@ -40,8 +40,7 @@ void SaveCup(Output& output) {
 
   Material dome = Glossy("Dome", Rgb(0xffd9f4));
   dome.emissive = Rgb(0x301c38);
-  output.Save("Models/SkinCare/LipCup",
-              fitting.Worn("Strip", cup, {Glossy("Rim", Rgb(0x9a5cf0)), dome}));
+  output.Save("Models/SkinCare/LipCup", fitting.Worn("Strip", cup, {Glossy("Rim", Rgb(0x9a5cf0)), dome}));
   output.Save("Models/SkinCare/LipCupPlace", fitting.Place(rim, 0.012f));
 }
 

@@ -90,7 +90,8 @@ Image Pimples(int pattern) {
 
     canvas.Placed(kWholeFaceLayout.Uv(place), 0, dice.Between(0.01f, 0.016f), [&] {
       canvas.Fill(Contour::Circle({0, 0}, 2.2f), Ink::Radial({0, 0}, 2.2f, {Rgb(0xc03c3c, 0.5f), Rgb(0xc03c3c, 0)}));
-      canvas.Fill(Contour::Circle({0, 0}, 1), Ink::Radial({-0.3f, 0.35f}, 1.4f, {Rgb(0xf08878, 0.7f), Rgb(0x9c2c30, 0.75f)}));
+      canvas.Fill(Contour::Circle({0, 0}, 1),
+                  Ink::Radial({-0.3f, 0.35f}, 1.4f, {Rgb(0xf08878, 0.7f), Rgb(0x9c2c30, 0.75f)}));
       canvas.Fill(Contour::Circle({-0.15f, 0.2f}, 0.36f), Rgb(0xffecc4, 0.8f));
     });
   }

@@ -110,7 +110,8 @@ void AddEffects(BlackheadsTweezer& tool) {
 }
 
 void AddNoseStrip(const ToolScene& scene, BlackheadsTweezer& tool) {
-  const Ref<BlackheadsWaxStrip> strip = tool.m_MaskStrip = tool.Owner()->AddChild("NoseStrip")->Add<BlackheadsWaxStrip>();
+  const Ref<BlackheadsWaxStrip> strip = tool.m_MaskStrip =
+      tool.Owner()->AddChild("NoseStrip")->Add<BlackheadsWaxStrip>();
   AddPaperTemplate(scene, *strip, "Models/SkinCare/NoseStrip", "SkinCare/NoseUnderside");
   strip->movementLimit = {0.06f, 0.1f, 0};
   strip->centerOffsetPositive = Vec3{0};
