@@ -46,8 +46,10 @@ Mesh Bow() {
 Model GiftBox(Color color, Color ribbon, const std::function<Contour(Vec2)>& motif) {
   constexpr Vec3 kBox{0.92f, kBoxHeight, 0.92f};
   constexpr Vec3 kLid{1.04f, 0.24f, 1.04f};
+  Material satin = Glossy("Ribbon", ribbon);
+  satin.emissive = Darker(ribbon, 0.84f);
   Model model(
-      {Plastic("Paper").Textured(Paper(color, motif)), Glossy("Lid", Lighter(color, 0.12f)), Glossy("Ribbon", ribbon)});
+      {Plastic("Paper").Textured(Paper(color, motif)), Glossy("Lid", Lighter(color, 0.12f)), satin});
 
   Mesh box = RoundedBox(kBox, 0.06f, 3).Material("Paper").Add(Bands(kBox)).Move(kUp * (kBoxHeight / 2));
   box.Tint([](Vec3 point) { return Mix(kWhite, Rgb(0xe6cfe6), Smooth(0.2f, kBoxHeight, point.y)); });

@@ -4,6 +4,9 @@
 
 namespace art {
 
+void AddInfluencers(Workshop& workshop);
+void AddAccessories(Workshop& workshop);
+void AddPhotoEffects(Workshop& workshop);
 void AddGiftBoxes(Workshop& workshop);
 
 }  // namespace art

@@ -11,6 +11,7 @@
 #include "kit/uv.h"
 #include "leg/leg_shape.h"
 #include "spa/spa.h"
+#include "kit/snapshot.h"
 
 namespace art {
 namespace {
@@ -153,13 +154,15 @@ Image Suds() {
   return canvas.ToImage();
 }
 
+Image Pores(Color sponge, Color hole) {
+  return {256, 256, [=](Vec2 uv) {
+            const NoiseCell pore = CellAt(uv * 13.f);
+            return Mix(sponge, hole, Smooth(0.34f * pore.pick + 0.08f, 0.34f * pore.pick - 0.03f, pore.distance));
+          }};
+}
+
 /// A sponge under a soft grip. It rubs with its underside, which is at the origin.
-Model ScrubPad() {
-  const Image pores(256, 256, [](Vec2 uv) {
-    const NoiseCell pore = CellAt(uv * 13.f);
-    return Mix(Rgb(0xffe066), Rgb(0xeba52c),
-               Smooth(0.34f * pore.pick + 0.08f, 0.34f * pore.pick - 0.03f, pore.distance));
-  });
+Model ScrubPad(const Texture& pores) {
   Model model({Matte("Sponge").Textured(pores), Glossy("Grip", Rgb(0xff7fb2)), Plastic("Trim", Rgb(0xfffaf5)),
                Glossy("Foam", Rgb(0xf6fbff))});
 
@@ -187,12 +190,25 @@ Model ScrubPad() {
   return model;
 }
 
+/// With the sponges that the skin offer has for it.
+void MakeScrubPad(Output& output) {
+  const std::array<Texture, 3> sponges{{{"Spa/Sponge0", Pores(Rgb(0xffe066), Rgb(0xeba52c))},
+                                        {"Spa/Sponge1", Pores(Rgb(0xff4466), Rgb(0xffe9a8))},
+                                        {"Spa/Sponge2", Pores(Rgb(0x35c4f0), Rgb(0xe6fcff))}}};
+  output.Save("Models/Spa/ScrubPad", ScrubPad(sponges[0]));
+  for (const Texture& sponge : sponges) {
+    output.Save(sponge);
+    output.Save("Icons/" + sponge.path,
+                Snapshot(ScrubPad(sponge), {.width = 384, .height = 384, .pitch = -26, .roll = 14}));
+  }
+}
+
 }  // namespace
 
 void AddFootFilms(Workshop& workshop) {
   workshop.Add("Foot films", MakeFilms);
   workshop.Add("Spa/Suds", Suds);
-  workshop.Add("Models/Spa/ScrubPad", ScrubPad);
+  workshop.Add("Scrub pad", MakeScrubPad);
 }
 
 }  // namespace art

@@ -22,7 +22,7 @@ void LookAt(Player& player, std::string_view picture) {
 
 /// Opens and closes what the hub offers beside the next customer.
 void Dawdle(Player& player) {
-  for (const char* button : {"UpgradeShop", "Levels", "Tools", "Decorate"}) {
+  for (const char* button : {"UpgradeShop", "Levels", "Tools", "Influencers", "Gallery", "Decorate"}) {
     if (player.Blunders(0.15f) && player.CanTap(button)) player.Tap(button);
   }
   if (!player.Blunders(0.15f)) return;

@@ -4,17 +4,13 @@
 #include "screens/level_end_view.h"
 #include "screens/tools_shelf_view.h"
 #include "screens/tools_unlock_view.h"
+#include "playtest/moves/screens.h"
 
 namespace playtest {
 namespace {
 
 /// Long enough for a reward to be paid and its screen to close.
 constexpr float kPayoutSeconds = 3;
-
-template <class Screen>
-std::function<bool(Player&)> IsShown(Ref<Screen> GameManager::*screen) {
-  return [screen](Player&) { return RunningGame() && ((*RunningGame()).*screen)->IsShown(); };
-}
 
 /// A careless player taps twice. If the screen is still up afterwards, the video was not watched to its end.
 void Choose(Player& player, std::string_view button) {
@@ -42,6 +38,10 @@ void PlayLevelEnd(Player& player) {
   if (!player.CanTap("Continue")) WatchEnding(player);
   if (!player.Blunders()) player.Wait(2.2f);
   player.ShotOnce(RunningGame()->isVIPLevel ? "level-end-vip-reward" : "level-end-reward");
+  if (player.Blunders(0.1f) && player.CanTap("OpenPhone")) {
+    player.Tap("OpenPhone");
+    player.Wait(1);
+  }
   Choose(player, player.CanTap("Earn7x") && player.Blunders() ? "Earn7x" : "Continue");
 }
 

@@ -28,6 +28,9 @@
 #include "screens/levels_menu.h"
 #include "screens/main_menu_view.h"
 #include "screens/tools_unlock_view.h"
+#include "meta/influncers_view.h"
+#include "meta/photo/insta_filter_handler.h"
+#include "engine/ui/image.h"
 
 namespace salon {
 
@@ -42,13 +45,15 @@ void GameManager::Initialize() {
   skins = std::make_shared<ToolSkinData>(*skins);
   skins->LoadPrefsData();
 
-  const std::initializer_list<Ref<BaseUIScreen>> screens{m_ToolsUnlock, m_GiftPackView, m_DayCompletedView};
+  const std::initializer_list<Ref<BaseUIScreen>> screens{m_ToolsUnlock, m_GiftPackView, m_DayCompletedView, m_influncersView};
   for (const Ref<BaseUIScreen>& screen : screens) {
     if (screen) screen->Initialize();
   }
   UpdateCash();
   UpdateDiamonds(false);
   SetLevelUnlocks();
+  FindInScenes<InstaFilterHandler>()->OnProfilePictureGenerated.Add(
+      this, [this](TexturePtr picture) { m_LevelEnd->refs.initialImage->SetTexture(std::move(picture)); });
   AnalyticsManager::LogRetention();
 }
 

@@ -10,6 +10,10 @@
 #include "gameplay/gameplay_controller.h"
 #include "screens/level_end_view.h"
 #include "screens/main_menu_view.h"
+#include "gameplay/gameplay_world_refs.h"
+#include "meta/photo/render_character_image.h"
+#include "meta/photo/screenshot_handler.h"
+#include "character/character_model_refs.h"
 
 namespace salon {
 namespace {
@@ -111,13 +115,19 @@ void GameManager::SpawnFinalCharacterImage() {
   HideGuides(*GameConst.CurrentCharacter);
   const Ref<CharacterControls> copy =
       PlaceInStudio(m_Character, Vec3{kPortraitScale})->GetInChildren<CharacterControls>();
-  copy->Owner()->GetInChildren<Animator>()->SetEnabled(false);
+  copy->modelRefs->m_characterAnimator->SetEnabled(false);
   copy->m_Eyes->CloseEyes(false);
   HideGuides(*copy);
 }
 
-void GameManager::SetFinalImage(bool) {}
+void GameManager::SetFinalImage(bool useInsta) {
+  const TexturePtr picture =
+      m_Gameplay->m_GameplayWorldRefs->initCharacterRenderTexture->GetCharacterPicture(true, useInsta);
+  m_LevelEnd->refs.finalImage->SetTexture(picture);
+  // Any other picture would wait in the handler, and be saved in place of the next customer who keeps an accessory.
+  if (GameConst.IsAccessoryPhoto) ScreenshotHandler::Instance()->TakeScreenshot(picture);
+}
 
-std::shared_ptr<Texture> GameManager::GetGalleryPicture() { return nullptr; }
+std::shared_ptr<Texture> GameManager::GetGalleryPicture() { return m_Gameplay->m_GameplayWorldRefs->initCharacterRenderTexture->GetGalleryPicture(); }
 
 }  // namespace salon

@@ -21,6 +21,7 @@
 #include "screens/level_end_view.h"
 #include "screens/levels_menu.h"
 #include "screens/main_menu_view.h"
+#include "meta/influncers_view.h"
 
 namespace salon {
 namespace {
@@ -109,7 +110,7 @@ void GameManager::OnSkipNormalLevel() {
   Start(m_LevelEnd->RestartGameVIPCustomerSkipped());
 }
 
-void GameManager::ShowInfluncer() {}
+void GameManager::ShowInfluncer() { m_influncersView->Display(); }
 
 void GameManager::ShowLevelScreen() {
   m_LevelsMenu->Display();

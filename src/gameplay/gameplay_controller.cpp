@@ -17,6 +17,8 @@
 #include "gameplay/hud/gameplay_view.h"
 #include "gameplay/input_manager.h"
 #include "gameplay/salon/zone_controller.h"
+#include "meta/accessories_view.h"
+#include "core/settings_store.h"
 
 namespace salon {
 namespace {
@@ -115,11 +117,16 @@ void GameplayController::CreateHudCharacter(Ref<Node> customer) {
 void GameplayController::PrepareAccessory(CharacterControls& customer) {
   const Ref<GameManager> game = GameManager::Instance();
   canShowAccessoryView =
-      !game->isVIPLevel && game->CurrentLevel().hasAccessory > 0 && m_GameplayWorldRefs->accessoriesView;
+      !game->isVIPLevel && game->CurrentLevel().hasAccessory > 0;
+  if (canShowAccessoryView) m_GameplayWorldRefs->accessoriesView->SetNextAccessory();
   if (game->isVIPLevel && customer.isWaringGlasses) {
     customer.isWaringGlasses = false;
     for (const Ref<Node>& glasses : customer.Glasses) Destroy(glasses);
   }
+}
+
+Ref<Node> GameplayController::GetTool(int toolType) const {
+  return m_GameplayWorldRefs->m_skins.at(toolType).at(SettingsStore::GetInt(fmt::format("ToolType{}", toolType)));
 }
 
 void GameplayController::LoadGame() {

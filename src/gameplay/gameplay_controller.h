@@ -175,6 +175,8 @@ class GameplayController : public Component {
   void CheckForNailCutter(int toolIndex);
   void SetupNails(const NailModel& model);
   Ref<Node> NailContainer() const;
+  /// The template of a tool's stored skin number.
+  Ref<Node> GetTool(int toolType) const;
   std::vector<Ref<MeshRenderer>> GetNailMeshFilters() const;
 
   // The ending.

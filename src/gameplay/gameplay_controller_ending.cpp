@@ -13,6 +13,7 @@
 #include "gameplay/hud/gameplay_view.h"
 #include "gameplay/salon/salon_gameplay_floor_view.h"
 #include "gameplay/salon/zone_controller.h"
+#include "meta/accessories_view.h"
 
 namespace salon {
 
@@ -46,7 +47,9 @@ Routine GameplayController::HandleAllToolsCompleted() {
   }
 }
 
-void GameplayController::AllToolsCompleted() {}
+void GameplayController::AllToolsCompleted() {
+  if (canShowAccessoryView) m_GameplayWorldRefs->accessoriesView->Display();
+}
 
 void GameplayController::ProceedToLevelEndScreen() { Start(SetupEndStage(1)); }
 
@@ -83,6 +86,7 @@ Routine GameplayController::SetupEndStage(float time) {
 void GameplayController::BringCharacterToNormal() {
   GameConst.CurrentCharacter->EnableTowel(false);
   GameConst.CurrentCharacter->EnableDummyLeg(false);
+  if (canShowAccessoryView) m_GameplayWorldRefs->accessoriesView->SetForOrignalLeg();
 }
 
 void GameplayController::LevelCompleted() {

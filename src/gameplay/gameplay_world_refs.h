@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "foundation/prelude.h"
 #include "gameplay/tool_type.h"
@@ -32,6 +33,8 @@ class GameplayWorldRefs : public Component {
   std::array<Ref<AbstractProcedure>, kToolTypeCount> m_Tools;
   /// Takes the place of the plain eye make-up when the do-it-yourself mode is on.
   Ref<AbstractProcedure> m_DiyEyeMakeUp;
+  /// Templates of tools, by tool type and then by skin number.
+  std::vector<std::vector<Ref<Node>>> m_skins;
   std::shared_ptr<EyebrowLevelsRefs> m_EyebrowLevelsRefs;
 
   Ref<HandView> m_HandView;

@@ -71,6 +71,7 @@ Routine LevelEndView::LevelEndScreen() {
   co_await Seconds(1);
 
   ShowFlash();
+  GameManager::Instance()->CaptureFinalImage(false);
   co_await Seconds(0.2f);
   Start(SetFeetViewAndCapture());
   co_await Seconds(0.1f);

@@ -27,6 +27,9 @@
 #include "screens/rising_message.h"
 #include "screens/settings_view.h"
 #include "screens/tools_shelf_view.h"
+#include "meta/influncers_view.h"
+#include "meta/photo/gallery_view.h"
+#include "meta/photo/screenshot_handler.h"
 
 namespace salon {
 namespace {
@@ -64,6 +67,7 @@ void MainMenuView::BindButtons() {
   bind(Refs.m_StartVIPCustomerButton, [this] { OnStartVIPCustomerButtonClicked(); });
   bind(Refs.m_ToolsButton, [this] { ToolsButtonClicked(); });
   bind(Refs.m_SettingsButton, [this] { SettingsButtonClicked(); });
+  bind(Refs.m_GalleryButton, [] { GameManager::Instance()->m_GalleryView->ShowGallery(); });
   relay(Refs.m_UpgradeButton, UpgradeButtonClicked);
   relay(Refs.m_DecorateButton, DecorateButtonClicked);
   relay(Refs.m_DC_DecorateButton, DecorateButtonClicked);
@@ -84,6 +88,7 @@ void MainMenuView::Display() {
   characterAnimator = GameConst.CurrentCharacter->modelRefs->m_characterAnimator;
   m_IdleLoops->characterAnimator = characterAnimator;
   RefreshLevel();
+  GameManager::Instance()->m_influncersView->Refresh();
   Refs.BG->Owner()->SetActive(false);
   BaseUIScreen::Display();
   ResetButtonAnimators();
@@ -120,7 +125,7 @@ void MainMenuView::HideMainMenuUI() {
 }
 
 void MainMenuView::RefreshLevel() {
-  const bool has_photos = SettingsStore::GetInt("Screenshot") >= 1;
+  const bool has_photos = ScreenshotHandler::HasPhotos();
   Refs.m_GalleryButton->Owner()->SetActive(has_photos && !GameManager::Instance()->isVIPLevel);
   UpdateLevel();
   ShowDayDots();
@@ -178,6 +183,7 @@ void MainMenuView::ShowButtons() {
     Refs.m_InfluncersButton->Owner()->SetActive(past_first_level);
     Refs.m_DecorateButton->Owner()->SetActive(past_first_level);
   }
+  game->m_influncersView->Refresh();
   if (currentDay > 1) PlaySaloonButtonIdleAnimation();
 }
 

@@ -8,6 +8,8 @@ slot vec4 _Tone 0 0 1 1
 slot vec4 _Levels 0 1 0 1
 slot vec4 _Overlay 0 0 0 0
 slot texture _LookupTable white
+slot texture _Scatter white
+slot vec4 _ScatterCells 7 7 7 7
 
 vec3 TurnHue(vec3 color, float angle) {
   const vec3 kGreyAxis = vec3(0.57735);
@@ -24,6 +26,18 @@ vec3 LookUp(vec3 color, float side) {
 }
 #endif
 
+#ifdef HAS_Scatter
+// Each cell away from the middle holds one copy, of its own size and in its own place.
+vec3 Scatter(vec3 color, vec2 uv) {
+  vec2 cell = floor(uv * _ScatterCells.xy);
+  vec3 dice = fract(sin(dot(cell, vec2(12.99, 78.23)) + vec3(1.0, 2.0, 3.0)) * 437.58);
+  float size = mix(0.35, 0.8, dice.z);
+  vec2 place = (fract(uv * _ScatterCells.xy) - dice.xy * (1.0 - size)) / size;
+  vec4 copy = textureLod(t_Scatter, clamp(place, 0.01, 0.99), 0.0);
+  return mix(color, copy.rgb, copy.a * step(0.34, length((cell + 0.5) / _ScatterCells.xy - 0.5)));
+}
+#endif
+
 void Describe(inout Surface s) {
   vec3 color = TurnHue(s.albedo, _Hsl.x);
   color = mix(vec3(Luminance(color)), color, 1.0 + _Hsl.y);
@@ -37,4 +51,7 @@ void Describe(inout Surface s) {
   vec3 overlaid = mix(2.0 * color * _Overlay.rgb, 1.0 - 2.0 * (1.0 - color) * (1.0 - _Overlay.rgb), step(0.5, color));
   color = mix(color, overlaid, _Overlay.a);
   s.albedo = mix(color, vec3(Luminance(color)), _Hsl.w);
+#ifdef HAS_Scatter
+  s.albedo = Scatter(s.albedo, s.uv);
+#endif
 }

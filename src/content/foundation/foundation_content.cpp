@@ -32,7 +32,6 @@ std::shared_ptr<PerformanceTiers> MakeTiers() {
   PerformanceSettings high = medium;
   high.DeviceType = DevicePerformanceType::High;
   high.QualityLevel = 3;
-  high.LevelEndPictureSize = 2048;
   return std::make_shared<PerformanceTiers>(veryLow, low, medium, high);
 }
 

@@ -87,6 +87,7 @@ void BuildCameraRig(const GameplayScene& scene) {
   rig->_hudCharacterContainer = root->AddChild("HudCustomer")->At({-500, 0, 0})->Turned({0, 180, 0});
   rig->isSaloonView = false;
   AddInteraction(rig);
+  AddCameraTuningPanel(rig);
   scene.game->cameraController = rig;
 
   SetStatePreset(rig, CameraController::State::Gameplay, {.focus = {0, -1.3f, 0}, .seconds = 0.5f});

@@ -26,6 +26,9 @@ struct Framing {
 /// The pivot with both cameras, the feet camera and the HUD portrait's stand. Sets `game->cameraController`.
 void BuildCameraRig(const GameplayScene& scene);
 
+/// The developers' panel of camera sliders, switched off.
+void AddCameraTuningPanel(Ref<CameraController> rig);
+
 /// A preset, with a new node under the rig for the pivot's pose.
 CameraInfo MakePreset(Ref<CameraController> rig, std::string name, const Framing& framing);
 /// Gives a game state its preset, in place of any that it had.

@@ -96,8 +96,6 @@ void BuildGameplay(const GameplayScene& scene) {
   gameplay->m_ParticleController = AddConfetti(root);
   gameplay->HeartAnimationPrefab = HeartBurstTemplate();
   scene.game->m_Gameplay = gameplay;
-  // Out of the sight of the salon's cameras.
-  scene.game->m_InitialCharacterImgContainer = root->AddChild("PortraitStudio")->At({500, 0, 0});
 
   BuildSalonZones(scene);
   BuildTreatmentBackdrop(scene);

@@ -11,5 +11,11 @@ void BuildMeta(const GameplayScene& scene);
 // The parts.
 
 void BuildGiftScreen(const GameplayScene& scene);
+void BuildAccessoryOffer(const GameplayScene& scene);
+void BuildInfluencerList(const GameplayScene& scene);
+void BuildSkinOffer(const GameplayScene& scene);
+void BuildPortraitStudio(const GameplayScene& scene);
+void BuildPhone(const GameplayScene& scene);
+void BuildGallery(const GameplayScene& scene);
 
 }  // namespace salon

@@ -12,6 +12,8 @@ void AdjustPhoto(const TexturePtr& source, const PhotoAdjustments& adjustments, 
       .SetVector("_Tone", {by.brightness, by.contrast, by.gamma, by.lookup_table ? by.lookup_table->Height() : 1})
       .SetVector("_Levels", {by.input_black, by.input_white, by.output_black, by.output_white})
       .SetColor("_Overlay", by.overlay)
+      .SetTexture("_Scatter", by.scatter)
+      .SetVector("_ScatterCells", Vec4(by.scatter_cells))
       .SetTexture("_LookupTable", by.lookup_table);
   destination.Blit(source, material);
 }

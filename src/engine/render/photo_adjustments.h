@@ -24,6 +24,10 @@ struct PhotoAdjustments {
 
   Color overlay{0.0f};     ///< Blended in overlay mode, as strongly as its alpha says.
   float greyscale = 0.0f;  ///< 0 to 1.
+
+  /// A small picture that is strewn along the edges, about `scatter_cells` to a side.
+  TexturePtr scatter = nullptr;
+  float scatter_cells = 7.0f;
 };
 
 /// Draws `source` into `destination` with the adjustments. Cheap enough to call every frame.

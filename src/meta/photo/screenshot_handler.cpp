@@ -1,0 +1,55 @@
+#include "meta/photo/screenshot_handler.h"
+
+#include "core/game_const.h"
+#include "core/game_manager.h"
+#include "core/settings_store.h"
+#include "engine/storage/storage.h"
+#include "services/services.h"
+
+namespace salon {
+namespace {
+
+constexpr char kNextSlotKey[] = "Screenshot";
+constexpr int kLeastMemoryMegabytes = 10;
+
+bool Exists(const std::filesystem::path& path) {
+  std::error_code ignored;
+  return std::filesystem::exists(path, ignored);
+}
+
+}  // namespace
+
+std::filesystem::path ScreenshotHandler::PathOf(int slot) {
+  return Folders.data / fmt::format("CameraScreenshot{}.png", slot);
+}
+
+int ScreenshotHandler::NextSlot() { return Wrap(SettingsStore::GetInt(kNextSlotKey), GameConst.MaxPics); }
+
+bool ScreenshotHandler::HasPhotos() { return Exists(PathOf(0)); }
+
+SpritePtr ScreenshotHandler::LoadSprite(const std::filesystem::path& path) {
+  if (!Exists(path)) {
+    LogInfo("There is no photo {}", path.filename().string());
+    return nullptr;
+  }
+  const TexturePtr photo = Texture::ReadPng(path);
+  if (!photo) {
+    LogWarning("The photo {} is damaged", path.filename().string());
+    return nullptr;
+  }
+  photo->mipmaps = true;
+  return Sprite::Create(photo);
+}
+
+void ScreenshotHandler::OnLateUpdate() {
+  if (!myPictureTexture || !GameManager::Instance()->isLevelEnd || !GameConst.IsAccessoryPhoto) return;
+  if (services::Config().device.system_memory_mb < kLeastMemoryMegabytes) return;
+
+  const int slot = NextSlot();
+  if (!WriteFileAtomically(PathOf(slot), std::exchange(myPictureTexture, nullptr)->EncodePng())) return;
+  SettingsStore::SetInt(kNextSlotKey, (slot + 1) % GameConst.MaxPics);
+  GameConst.IsAccessoryPhoto = false;
+  GameConst.IsMaleCharacter = false;
+}
+
+}  // namespace salon
