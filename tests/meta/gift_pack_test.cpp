@@ -34,7 +34,7 @@ TEST(GiftPack, ThreeBoxesGrantTheRowsSkinsAndPayAThousandOnce) {
   }
   game.PlayUntil("Hub");
   EXPECT_EQ(game.Stored("Cash"), cash + 1000);
-  EXPECT_EQ(OwnedSkins(), 3);
+  ASSERT_EQ(OwnedSkins(), 3);
   const GiftData& row = RunningGame()->m_GameData->m_GiftsData.at(0);
   for (const int tool : row.ToolID) {
     EXPECT_EQ(Skins().getUnlockedSkin(tool), Skins().GetUnlockingToolSkinData(tool)->textures.at(1)) << tool;

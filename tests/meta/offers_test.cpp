@@ -81,7 +81,7 @@ TEST(Influencers, AreHiredFromTheirDayOnAndStayHired) {
 
 /// The scrubber's step, at the level that offers it the strawberry sponge.
 RunOptions Scrubbing(bool offers, Store store = {}) {
-  store.insert({{"GameLevelNumber", 9}, {"GameVIPLevelNumber", 3}});
+  store.insert({{"GameLevelNumber", 9}, {"GameVIPLevelNumber9", 1}});
   RunOptions options = WantingSteps({ToolType::Tool20_Scrubber}, {.store = std::move(store)});
   options.configuration.remote["ab_skin_unlock_enabled"] = std::string{offers ? "1" : "0"};
   return options;
