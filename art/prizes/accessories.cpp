@@ -45,7 +45,8 @@ class AnkleLine {
   Mesh Threaded(const Mesh& piece, int count, float phase = 0) const {
     Mesh all;
     for (int i = 0; i < count; ++i) {
-      const Vec3 place = PointAlong(path_, glm::fract(0.5f + (static_cast<float>(i) + phase) / static_cast<float>(count)));
+      const Vec3 place =
+          PointAlong(path_, glm::fract(0.5f + (static_cast<float>(i) + phase) / static_cast<float>(count)));
       // The leg widens downwards, most of all over the instep, so what hangs there leans out.
       const Vec3 out = Direction({place.x, 0, place.z});
       const Quat lean = Euler(8 + 24 * glm::max(0.f, out.z), 0, 0);
@@ -92,9 +93,10 @@ Model DaisyAnklet() {
   Mesh anklet = line.Threaded(Sphere(0.0025f, 8).Material("Bead"), 42);
   anklet.Add(line.Threaded(Flower(0.0095f, 8, "Petal", "Pollen").Move({0, 0, -0.003f}), 4));
   anklet.Add(line.Threaded(Flower(0.007f, 5, "Pink", "Pollen").Move({0, 0, -0.003f}), 4, 0.5f));
-  return {"Jewel",
-          anklet,
-          {Glossy("Bead", Rgb(0x35cdb8)), Glossy("Petal"), Glossy("Pink", Rgb(0xff5fa5)), Glossy("Pollen", Rgb(0xffc61f))}};
+  return {
+      "Jewel",
+      anklet,
+      {Glossy("Bead", Rgb(0x35cdb8)), Glossy("Petal"), Glossy("Pink", Rgb(0xff5fa5)), Glossy("Pollen", Rgb(0xffc61f))}};
 }
 
 Model StarAnklet() {
@@ -107,9 +109,7 @@ Model StarAnklet() {
 /// The top of the toe is towards -z.
 constexpr float kToeRadius = 0.0092f;
 
-Mesh ToeBand() {
-  return Torus(kToeRadius, 0.0011f, 28, 8).Scale({0.95f, 1.7f, 1}).Material("Setting");
-}
+Mesh ToeBand() { return Torus(kToeRadius, 0.0011f, 28, 8).Scale({0.95f, 1.7f, 1}).Material("Setting"); }
 
 Model FlowerRing() {
   Mesh ring = ToeBand().Add(Flower(0.0085f, 5, "Petal", "Pearl").Move({0, 0, -kToeRadius - 0.002f}));

@@ -48,8 +48,7 @@ Model GiftBox(Color color, Color ribbon, const std::function<Contour(Vec2)>& mot
   constexpr Vec3 kLid{1.04f, 0.24f, 1.04f};
   Material satin = Glossy("Ribbon", ribbon);
   satin.emissive = Darker(ribbon, 0.84f);
-  Model model(
-      {Plastic("Paper").Textured(Paper(color, motif)), Glossy("Lid", Lighter(color, 0.12f)), satin});
+  Model model({Plastic("Paper").Textured(Paper(color, motif)), Glossy("Lid", Lighter(color, 0.12f)), satin});
 
   Mesh box = RoundedBox(kBox, 0.06f, 3).Material("Paper").Add(Bands(kBox)).Move(kUp * (kBoxHeight / 2));
   box.Tint([](Vec3 point) { return Mix(kWhite, Rgb(0xe6cfe6), Smooth(0.2f, kBoxHeight, point.y)); });

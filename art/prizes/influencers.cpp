@@ -71,7 +71,8 @@ Image Likeness(const Influencer& star, float yaw) {
 Image Spotlight(Color color) {
   Canvas canvas(kSide, kSide);
   canvas.Fill(Contour::Rectangle({0, 0}, {1, 1}), Ink::Radial({0.5f, 0.55f}, 0.7f, {Lighter(color, 0.7f), color}));
-  for (const Vec3 star : {Vec3(0.11f, 0.84f, 0.07f), {0.9f, 0.72f, 0.05f}, {0.09f, 0.3f, 0.04f}, {0.88f, 0.28f, 0.06f}}) {
+  for (const Vec3 star :
+       {Vec3(0.11f, 0.84f, 0.07f), {0.9f, 0.72f, 0.05f}, {0.09f, 0.3f, 0.04f}, {0.88f, 0.28f, 0.06f}}) {
     canvas.Fill(Contour::Star(Vec2(star), star.z, 0.3f * star.z, 4), WithAlpha(kWhite, 0.9f));
   }
   return canvas.ToImage();

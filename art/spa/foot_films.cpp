@@ -6,12 +6,12 @@
 #include "kit/canvas.h"
 #include "kit/noise.h"
 #include "kit/ray_caster.h"
+#include "kit/snapshot.h"
 #include "kit/solids.h"
 #include "kit/trim.h"
 #include "kit/uv.h"
 #include "leg/leg_shape.h"
 #include "spa/spa.h"
-#include "kit/snapshot.h"
 
 namespace art {
 namespace {

@@ -1,10 +1,10 @@
 #include "core/game_manager.h"
 #include "playtest/moves.h"
+#include "playtest/moves/screens.h"
 #include "screens/day_completed_view.h"
 #include "screens/level_end_view.h"
 #include "screens/tools_shelf_view.h"
 #include "screens/tools_unlock_view.h"
-#include "playtest/moves/screens.h"
 
 namespace playtest {
 namespace {

@@ -13,6 +13,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/material.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "foundation/ads_manager.h"
 #include "foundation/analytics_manager.h"
 #include "foundation/background_colors.h"
@@ -21,6 +22,8 @@
 #include "gameplay/gameplay_controller.h"
 #include "gameplay/gameplay_world_refs.h"
 #include "meta/gift_pack_view.h"
+#include "meta/influncers_view.h"
+#include "meta/photo/insta_filter_handler.h"
 #include "meta/tool_skin_data.h"
 #include "meta/tool_skin_view.h"
 #include "screens/day_completed_view.h"
@@ -28,9 +31,6 @@
 #include "screens/levels_menu.h"
 #include "screens/main_menu_view.h"
 #include "screens/tools_unlock_view.h"
-#include "meta/influncers_view.h"
-#include "meta/photo/insta_filter_handler.h"
-#include "engine/ui/image.h"
 
 namespace salon {
 
@@ -45,7 +45,8 @@ void GameManager::Initialize() {
   skins = std::make_shared<ToolSkinData>(*skins);
   skins->LoadPrefsData();
 
-  const std::initializer_list<Ref<BaseUIScreen>> screens{m_ToolsUnlock, m_GiftPackView, m_DayCompletedView, m_influncersView};
+  const std::initializer_list<Ref<BaseUIScreen>> screens{m_ToolsUnlock, m_GiftPackView, m_DayCompletedView,
+                                                         m_influncersView};
   for (const Ref<BaseUIScreen>& screen : screens) {
     if (screen) screen->Initialize();
   }

@@ -2,18 +2,18 @@
 
 #include "character/character_controls.h"
 #include "character/character_eyes_controls.h"
+#include "character/character_model_refs.h"
 #include "core/game_const.h"
 #include "core/game_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widget_tweens.h"
 #include "gameplay/gameplay_controller.h"
-#include "screens/level_end_view.h"
-#include "screens/main_menu_view.h"
 #include "gameplay/gameplay_world_refs.h"
 #include "meta/photo/render_character_image.h"
 #include "meta/photo/screenshot_handler.h"
-#include "character/character_model_refs.h"
+#include "screens/level_end_view.h"
+#include "screens/main_menu_view.h"
 
 namespace salon {
 namespace {
@@ -128,6 +128,8 @@ void GameManager::SetFinalImage(bool useInsta) {
   if (GameConst.IsAccessoryPhoto) ScreenshotHandler::Instance()->TakeScreenshot(picture);
 }
 
-std::shared_ptr<Texture> GameManager::GetGalleryPicture() { return m_Gameplay->m_GameplayWorldRefs->initCharacterRenderTexture->GetGalleryPicture(); }
+std::shared_ptr<Texture> GameManager::GetGalleryPicture() {
+  return m_Gameplay->m_GameplayWorldRefs->initCharacterRenderTexture->GetGalleryPicture();
+}
 
 }  // namespace salon

@@ -18,10 +18,10 @@
 #include "gameplay/salon/zone_controller.h"
 #include "meta/decor/saloon_view.h"
 #include "meta/decor/upgrades_manager.h"
+#include "meta/influncers_view.h"
 #include "screens/level_end_view.h"
 #include "screens/levels_menu.h"
 #include "screens/main_menu_view.h"
-#include "meta/influncers_view.h"
 
 namespace salon {
 namespace {

@@ -9,6 +9,7 @@
 #include "core/game_const.h"
 #include "core/game_data_controller.h"
 #include "core/game_manager.h"
+#include "core/settings_store.h"
 #include "engine/animation/animator.h"
 #include "foundation/events_manager.h"
 #include "foundation/layers.h"
@@ -18,7 +19,6 @@
 #include "gameplay/input_manager.h"
 #include "gameplay/salon/zone_controller.h"
 #include "meta/accessories_view.h"
-#include "core/settings_store.h"
 
 namespace salon {
 namespace {
@@ -116,8 +116,7 @@ void GameplayController::CreateHudCharacter(Ref<Node> customer) {
 
 void GameplayController::PrepareAccessory(CharacterControls& customer) {
   const Ref<GameManager> game = GameManager::Instance();
-  canShowAccessoryView =
-      !game->isVIPLevel && game->CurrentLevel().hasAccessory > 0;
+  canShowAccessoryView = !game->isVIPLevel && game->CurrentLevel().hasAccessory > 0;
   if (canShowAccessoryView) m_GameplayWorldRefs->accessoriesView->SetNextAccessory();
   if (game->isVIPLevel && customer.isWaringGlasses) {
     customer.isWaringGlasses = false;

@@ -22,14 +22,14 @@
 #include "gameplay/camera/camera_controller.h"
 #include "gameplay/gameplay_controller.h"
 #include "gameplay/gameplay_world_refs.h"
+#include "meta/influncers_view.h"
+#include "meta/photo/gallery_view.h"
+#include "meta/photo/screenshot_handler.h"
 #include "screens/chair_spinner.h"
 #include "screens/customer_idle_loops.h"
 #include "screens/rising_message.h"
 #include "screens/settings_view.h"
 #include "screens/tools_shelf_view.h"
-#include "meta/influncers_view.h"
-#include "meta/photo/gallery_view.h"
-#include "meta/photo/screenshot_handler.h"
 
 namespace salon {
 namespace {

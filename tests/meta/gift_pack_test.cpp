@@ -19,7 +19,8 @@ ToolSkinsData& Skins() { return *RunningGame()->m_toolSkinView->toolSkinsDataObj
 Vec2 Middle() { return ui::ScreenRect(Pack().ActiveBox()->giftBox)->Center(); }
 
 int OwnedSkins() {
-  return std::ranges::count_if(Settings.All(), [](const auto& entry) { return entry.first.starts_with("UnlockSkin_"); });
+  return std::ranges::count_if(Settings.All(),
+                               [](const auto& entry) { return entry.first.starts_with("UnlockSkin_"); });
 }
 
 TEST(GiftPack, ThreeBoxesGrantTheRowsSkinsAndPayAThousandOnce) {
@@ -65,18 +66,16 @@ TEST(GiftPack, OnlyAShortTapOnTheMiddleBoxOpensItAndNothingDisturbsTheOpening) {
   player.Wait(0.2f);
   player.Up();
   player.Tap(middle + Vec2{380, 0});
-  player.Drag(middle, middle + Vec2{-220, 0}, Player::kTopSpeed);
+  player.Drag(middle, middle + Vec2{-420, 0}, Player::kTopSpeed);
   player.Wait(1);
   EXPECT_NE(Pack().ActiveBox(), first) << "a swipe brings the next box to the middle";
   EXPECT_THAT(game.run.Traced("ad", "Gift"), IsEmpty());
 
   player.Tap(middle);
   ASSERT_TRUE(player.WaitUntil([] { return Pack().IsOpening(); }, 1));
+  const double next_box_comes = Time.Now() + 3;
   player.Tap("CloseGifts");
-  for (int tap = 0; tap < 12; ++tap) {
-    player.Tap(*player.FindControl("OpenGift"));
-    player.Wait(0.1f);
-  }
+  while (Time.Now() < next_box_comes - 0.3) player.Tap(*player.FindControl("OpenGift"));
   player.WaitUntil([] { return !Pack().IsOpening(); });
   ASSERT_TRUE(Pack().IsShown());
   EXPECT_EQ(RunningGame()->giftsAvailable, 2);

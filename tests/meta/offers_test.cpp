@@ -98,7 +98,7 @@ TEST(SkinOffer, ATakenSkinIsWornAtOnceAndAfterARelaunch) {
     const Vec2 keep = *game.player.FindControl("KeepSkin");
     game.player.Tap("TakeSkin");
     game.player.Tap(keep);
-    EXPECT_EQ(Sponge(), "Spa/Sponge1");
+    EXPECT_EQ(Sponge(), "Sponge1");
     EXPECT_EQ(game.Stored("Scrubber/Strawberry"), 1);
     EXPECT_EQ(game.Stored("Scrubber/Classic"), 2);
     game.PlayStep();
@@ -108,7 +108,7 @@ TEST(SkinOffer, ATakenSkinIsWornAtOnceAndAfterARelaunch) {
   game.ReachStep();
   game.player.Wait(1);
   EXPECT_FALSE(game.player.Sees("TakeSkin"));
-  EXPECT_EQ(Sponge(), "Spa/Sponge1");
+  EXPECT_EQ(Sponge(), "Sponge1");
 }
 
 TEST(SkinOffer, NeedsItsSwitchAndKeepingTheOldSkinStoresNothing) {
@@ -120,7 +120,7 @@ TEST(SkinOffer, NeedsItsSwitchAndKeepingTheOldSkinStoresNothing) {
     if (offers) game.player.Tap("KeepSkin");
     game.player.Wait(1.2f);
     EXPECT_FALSE(game.player.Sees("KeepSkin"));
-    EXPECT_EQ(Sponge(), "Spa/Sponge0");
+    EXPECT_EQ(Sponge(), "Sponge0");
     EXPECT_THAT(game.run.Traced("store", "Scrubber/"), IsEmpty());
   }
 }

@@ -2,13 +2,14 @@
 
 namespace salon {
 
-void BuildMeta(const GameplayScene& scene) { BuildGiftScreen(scene);
-BuildAccessoryOffer(scene);
-BuildInfluencerList(scene);
-BuildSkinOffer(scene);
-BuildPortraitStudio(scene);
-BuildPhone(scene);
-BuildGallery(scene);
- }
+void BuildMeta(const GameplayScene& scene) {
+  BuildGiftScreen(scene);
+  BuildAccessoryOffer(scene);
+  BuildInfluencerList(scene);
+  BuildSkinOffer(scene);
+  BuildPortraitStudio(scene);
+  BuildPhone(scene);
+  BuildGallery(scene);
+}
 
 }  // namespace salon

@@ -150,9 +150,11 @@ void AddControls(Ref<Node> screen, Ref<InstaFilterHandler> phone) {
 std::shared_ptr<const AnimatorGraph> Raising() {
   constexpr float kBelow = -900;
   const auto down = ClipBuilder{0.1f}.Number("Handset", widget_track::AnchoredY, {{0, kBelow}});
-  const auto up = ClipBuilder{0.5f}.Number("Handset", widget_track::AnchoredY, {{0, kBelow}, {0.5f, 0, Ease::OutCubic}});
-  const AnimatorLayer layer{.states = {{"Phone Down", down.Build(), 1, {{.to = "Phone Up", .when = "show"}}},
-                                       {"Phone Up", up.Build(), 1, {{.to = "Phone Down", .when = "show", .equals = 0}}}}};
+  const auto up =
+      ClipBuilder{0.5f}.Number("Handset", widget_track::AnchoredY, {{0, kBelow}, {0.5f, 0, Ease::OutCubic}});
+  const AnimatorLayer layer{
+      .states = {{"Phone Down", down.Build(), 1, {{.to = "Phone Up", .when = "show"}}},
+                 {"Phone Up", up.Build(), 1, {{.to = "Phone Down", .when = "show", .equals = 0}}}}};
   return std::make_shared<AnimatorGraph>(AnimatorGraph{.layers = {layer}});
 }
 

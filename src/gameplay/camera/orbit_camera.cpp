@@ -35,7 +35,9 @@ void cameraController::OnUpdate() {
   rotVertical = std::clamp(rotVertical, clampVerticalMin, clampVerticalMax);
 
   const Quat goal = Euler(rotVertical, rotHorizontal, 0);
-  const auto turn = [&](Ref<Node> node) { node->SetRotation(Lerp(node->Rotation(), goal, Time.Delta() / rotationSpeed)); };
+  const auto turn = [&](Ref<Node> node) {
+    node->SetRotation(Lerp(node->Rotation(), goal, Time.Delta() / rotationSpeed));
+  };
   turn(Owner());
   for (const Ref<Node>& target : targets) turn(target);
 }

@@ -4,6 +4,7 @@
 #include "core/game_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/render/material.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -14,7 +15,6 @@
 #include "meta/photo/filters_manager.h"
 #include "meta/photo/screenshot_handler.h"
 #include "screens/rising_message.h"
-#include "engine/scene/scenes.h"
 
 namespace salon {
 
