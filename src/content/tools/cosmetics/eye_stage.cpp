@@ -96,7 +96,8 @@ void AddHandleSkins(const ToolScene& scene, AbstractTool& tool, std::string name
 
 std::vector<MaterialPtr> MakeFadeable(Ref<Node> model) {
   const std::vector<MaterialPtr>& materials = model->GetInChildren<MeshRenderer>()->OwnMaterials();
-  for (const MaterialPtr& material : materials) material->SetBlend(Blend::Alpha).SetAlwaysWritesDepth(true);
+  for (const MaterialPtr& material : materials)
+    material->SetSurface("see_through").SetBlend(Blend::Alpha).SetAlwaysWritesDepth(true);
   return materials;
 }
 
