@@ -6,7 +6,6 @@
 namespace salon {
 
 void CharacterBlackheads::GenerateLevel(int small, int major) {
-  if (m_Points.empty()) return;
   GenerateLevel(MeshSurface{m_Head->Owner(), *m_Head->GetMesh()}, m_Points, small, major);
 }
 

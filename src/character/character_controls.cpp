@@ -96,7 +96,7 @@ TexturePtr CharacterControls::GetCurrentSkinVariantTexture() const {
 void CharacterControls::UpdateFinalMakeupLayer(const TexturePtr& watermark) {
   if (!m_finalEyeMakeup) m_finalEyeMakeup = GetCurrentSkinVariantTexture();
   m_finalEyeMakeup = TextureHelper::AddWatermark(m_finalEyeMakeup, watermark);
-  LogError("UpdateFinalMakeupLayer");
+  LogInfo("UpdateFinalMakeupLayer");
 }
 
 Color CharacterControls::SetHairColor(int index) {

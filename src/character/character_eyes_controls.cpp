@@ -1,7 +1,9 @@
 #include "character/character_eyes_controls.h"
 
+#include "character/character_controls.h"
 #include "character/lifted_lashes.h"
 #include "character/optional_parts.h"
+#include "core/game_const.h"
 #include "engine/render/mesh_renderer.h"
 #include "foundation/events_manager.h"
 
@@ -31,6 +33,11 @@ void CharacterEyesControls::OnDisable() {
   EventsManager.OnMakeupTakeOut.RemoveAll(this);
   EventsManager.OnEyelinerTool.RemoveAll(this);
   EventsManager.OnHairSpray.RemoveAll(this);
+}
+
+// The hub tells every face, but her portrait and those who wait have no brush coming at them.
+void CharacterEyesControls::SetApplyingMakeUp(bool applying) {
+  if (GameConst.CurrentCharacter && GameConst.CurrentCharacter->m_Eyes == this) m_ApplyingMakeUp = applying;
 }
 
 // Runs after the tweens, so that it has the last word over an expression.

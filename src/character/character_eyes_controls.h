@@ -63,7 +63,7 @@ class CharacterEyesControls : public Component {
  private:
   void PlayLookAnimation();
   void Blink();
-  void SetApplyingMakeUp(bool applying) { m_ApplyingMakeUp = applying; }
+  void SetApplyingMakeUp(bool applying);
 
   Tween BlinkSequence;
   /// How far make-up holds the lids shut, from 0 to 1.

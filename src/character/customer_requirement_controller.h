@@ -44,7 +44,6 @@ class CustomerRequirementNailRefs : public Component {
   std::function<void(TexturePtr)> NextBase();
   void ShowTexture(TexturePtr texture);
 
-  /// Without it, the card shows a plain nail.
   std::shared_ptr<NailLevelsRefs> m_NailRefs;
   int currentNailStyle = 0;
   int bases_asked_ = 0;

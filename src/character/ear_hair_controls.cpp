@@ -7,7 +7,6 @@ namespace salon {
 void EarHairControls::GenerateEarHair(int count) {
   constexpr float kLeftScale = 1.2f;
   constexpr float kRightScale = 0.8f;
-  if (HairPrefabs.empty()) return;
   const int left = count / 2;
   for (int slot = 0; slot < left; ++slot) Grow(LeftEarContainer, LeftEarPositions, slot, kLeftScale);
   for (int slot = 0; slot < count - left; ++slot) {

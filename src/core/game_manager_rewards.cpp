@@ -39,14 +39,10 @@ void GameManager::CollectCoins() {
 
 void GameManager::ShowRewardedAds() {
   if (!tips_on_offer_) return;
-  if (!AdsManager::Instance()->IsRewardedAdLoaded()) {
-    m_MainMenuView->ShowVideoNotLoadedYetMessage();
-    return;
-  }
-  AdsManager::Instance()->ShowRewardedAd("DayComplete", {this, [this](bool watched) {
-                                                           if (watched && std::exchange(tips_on_offer_, false))
-                                                             Start(PayTipsAfterVideo());
-                                                         }});
+  const auto pay = [this] {
+    if (std::exchange(tips_on_offer_, false)) Start(PayTipsAfterVideo());
+  };
+  AdsManager::Instance()->ShowRewardedAd("DayComplete", {this, pay});
 }
 
 Routine GameManager::PayTipsAfterVideo() {
@@ -88,14 +84,10 @@ void GameManager::HideDayCompleteScreenAndContinue() {
 
 void GameManager::ShowRewardedAdOnSkin() {
   if (opening_gift_ || !checkGiftScreen) return;
-  if (!AdsManager::Instance()->IsRewardedAdLoaded()) {
-    m_GiftPackView->SetButtonStatus(false);
-    m_MainMenuView->ShowVideoNotLoadedYetMessage();
-    return;
-  }
-  AdsManager::Instance()->ShowRewardedAd("Gift", {this, [this](bool watched) {
-                                                    if (watched && checkGiftScreen) Start(OnGiftSkinUnlock());
-                                                  }});
+  const auto open = [this] {
+    if (checkGiftScreen) Start(OnGiftSkinUnlock());
+  };
+  AdsManager::Instance()->ShowRewardedAd("Gift", {this, open});
 }
 
 Routine GameManager::OnGiftSkinUnlock() {

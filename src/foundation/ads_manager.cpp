@@ -42,15 +42,15 @@ void AdsManager::OnCreate() {
   services::Ads.OnInterstitialHidden.Add(this, &AdsManager::OnInterstitialClosed);
 }
 
-void AdsManager::ShowRewardedAd(const std::string& placement, Callback<bool> callback) {
+void AdsManager::ShowRewardedAd(const std::string& placement, Callback<> on_reward) {
   services::Ads.ShowRewarded({
       .placement = placement,
       .on_displayed = PauseGame,
       .on_hidden = ResumeGame,
       .on_reward =
-          [placement, callback] {
+          [placement, on_reward] {
             AnalyticsManager::LogRVEvent(placement);
-            callback(true);
+            on_reward();
           },
       .on_failed = [] { GameManager::Instance()->m_MainMenuView->ShowVideoNotLoadedYetMessage(); },
   });

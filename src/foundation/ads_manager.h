@@ -16,9 +16,9 @@ class AdsManager : public Component {
   /// Finds or creates the one instance, which lasts for the run.
   static Ref<AdsManager> Instance();
 
-  /// Calls back, with true, only if the reward was earned. A video that fails or is closed early never calls back, so
-  /// lock nothing before the reward.
-  void ShowRewardedAd(const std::string& placement, Callback<bool> callback);
+  /// Calls back only if the reward was earned, so lock nothing before that. A video that is missing or fails shows the
+  /// hub's message instead.
+  void ShowRewardedAd(const std::string& placement, Callback<> on_reward);
   /// Whether a video is missing is only learnt when it fails to display.
   bool IsRewardedAdLoaded() const { return true; }
   bool IsInterstitialAdLoaded() const { return true; }

@@ -45,14 +45,14 @@ const Accessory& AccessoriesView::SetNextAccessory() {
 
 void AccessoriesView::Display() {
   BaseUIScreen::Display();
-  LogError("access.Display");
+  LogInfo("access.Display");
   ShowAvailableAccessory();
   EventsManager.DoFireOnUpdateAccessoriesBlurStateEvent(true);
   AnalyticsManager::LogRVEventShown(kPlacement);
 }
 
 void AccessoriesView::ShowAvailableAccessory() {
-  LogError("access.ShowAvailableAccessory");
+  LogInfo("access.ShowAvailableAccessory");
   CameraController::Instance()->SetCameraState(accessory.type);
   SetEnabledColor(watchRVButton->Owner()->GetInChildren<Image>());
   gameplayController->PlayConfetti(displayObjectContainer->Position());
@@ -79,12 +79,11 @@ void AccessoriesView::ShowAvailableAccessory() {
 void AccessoriesView::RewardAccessory() {
   // A button acts when its punch ends, by which time the other one may have closed the screen.
   if (!IsShown()) return;
-  AdsManager::Instance()->ShowRewardedAd(kPlacement, {this, [this](bool) {
-                                                        if (IsShown()) KeepAccessory();
-                                                      }});
+  AdsManager::Instance()->ShowRewardedAd(kPlacement, {this, &AccessoriesView::KeepAccessory});
 }
 
 void AccessoriesView::KeepAccessory() {
+  if (!IsShown()) return;
   gameplayController->PlayConfetti(displayObjectContainer->Position());
   Hide();
   const CharacterControls& customer = *GameConst.CurrentCharacter;

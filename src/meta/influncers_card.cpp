@@ -9,7 +9,6 @@
 #include "foundation/events_manager.h"
 #include "foundation/extension_methods.h"
 #include "gameplay/icon_refs.h"
-#include "screens/main_menu_view.h"
 
 namespace salon {
 
@@ -48,11 +47,7 @@ void InfluncersCard::ShowHired() {
 
 void InfluncersCard::SetAsHired() {
   if (!IsAvailable || IsHired) return;
-  if (!AdsManager::Instance()->IsRewardedAdLoaded()) {
-    GameManager::Instance()->m_MainMenuView->ShowVideoNotLoadedYetMessage();
-    return;
-  }
-  const auto hire = [this](bool) {
+  const auto hire = [this] {
     IsHired = true;
     ShowHired();
     SettingsStore::SetBool(HiredKey(m_Id), true);

@@ -92,13 +92,13 @@ void SkinUnlockManager::Hide(const Skin& skin) {
   UpdatePrefs(skin);
   OnSkinSelected.Raise(skin);
   OnSkinsViewHide.Raise();
-  LogError("SkinUnlockManager.Hide");
+  LogInfo("SkinUnlockManager.Hide");
 }
 
 void SkinUnlockManager::UpdatePrefs(const Skin& chosen) {
   SkinUnlockData& tool = *m_data.GetSkinUnlockData(chosen.m_toolType);
   const std::string worn = m_data.GetLastSelectedSkin(chosen.m_toolType)->m_name;
-  if (worn == chosen.m_name) return LogError("skin is already selected, iteration ignored.");
+  if (worn == chosen.m_name) return LogInfo("skin is already selected, iteration ignored.");
   for (Skin& skin : tool.m_skins) {
     if (skin.m_name == worn) Store(tool, skin, Skin::state::isUnlocked);
     if (skin.m_name == chosen.m_name) Store(tool, skin, Skin::state::isSelected);

@@ -47,7 +47,7 @@ void SkinUnlockView::Show(const std::vector<Skin>& skins, const Callback<const S
 }
 
 void SkinUnlockView::Hide() {
-  LogError("OnSkinsViewHide");
+  LogInfo("OnSkinsViewHide");
   choosing_ = false;
   StopRoutines();
   Start(SlideOut());
@@ -75,7 +75,7 @@ void SkinUnlockView::OnSkinButtonPressed(SkinUnlockButton& skinButton) {
   if (skin.m_skinState != Skin::state::isRV) {
     m_hideCallback(skin);
   } else if (AdsManager::Instance()->IsRewardedAdLoaded()) {
-    const auto take = [this, skin](bool) {
+    const auto take = [this, skin] {
       SoundsController::PlaySound(SoundType::Confetti);
       m_hideCallback(skin);
     };

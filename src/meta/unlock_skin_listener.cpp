@@ -19,7 +19,7 @@ void UnlockSkinListener::OnSkinSelected(const Skin& skin) {
   if (skin.m_toolType != m_toolType) return;
   if (m_particleEffect) m_particleEffect->Play();
   m_material->SetTexture(skin.m_skin);
-  LogError("here!!!!!ttt");
+  LogInfo("here!!!!!ttt");
 }
 
 }  // namespace salon

@@ -79,8 +79,7 @@ Routine LevelEndView::WalkOut(bool initialNextLevelFlow) {
   tween::Rotate(customer, {0, 90, 0}, 0.45f).Ease(Ease::Linear);
   co_await Seconds(0.35f);
   tween::MoveX(customer, customer->Position().x + kWalkOutDistance, 1.15f).Ease(Ease::Linear);
-  co_await Seconds(0.25f);
-  co_await Seconds(1);
+  co_await Seconds(1.25f);
 
   EventsManager.DoFireKillAllExpressionsOnMainCharacterEvent();
   Destroy(customer);

@@ -16,7 +16,6 @@
 #include "screens/level_end_rewards_bar_view.h"
 #include "screens/level_end_tool_progress_bar_view.h"
 #include "screens/level_end_view.h"
-#include "screens/main_menu_view.h"
 #include "screens/tools_unlock_view.h"
 
 namespace salon {
@@ -101,13 +100,10 @@ void LevelEndView::CloseOffer(int cash) {
 
 void LevelEndView::OfferVideo(const std::string& placement, void (LevelEndView::*on_reward)()) {
   if (!offer_is_open_) return;
-  if (!AdsManager::Instance()->IsRewardedAdLoaded()) {
-    GameManager::Instance()->m_MainMenuView->ShowVideoNotLoadedYetMessage();
-    return;
-  }
-  AdsManager::Instance()->ShowRewardedAd(placement, {this, [this, on_reward](bool watched) {
-                                                       if (watched && offer_is_open_) (this->*on_reward)();
-                                                     }});
+  const auto reward = [this, on_reward] {
+    if (offer_is_open_) (this->*on_reward)();
+  };
+  AdsManager::Instance()->ShowRewardedAd(placement, {this, reward});
 }
 
 void LevelEndView::OnSevenfoldEarned() {

@@ -89,11 +89,7 @@ void MainMenuView::HoldBackSkipButton() {
 }
 
 void MainMenuView::OnStartVIPCustomerButtonClicked() {
-  if (!AdsManager::Instance()->IsRewardedAdLoaded()) {
-    ShowVideoNotLoadedYetMessage();
-    return;
-  }
-  AdsManager::Instance()->ShowRewardedAd("VipCharacter", {this, [this](bool) { OnStartButtonClicked(); }});
+  AdsManager::Instance()->ShowRewardedAd("VipCharacter", {this, &MainMenuView::OnStartButtonClicked});
 }
 
 void MainMenuView::RewardedVideoLoaded() {

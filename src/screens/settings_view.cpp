@@ -66,7 +66,7 @@ void SettingsView::OnCloseButtonClicked() {
 void SettingsView::OnDebugButtonClicked() {
   constexpr int kTapsToOpen = 7;
   if (++debugBtnTapCount < kTapsToOpen) return;
-  if (m_Refs.debugView) m_Refs.debugView->SetActive(true);
+  m_Refs.debugView->SetActive(true);
   OnCloseButtonClicked();
 }
 

@@ -100,7 +100,6 @@ class ToolsUnlockView : public BaseUIScreen {
 
  private:
   Ref<ToolRackPosition> RackSlotOf(const ToolUnlockData& tool) const;
-  Routine HoldBackSkipButton();
   void StopAnimations();
 
   Tween shine_;

@@ -10,7 +10,6 @@
 #include "foundation/extension_methods.h"
 #include "foundation/performance_optimization.h"
 #include "foundation/sounds_controller.h"
-#include "screens/main_menu_view.h"
 #include "screens/reward_effects.h"
 #include "screens/tool_progression.h"
 #include "screens/tools_unlock_view.h"
@@ -42,7 +41,7 @@ void ToolsUnlockView::Display() {
   LogInfo("Unlock View Shown");
   m_Refs.m_IconContainer->SetActive(true);
   shine_ = SweepShine(m_Refs.m_UnlockShine, kShineReach);
-  Start(HoldBackSkipButton());
+  WaitBeforeSkip(m_Refs.waitSpinner, m_Refs.m_Skip->Owner());
   UpdateWorldBlur();
   SoundsController::PlaySound(SoundType::ToolGift);
   AnalyticsManager::LogRVEventShown(kPlacement);
@@ -81,15 +80,12 @@ void ToolsUnlockView::UpdateWorldBlur() {
 }
 
 void ToolsUnlockView::WatchVideoToUnlock() {
-  if (AdsManager::Instance()->IsRewardedAdLoaded()) {
-    AdsManager::Instance()->ShowRewardedAd(kPlacement, {this, [this](bool watched) {
-                                                          if (!watched || !IsShown()) return;
-                                                          GameManager::Instance()->showToolUnlock = true;
-                                                          Hide();
-                                                        }});
-  } else {
-    GameManager::Instance()->m_MainMenuView->ShowVideoNotLoadedYetMessage();
-  }
+  const auto look_at_shelf = [this] {
+    if (!IsShown()) return;
+    GameManager::Instance()->showToolUnlock = true;
+    Hide();
+  };
+  AdsManager::Instance()->ShowRewardedAd(kPlacement, {this, look_at_shelf});
   StoreToolUnlocked(CurrentToolToUnlockData());
 }
 
@@ -102,18 +98,7 @@ void ToolsUnlockView::OkButtonClicked() {
   StoreToolUnlocked(CurrentToolToUnlockData());
 }
 
-Routine ToolsUnlockView::HoldBackSkipButton() {
-  m_Refs.m_Skip->Owner()->SetActive(false);
-  m_Refs.waitSpinner->SetActive(true);
-  TurnForever(m_Refs.waitSpinner, 360, 3);
-  co_await Seconds(GameConst.Skip_Wait_Timer);
-  tween::Kill(m_Refs.waitSpinner);
-  m_Refs.waitSpinner->SetActive(false);
-  m_Refs.m_Skip->Owner()->SetActive(true);
-}
-
 void ToolsUnlockView::StopAnimations() {
-  StopRoutines();
   shine_.Kill();
   tween::Kill(m_Refs.waitSpinner);
   for (const Ref<Node>& rays : m_Refs.m_Rays) tween::Kill(rays);

@@ -2,9 +2,12 @@
 #include "character/character_face_skin.h"
 #include "content/character/customer_content.h"
 #include "core/game_const.h"
+#include "core/game_manager.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "foundation/layers.h"
+#include "gameplay/abstract_procedure.h"
+#include "gameplay/gameplay_controller.h"
 #include "tests/core/quick_visit.h"
 
 namespace playtest {
@@ -19,6 +22,11 @@ Ref<CharacterControls> CopyOnLayer(int layer) {
 
 bool WearsThePaint(Ref<CharacterControls> rig) {
   return rig->m_Face->m_FaceRenderer->FindMaterial("FaceMakeUp") == CustomerMaterials().eyes;
+}
+
+bool HasEyesShut(Ref<CharacterControls> rig) {
+  const Ref<SkinnedMeshRenderer> face = rig->m_Face->m_FaceRenderer;
+  return face->BlendWeight(face->BlendShapeIndex("Face.Blink")) > 50;
 }
 
 TEST(CustomerVisit, HeWalksToTheChairIsTreatedSeatedAndStaysSeatedForHisPhoto) {
@@ -47,6 +55,26 @@ TEST(CustomerVisit, HeWalksToTheChairIsTreatedSeatedAndStaysSeatedForHisPhoto) {
   game.PlayUntil("Hub");
   game.player.Wait(3);
   EXPECT_FALSE(customer);
+}
+
+// Foot tools announce their strokes as make-up too.
+TEST(CustomerVisit, HerPortraitOnlyBlinksWhileHerFootIsWorkedOn) {
+  for (const ToolType step : {ToolType::Tool20_Scrubber, ToolType::Tool23_NailPolish}) {
+    SCOPED_TRACE(ToString(step));
+    Playthrough game{WantingSteps({step, ToolType::Tool7_LipStick})};
+    game.ReachStep();
+    const Ref<CharacterControls> portrait = CopyOnLayer(layers::kHudCharacter);
+    const Ref<AbstractProcedure> foot_step = RunningGame()->m_Gameplay->CurrentProcedure();
+    int frames = 0;
+    int shut = 0;
+    game.PlayUntil([&] {
+      ++frames;
+      shut += HasEyesShut(portrait);
+      return RunningGame()->m_Gameplay->CurrentProcedure() != foot_step;
+    });
+    EXPECT_LT(shut, frames / 4);
+    EXPECT_TRUE(game.player.WaitUntil([] { return !HasEyesShut(GameConst.CurrentCharacter); }, 2));
+  }
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ class AdsTest : public FoundationTest {
   }
 
   void AskForVideo() {
-    ads->ShowRewardedAd("Gift", [this](bool earned) { rewards += earned ? 1 : 0; });
+    ads->ShowRewardedAd("Gift", [this] { ++rewards; });
   }
 
   Ref<AdScreen> screen = Build<AdScreen>([](AdScreen& made) {

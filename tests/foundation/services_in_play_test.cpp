@@ -36,7 +36,7 @@ TEST(ServicesInPlay, OnlyTheCardGetsTouchesWhileAnAdvertisementShows) {
   const Ref<Tool> tool = Node::Create("Tool")->Add<Tool>();
   game.player.Down(kEmptySpot);
   game.player.Wait(0.1f);
-  AdsManager::Instance()->ShowRewardedAd("Gift", [](bool) { ADD_FAILURE(); });
+  AdsManager::Instance()->ShowRewardedAd("Gift", [] { ADD_FAILURE(); });
   game.player.Wait(0.1f);
   EXPECT_EQ(tool->edges, "PR") << "the finger that was down is lifted";
 
@@ -53,7 +53,7 @@ TEST(ServicesInPlay, OnlyTheCardGetsTouchesWhileAnAdvertisementShows) {
 TEST(ServicesInPlay, AFailedVideoShowsANoticeAndNeverCallsBack) {
   Playthrough game{RunOptions{.configuration = {.ads = {.rewarded_fails = true}}}};
   game.PlayUntil("Hub");
-  AdsManager::Instance()->ShowRewardedAd("Gift", [](bool) { ADD_FAILURE(); });
+  AdsManager::Instance()->ShowRewardedAd("Gift", [] { ADD_FAILURE(); });
   game.player.Wait(0.3f);
   EXPECT_EQ(Time.Scale(), 1);
   EXPECT_THAT(ui::VisibleWidgets(),

@@ -15,7 +15,6 @@
 #include "foundation/sounds_controller.h"
 #include "gameplay/gameplay_controller.h"
 #include "gameplay/hud/option_card.h"
-#include "screens/main_menu_view.h"
 
 namespace salon {
 namespace {
@@ -142,11 +141,9 @@ void ChoiceSelectionView::OptionCardSelected(Ref<OptionCard> newCard) {
   SoundsController::PlaySound(SoundType::ButtonClick);
   if (!newCard->IsLocked()) {
     Choose(newCard);
-  } else if (AdsManager::Instance()->IsRewardedAdLoaded()) {
-    AdsManager::Instance()->ShowRewardedAd("Premium_" + _rvTitle,
-                                           {newCard, [this, newCard](bool) { UnlockByVideo(newCard); }});
   } else {
-    GameManager::Instance()->m_MainMenuView->ShowVideoNotLoadedYetMessage();
+    AdsManager::Instance()->ShowRewardedAd("Premium_" + _rvTitle,
+                                           {newCard, [this, newCard] { UnlockByVideo(newCard); }});
   }
   HapticsController.SoftImpact();
 }

@@ -33,11 +33,11 @@ void FloaterUpgradesManager::PrepareButton(const UpgradesManager::upgradeItemStr
 }
 
 void FloaterUpgradesManager::OnTapped(const UpgradesManager::upgradeItemStruct& offer) {
-  if (!offer.m_upgradeItem->_isRV || !AdsManager::Instance()->IsRewardedAdLoaded()) {
+  if (!offer.m_upgradeItem->_isRV) {
     GameManager::Instance()->m_MainMenuView->ShowVideoNotLoadedYetMessage();
     return;
   }
-  AdsManager::Instance()->ShowRewardedAd("SaloonUpgrade", {this, [this, offer](bool) { OnPressed(offer); }});
+  AdsManager::Instance()->ShowRewardedAd("SaloonUpgrade", {this, [this, offer] { OnPressed(offer); }});
 }
 
 void FloaterUpgradesManager::OnPressed(const UpgradesManager::upgradeItemStruct& offer) {

@@ -16,7 +16,6 @@
 #include "meta/decor/upgrade_menu_button.h"
 #include "meta/decor/upgrades_manager.h"
 #include "meta/decor/upgrades_view.h"
-#include "screens/main_menu_view.h"
 
 namespace salon {
 namespace {
@@ -26,13 +25,6 @@ constexpr Color kShortOfCash = Rgb(0xff6670);
 /// Titles come from the level table, which may be a download: one must never replace the player's progress.
 void StoreMarker(const std::string& title) {
   if (!SettingsStore::HasKey(title) && !IsGameKey(title)) SettingsStore::SetString(title, "upgraded");
-}
-
-bool CheckVideoLoaded() {
-  if (AdsManager::Instance()->IsRewardedAdLoaded()) return true;
-  GameManager::Instance()->m_MainMenuView->ShowVideoNotLoadedYetMessage();
-  LogError("no ad available, returned.");
-  return false;
 }
 
 }  // namespace
@@ -113,18 +105,17 @@ void UpgradeVariationsView::OnUpgradeButtonClicked(Ref<UpgradeMenuButton> button
     model->Show(true);
   };
   if (!chosen->m_isRV) return preview();
-  if (!CheckVideoLoaded()) return;
 
   LogInfo("{} is behind an ad-wall.", button->_key);
+  const auto unlock = [button, chosen, preview] {
+    chosen->m_isRV = false;
+    button->type = UpgradeMenuButton::upgradeType::normal;
+    button->_rewardedVideo->SetActive(false);
+    LogInfo("Upgrade Menu Item Button: {} rewarded.", button->_key);
+    preview();
+  };
   // The card owns the answer: its record lasts exactly as long.
-  AdsManager::Instance()->ShowRewardedAd("SaloonUpgrade", {button, [button, chosen, preview](bool) {
-                                                             chosen->m_isRV = false;
-                                                             button->type = UpgradeMenuButton::upgradeType::normal;
-                                                             button->_rewardedVideo->SetActive(false);
-                                                             LogInfo("Upgrade Menu Item Button: {} rewarded.",
-                                                                     button->_key);
-                                                             preview();
-                                                           }});
+  AdsManager::Instance()->ShowRewardedAd("SaloonUpgrade", {button, unlock});
 }
 
 void UpgradeVariationsView::UpdateConfirmButton(const Upgradable& modelData) {
@@ -151,10 +142,7 @@ void UpgradeVariationsView::OnConfirmButtonPressed() {
   if (!takes_input_) return;
   m_buttonUpgradeConfirm->interactable = false;
   if (selectedUpgradable->_isRV) {
-    if (!CheckVideoLoaded()) return;
-    AdsManager::Instance()->ShowRewardedAd("SalonUpgrade", {this, [this](bool watched) {
-                                                              if (watched && takes_input_) CompletePurchase();
-                                                            }});
+    AdsManager::Instance()->ShowRewardedAd("SalonUpgrade", {this, &UpgradeVariationsView::CompletePurchase});
     return;
   }
 
@@ -172,6 +160,7 @@ void UpgradeVariationsView::OnConfirmButtonPressed() {
 }
 
 void UpgradeVariationsView::CompletePurchase() {
+  if (!takes_input_) return;
   // Shown anew, the piece plays its appearance again.
   m_currentlySelected->Show(false);
   m_currentlySelected->Show(true);

@@ -51,7 +51,7 @@ void Filter::OfferVideo() {
     m_handler->ShowTextMessage(kAdLoadingText);
     return;
   }
-  const auto unlock = [this](bool) {
+  const auto unlock = [this] {
     m_type = filterType::Free;
     Setup(m_type, m_price);
     Select();

@@ -11,7 +11,6 @@
 #include "foundation/events_manager.h"
 #include "foundation/extension_methods.h"
 #include "gameplay/eyebrow_levels_refs.h"
-#include "screens/main_menu_view.h"
 
 namespace salon {
 
@@ -65,13 +64,11 @@ void StencilSelectionView::Populate(const std::vector<EyemakeupStencilData>& ste
 
 void StencilSelectionView::CardClicked(Ref<StencilCard> card) {
   if (!card->getRVStatus()) return Select(card->Index());
-  if (!AdsManager::Instance()->IsRewardedAdLoaded()) {
-    return GameManager::Instance()->m_MainMenuView->ShowVideoNotLoadedYetMessage();
-  }
-  AdsManager::Instance()->ShowRewardedAd("PremiumStencil", {card, [this, card](bool) {
-                                                              card->setRVUsed();
-                                                              Select(card->Index());
-                                                            }});
+  const auto unlock = [this, card] {
+    card->setRVUsed();
+    Select(card->Index());
+  };
+  AdsManager::Instance()->ShowRewardedAd("PremiumStencil", {card, unlock});
 }
 
 void StencilSelectionView::Select(int index) {

@@ -86,6 +86,7 @@ void NailPaintingTool::EndPainting() {
   BindNextStep({});
   ShowFlatPolish();
   EndStroke();
+  EventsManager.OnMakeupTakeOut.Raise();
 }
 
 }  // namespace salon

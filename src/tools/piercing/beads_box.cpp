@@ -71,7 +71,7 @@ void BeadsBox::OnOverlapEnd(Collider& other) {
 
 void BeadsBox::WatchRVToUnlock() { AdsManager::Instance()->ShowRewardedAd("PremiumBead", {this, &BeadsBox::Unlock}); }
 
-void BeadsBox::Unlock(bool) {
+void BeadsBox::Unlock() {
   isLocked = false;
   icon->SetActive(false);
   if (isTriggered) OperateLid(true);

@@ -56,7 +56,7 @@ class BeadsBox : public Component {
 
  private:
   void SetUpInternalBeads(Ref<BeadModel> kind, float scale, int area);
-  void Unlock(bool);
+  void Unlock();
 
   std::vector<Ref<BeadModel>> internalBeads;
   bool isLocked = false;

@@ -178,10 +178,11 @@ void JewelleryTray::MoveTrayXPoisition(float offset) {
 }
 
 void JewelleryTray::OfferVideo(Ref<Node> button) {
-  AdsManager::Instance()->ShowRewardedAd("PremiumJewellary", {button, [this, button](bool) {
-                                                                MarkThisJewelleryCorrect(button);
-                                                                button->SetActive(false);
-                                                              }});
+  const auto unlock = [this, button] {
+    MarkThisJewelleryCorrect(button);
+    button->SetActive(false);
+  };
+  AdsManager::Instance()->ShowRewardedAd("PremiumJewellary", {button, unlock});
 }
 
 void JewelleryTray::MarkThisJewelleryCorrect(Ref<Node> button) {
