@@ -4,7 +4,7 @@
 namespace art {
 namespace {
 
-constexpr float kRadius = 0.11f;
+constexpr float kRadius = 0.105f;
 
 /// A closed wire whose picture repeats along it, so that scrolling the picture makes the dashes march.
 Mesh Guide(const Outline& figure) {

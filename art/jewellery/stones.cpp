@@ -39,15 +39,22 @@ Mesh Tiers(const Outline& given, const Outline& tiers, bool staggered) {
   return mesh;
 }
 
+/// Lit a little from within, so that it is bright even when it is small.
+Material Stone(std::string name, Color color) {
+  Material stone = Jewel(std::move(name), color);
+  stone.emissive = Color(Vec3(stone.color) * 0.16f, 1);
+  return stone;
+}
+
 }  // namespace
 
 std::vector<Material> JewelleryMaterials() {
   Material pearl = Glossy("Pearl", Rgb(0xfff1ec));
   pearl.emissive = Rgb(0x140c12);
-  return {Metal("Gold", Rgb(0xffd45e)),     Metal("RoseGold", Rgb(0xffb9a0)), Metal("Silver", Rgb(0xeef2fa)),
-          Metal("Gunmetal", Rgb(0x77708c)), Jewel("Diamond", Rgb(0xe4f4ff)),  Jewel("Ruby", Rgb(0xf5204f)),
-          Jewel("Sapphire", Rgb(0x3a7bff)), Jewel("Emerald", Rgb(0x16d98a)),  Jewel("Amethyst", Rgb(0xb64cff)),
-          Jewel("Aqua", Rgb(0x4fe6f2)),     Jewel("Rose", Rgb(0xff79c4)),     pearl,
+  return {Metal("Gold", Rgb(0xffd45e)),     Metal("RoseGold", Rgb(0xffb48c)), Metal("Silver", Rgb(0xeef2fa)),
+          Metal("Gunmetal", Rgb(0x857da0)), Stone("Diamond", Rgb(0xe4f4ff)),  Stone("Ruby", Rgb(0xf5204f)),
+          Stone("Sapphire", Rgb(0x3a7bff)), Stone("Emerald", Rgb(0x16d98a)),  Stone("Amethyst", Rgb(0xb64cff)),
+          Stone("Aqua", Rgb(0x4fe6f2)),     Stone("Rose", Rgb(0xff79c4)),     pearl,
           Glossy("Onyx", Rgb(0x261c30)),    Glossy("White", Rgb(0xffffff)),   Glossy("Pink", Rgb(0xff86bd)),
           Glossy("Berry", Rgb(0xff3d63)),   Glossy("Mint", Rgb(0x56e0a8)),    Glossy("Lemon", Rgb(0xffe14a)),
           Glossy("Sky", Rgb(0x7fd4ff)),     Glossy("Acid", Rgb(0xc4ff2e))};

@@ -48,7 +48,7 @@ Model BeadBox() {
   constexpr Vec2 kSize{0.4f};
   constexpr float kCorner = 0.09f;
   constexpr float kDepth = 0.08f;
-  Model model({Glossy("Shell", Rgb(0xff8fc0)), Gold("Gold"), Metal("Mirror", Rgb(0xdff0ff)),
+  Model model({Glossy("Shell", Rgb(0xff8fc0)), Gold("Gold"), Metal("Mirror", Rgb(0xb5dcff)),
                Unlit("Velvet").Textured(Velvet(Rgb(0x8a5fc7), Rgb(0x431f73)))});
 
   const SweepOptions wall{.section = RectOutline({0.03f, 0.13f}, 0.012f, 2), .up = kForward, .closed = true};
@@ -61,7 +61,7 @@ Model BeadBox() {
   Mesh lid = Slab(kSize + 0.035f, kCorner + 0.015f, 0.06f, 0.035f, "Shell");
   lid.Add(Slab(kSize - 0.09f, kCorner - 0.03f, 0.02f, 0.058f, "Velvet"));
   lid.Add(Piping(kSize - 0.09f, kCorner - 0.03f, 0.009f, 0.066f, "Gold"));
-  lid.Add(Ellipsoid({0.15f, 0.15f, 0.022f}).Move({0, 0, 0.006f}).Material("Mirror"));
+  lid.Add(Ellipsoid({0.15f, 0.15f, 0.04f}).Move({0, 0, 0.006f}).Material("Mirror"));
   lid.Add(Torus(0.15f, 0.009f).Rotate(90, 0, 0).Material("Gold"));
   lid.Add(Ellipsoid({0.04f, 0.02f, 0.026f}).Move(middle + Vec3{0, -0.016f, 0.012f}).Material("Gold"));
   model.Add("Lid", lid.Move(middle)).At(kForward * kDepth - middle).Add("Display").At(middle + kForward * 0.07f);

@@ -123,7 +123,8 @@ vec4 Light(Surface s) {
   color += s.albedo * 0.16 * (1.0 - facing) * (1.0 - facing);
   shine *= 0.25 * s.smoothness;
 #elif defined(SHADING_EYE)
-  shine = 0.9 * smoothstep(0.972, 0.982, dot(ray, uToLight)) + 0.22 * FillLamp(ray, 0.0);
+  // The glints are painted. An eye is nearly flat, so a sharp reflection would lie across it as a white slab.
+  shine = 0.08 * smoothstep(0.85, 1.0, dot(ray, uToLight));
 #elif defined(SHADING_GEM)
   color = GemColor(s, ray);
   shine = 0.85 * KeyWindow(ray, 0.25) + 0.5 * FillLamp(ray, 0.1);

@@ -126,8 +126,8 @@ void PlaceBead(Player& player, BeadsPlacing& tool) {
   // An open box, or else the nearest one, which comes to the middle.
   const auto open = std::ranges::find_if(boxes, [](const Ref<BeadsBox>& box) { return box->IsOpened(); });
   const Ref<BeadsBox> box = open == boxes.end() || player.Blunders() ? player.dice.Pick(boxes) : *open;
-  if (!IsOnScreen(box->Owner())) return;
   player.Wait(0.5f);
+  if (!IsOnScreen(box->Owner())) return;
   player.ShotOnce("Beads-tray");
   player.Tap(OnScreen(box->Owner()->Position()));
   player.Wait(1.2f);

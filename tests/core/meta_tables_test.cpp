@@ -115,6 +115,8 @@ void ExpectPlayable(const LevelData& level) {
 
   const bool ears = level.piercingGun > 0 || level.piercingNeedle > 0;
   const bool face = level.piercingNeedleCurve > 0;
+  // The gun takes studs only, which are the first two of a family.
+  for (const EaringDataNew& piece : level.itemsInTrayForEar) EXPECT_TRUE(level.piercingGun <= 0 || piece.earringId < 2);
   ExpectServable(level, level.LeftEarMarkers, level.LeftEarEarrings, level.itemsInTrayForEar, ears);
   ExpectServable(level, level.RightEarMarkers, level.RightEarEarrings, level.itemsInTrayForEar, ears);
   ExpectServable(level, level.LeftBrowMarkers, level.LeftEyebrowEarrings, level.itemsInTrayForEye, face);

@@ -22,8 +22,8 @@ namespace {
 constexpr const char* kBeadsModel = "Models/Jewellery/Beads";
 constexpr int kShapes = 4;
 
-constexpr ToolView kView{.focus = {-0.6f, -1.95f, 0}, .size = 1.4f, .angles = Vec3{0}};
-constexpr Vec2 kCanvas{300, 120};
+constexpr ToolView kView{.focus = {-0.56f, -1.98f, 0}, .size = 1.55f, .angles = Vec3{0}};
+constexpr Vec2 kCanvas{320, 120};
 constexpr float kCanvasUnit = 2 * kView.size * kScreenWidth / kScreenHeight / kCanvas.x;
 /// Canvas units to one of the box's model.
 constexpr float kBoxScale = 148;
@@ -58,7 +58,7 @@ Ref<Node> AddSkinPoint(const CharacterControls& customer, Ref<Node> parent, Vec2
 
 void AddBeadPoints(CharacterControls& customer) {
   // In an arc under her left eye, from the temple inwards.
-  constexpr Vec2 kPlaces[] = {{-0.069f, 0.047f}, {-0.058f, 0.038f}, {-0.045f, 0.035f}, {-0.032f, 0.038f}};
+  constexpr Vec2 kPlaces[] = {{-0.068f, 0.044f}, {-0.056f, 0.035f}, {-0.042f, 0.033f}, {-0.028f, 0.038f}};
   const Ref<Node> root = customer.HeadBone->AddChild("Beads");
   const Ref<BeadsPointsController> points = customer.beadsPointsController = root->Add<BeadsPointsController>();
   for (const Vec2 place : kPlaces) {
@@ -96,7 +96,7 @@ Ref<BeadsBox> AddBoxTemplate(Ref<Node> shelf, float width) {
 
 void AddTray(const ToolScene& scene, BeadsPlacing& tool) {
   // The rules raise the canvas from -1.5 to -0.86 of its parent, 15 before it.
-  constexpr float kParentScale = 1.4f;
+  constexpr float kParentScale = 1.5f;
   const Vec3 shown = kView.focus + Vec3{0, -0.64f * kView.size, -6};
   tool.TrayContainerParent =
       tool.Owner()->AddChild("Tray")->At(shown + Vec3{0, 0.86f, 14.98f} * kParentScale)->Scaled(kParentScale)->Hidden();

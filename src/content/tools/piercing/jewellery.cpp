@@ -32,14 +32,14 @@ Ref<Node> AddPiece(Ref<Node> shelf, const std::string& style, const std::string&
     const Ref<EarringModel> ring = piece->Add<EarringModel>();
     ring->center = center;
     ring->clip = center->Find("Clip");
-    ring->centerOffset = -center->Find("Hole")->LocalPosition() + kForward * (part == "Ear" ? 0.03f : 0.015f);
+    ring->centerOffset = -center->Find("Hole")->LocalPosition() + kForward * (part == "Brow" ? 0.07f : 0.03f);
   } else {
     // A stud stops at the spot's circle, which floats above the skin, and on brows and nose short of even that.
     const Ref<StudModel> stud = piece->Add<StudModel>();
     stud->obj = piece->Find("Head");
     stud->placementOffset.z = part == "Ear" ? -0.015f : part == "Lip" ? -0.04f : -0.09f;
   }
-  AddParticles(center ? center : piece->Find("Head"), "Glints", Twinkles({0.14f, 0.14f, 0}, 0.13f, 0.9f))
+  AddParticles(center ? center : piece->Find("Head"), "Glints", Twinkles({0.14f, 0.14f, 0}, 0.2f, 1.1f))
       ->Owner()
       ->At({0, 0, 0.08f});
   return piece;

@@ -73,7 +73,7 @@ std::vector<MaterialPtr> LetFade(Ref<Node> model) {
 }
 
 void AddPen(const Step& step) {
-  const auto pen = step.AddTool<PiercingPointer>("Marker", Hovering({0.2f, -0.42f}, {0, 0.25f, 1}), Place::kMarker);
+  const auto pen = step.AddTool<PiercingPointer>("Marker", Hovering({0.16f, -0.4f}, {0, 0.25f, 1}), Place::kMarker);
   pen->m_Tool->SetLocalScale(PiercingPointer::TOOL_SCALE);
   const Ref<Node> model = AddInstrument(*pen, pen->m_Tool, "Pen");
   model->SetLocalRotation(LookRotation({-0.55f, 0.6f, 0.55f}));
@@ -85,7 +85,7 @@ void AddPen(const Step& step) {
 }
 
 void AddNeedle(const Step& step) {
-  const auto needle = step.AddTool<PiercingNeedle>("Needle", Hovering({0, -0.46f}), Place::kNeedle);
+  const auto needle = step.AddTool<PiercingNeedle>("Needle", Hovering({-0.05f, -0.4f}), Place::kNeedle);
   AddInstrument(*needle, needle->m_Tool, "Needle");
   needle->m_ToolRigidbody = AddSpotFinder(needle->m_Tool, 0.02f);
   needle->n_RigidBody = AddTrigger(needle->piercingToolObject, 0.01f, -0.25f, 0.01f);
@@ -117,11 +117,11 @@ Ref<Image> AddChargeRing(Ref<Node> parent) {
 }
 
 void AddGun(const ToolScene& scene, const Step& step) {
-  const auto gun = step.AddTool<PiercingGun>("Gun", Hovering({0.13f, -0.27f}), Place::kGun);
+  const auto gun = step.AddTool<PiercingGun>("Gun", Hovering({0.2f, -0.02f}), Place::kGun);
   const Ref<Node> model = AddInstrument(*gun, gun->m_Tool, "Gun");
   // In firing, the flying part takes the spot's pose, whose +z points at the camera.
   gun->piercingToolObject->SetParent(gun->m_ToolObjectForRotation->AddChild("Mount")->Turned({0, 170, 0}), Keep::Local);
-  model->SetLocalRotation(LookRotation({0.85f, 0.12f, -0.5f}));
+  model->SetLocalRotation(LookRotation({0.74f, 0.46f, -0.5f}));
   gun->gunStudContainer = gun->piercingToolObject->AddChild("Stud")->Turned({0, 180, 0});
   gun->gunStick = model->Find("Stick");
   gun->toolMaterials = LetFade(model);

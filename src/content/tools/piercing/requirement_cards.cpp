@@ -35,7 +35,7 @@ Ref<Indicator> AddCard(Ref<Node> strip, const CardLayout& layout) {
     const auto marker = Shape(face, "Marker", Vec2{13}, Color{0, 1, 0, 1}, kRound).At(spot.x, spot.y);
     marker->gradient = {Rgb(0xeeeeee), Rgb(0xaaaaaa)};
     card->markerList.push_back(marker);
-    card->earringList.push_back(Icon(marker, "", 50).Hidden());
+    card->earringList.push_back(Icon(marker, "", 56).Hidden());
   }
   return card;
 }
@@ -45,13 +45,13 @@ Ref<Indicator> AddCard(Ref<Node> strip, const CardLayout& layout) {
 void BuildRequirementCards(ToolProgressView& strip) {
   const Ref<Node> root = strip.Owner();
   strip.earPiercingIndicator =
-      AddCard<EarPiercingIndicator>(root, {"Ear", {{11, 36}, {22, 6}, {-10, -32}, {7, -19}}, {0, 0}, {70, 16}, 1, 9});
+      AddCard<EarPiercingIndicator>(root, {"Ear", {{11, 36}, {22, 6}, {-10, -32}, {7, -19}}, {0, 0}, {60, 14}, 1, 9});
   strip.eyebrowPiercingIndicator =
-      AddCard<EyebrowPiercingIndicator>(root, {"Brow", {{-18, 19}, {2, 22}, {22, 16}}, {0, 0}, {49, 11}, 0.7f, 9});
+      AddCard<EyebrowPiercingIndicator>(root, {"Brow", {{-18, 19}, {2, 22}, {22, 16}}, {0, 0}, {43, 10}, 0.7f, 9});
   strip.nosePiercingIndicator =
-      AddCard<NosePiercingIndicator>(root, {"Nose", {{-21, -10}, {0, -21}, {21, -10}}, {128, 185}, {0, 0}, 0.7f, 19});
+      AddCard<NosePiercingIndicator>(root, {"Nose", {{-21, -10}, {0, -21}, {21, -10}}, {118, 195}, {0, 0}, 0.7f, 19});
   strip.lipsPiercingIndicator =
-      AddCard<LipsPiercingIndicator>(root, {"Lips", {{-22, 11}, {0, 15}, {22, 11}}, {98, 230}, {0, 0}, 0.7f, 19});
+      AddCard<LipsPiercingIndicator>(root, {"Lips", {{-22, 11}, {0, 15}, {22, 11}}, {88, 240}, {0, 0}, 0.7f, 19});
 }
 
 }  // namespace salon

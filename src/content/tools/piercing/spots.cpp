@@ -23,8 +23,8 @@ struct BodyPart {
 };
 
 constexpr BodyPart kBodyParts[] = {
-    {k_leftEar, "LeftEar", 57, {0.94f, 0.2f}, 0.06f},
-    {k_rightEar, "RightEar", -57, {-0.94f, 0.2f}, 0.06f},
+    {k_leftEar, "LeftEar", 57, {1.02f, 0.27f}, 0.06f},
+    {k_rightEar, "RightEar", -57, {-0.92f, 0.27f}, 0.06f},
     {k_leftEyebrow, "LeftEyebrow", 22, {0.32f, -0.5f}, 0.075f},
     {k_rightEyebrow, "RightEyebrow", -22, {-0.32f, -0.5f}, 0.075f},
     {k_nose, "Nose", 0, {0, 0.16f}, 0.05f},
@@ -49,7 +49,7 @@ Ref<PiercingPoint> AddSpot(Ref<Node> node, const BodyPart& part) {
   spot->collider->trigger = true;
   const float height = IsEar(part.part) ? 0.012f : 0.028f;
   spot->marker = AddDecal(node, "Spot", 0.092f, height);
-  spot->greenSpot = AddDecal(node, "Dot", 0.062f / kDotScale, height + 0.004f)->Hidden();
+  spot->greenSpot = AddDecal(node, "Dot", 0.052f / kDotScale, height + 0.004f)->Hidden();
   spot->swell = AddModelPart(node, "Models/Piercing/Tray", "Swell");
   spot->pIndex = node->SiblingIndex();
   spot->n_characterRotation = part.yaw;
