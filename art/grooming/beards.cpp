@@ -54,7 +54,7 @@ Mesh Roots(const Skull& skull, BeardStyle length_at) {
     const float length = length_at(point) * dice.Between(0.88f, 1.12f);
     const Vec3 normal = skull.NormalAt(point);
     // What faces the floor or the back could not be seen, let alone shaved.
-    if (length == 0 || point.x < kSpacing / 3 || normal.z < -0.12f) continue;
+    if (length == 0 || point.x < kSpacing / 6 || normal.z < -0.12f) continue;
     const float spacing = kSpacing * (IsMoustache(point) ? 0.62f : 1);
     if (std::ranges::any_of(taken, [&](Vec3 other) { return glm::distance(other, point) < spacing; })) continue;
     taken.push_back(point);

@@ -94,11 +94,11 @@ void AddTufts(Node& parent, const BrowStyle& style, Dice& dice) {
 /// Unruly hair above and below the brow, past its tail, and across the bridge of the nose.
 void AddUntidyHairs(Node& parent, const BrowStyle& style, Dice& dice) {
   constexpr int kHairsEachSide = 38;
-  constexpr int kHairsOnBridge = 16;
+  constexpr int kHairsOnBridge = 14;
   const auto add = [&](Vec2 root, Vec2 direction) {
     const Vec2 reach = glm::normalize(direction) * dice.Between(0.05f, 0.085f);
     AddPair(parent, fmt::format("Hair{}", parent.children.size()),
-            BrowHair(root, reach, dice.Between(-0.35f, 0.35f), 0.0062f, 0.005f)
+            BrowHair(root, reach, dice.Between(-0.35f, 0.35f), dice.Between(0.0042f, 0.006f), 0.005f)
                 .Tint(Color(Vec3(dice.Between(0.7f, 1)), 1)));
   };
   for (const float side : {1.f, -1.f}) {
@@ -110,7 +110,8 @@ void AddUntidyHairs(Node& parent, const BrowStyle& style, Dice& dice) {
     }
   }
   for (int i = 0; i < kHairsOnBridge; ++i) {
-    add({dice.Between(0.008f, 0.085f), dice.Between(0.19f, 0.3f)}, {dice.Between(-0.3f, 0.3f), 1});
+    const float x = 0.012f + 0.095f * static_cast<float>(i) / kHairsOnBridge;
+    add({x, 0.17f + 0.3f * x + 0.035f * static_cast<float>(i % 3)}, {dice.Between(0, 4 * x), 1});
   }
 }
 
@@ -121,7 +122,7 @@ Image BrowPicture() {
     const float along = glm::fract(2 * uv.x);
     const float streak = Noise(Vec2(along * 30 - uv.y * 9, uv.y * 2.5f));
     const float shade = groomed ? 0.8f + 0.16f * streak : 1;
-    const float cover = groomed ? glm::mix(0.7f, 1.f, Smooth(0, 0.25f, along)) : 0.62f + 0.2f * streak;
+    const float cover = groomed ? glm::mix(0.7f, 1.f, Smooth(0, 0.25f, along)) : 0.76f + 0.18f * streak;
     return Color(Vec3(shade), cover);
   });
 }

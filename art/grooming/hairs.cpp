@@ -12,7 +12,7 @@ constexpr int kShapes = 3;
 
 /// From the origin up the y axis; the higher the shape's number, the curlier.
 Path Wire(int shape, float length) {
-  const float curl = 0.6f + static_cast<float>(shape);
+  const float curl = 1.3f + static_cast<float>(shape);
   const float side = shape % 2 == 0 ? 1 : -1;
   return Trace(20, [&](float share) {
     const float wave = 0.17f * share * glm::sin(share * curl * kPi);
@@ -22,9 +22,9 @@ Path Wire(int shape, float length) {
 
 /// It grows along +z and arches over the skin. Blend shape 0 pulls it straight.
 Mesh FootHair(int shape) {
-  constexpr float kLength = 0.024f;
+  constexpr float kLength = 0.029f;
   constexpr float kRadius = 0.00085f;
-  const auto lift = [](float z) { return 0.0055f * Smooth(-0.002f, 0.014f, z); };
+  const auto lift = [](float z) { return 0.004f * Smooth(-0.002f, 0.014f, z); };
   Path slack = Wire(shape, kLength);
   Path taut = slack;
   for (size_t i = 0; i < slack.size(); ++i) {
@@ -41,10 +41,10 @@ Mesh FootHair(int shape) {
 Model Hairs() {
   Model model({{"Hair", Rgb(0x33201c), Shading::Standard, 0.45f}});
   for (int shape = 0; shape < kShapes; ++shape) {
-    model.Add(fmt::format("Stray{}", shape), Strand(Wire(shape, 0.017f), 0.00095f));
-    model.Add(fmt::format("EarHair{}", shape), Strand(Wire(shape + 1, 0.03f), 0.00135f));
+    model.Add(fmt::format("Stray{}", shape), Strand(Wire(shape, 0.023f), 0.00135f).Move({0, 0, 0.0015f}));
+    model.Add(fmt::format("EarHair{}", shape), Strand(Wire(shape, 0.03f), 0.00135f));
     Node& foot_hair = model.Add(fmt::format("FootHair{}", shape), FootHair(shape));
-    foot_hair.Add("PickPoint").At({0, 0.005f, 0.016f});
+    foot_hair.Add("PickPoint").At({0, 0.005f, 0.019f});
     foot_hair.Add("PickLookAtPoint").At({0.06f, -0.12f, -0.2f});
   }
   return model;
@@ -52,7 +52,7 @@ Model Hairs() {
 
 /// With the pale bulb of its root.
 Image PluckedHair() {
-  Mesh hair = Strand(Wire(1, 1), 0.05f, 8).Material("Hair");
+  Mesh hair = Strand(Wire(0, 1), 0.05f, 8).Material("Hair");
   hair.Add(Ellipsoid({0.075f, 0.11f, 0.075f}).Move({0, -0.06f, 0}).Material("Root"));
   return Snapshot({"Hair", hair, {Plastic("Hair", Rgb(0x33201c)), Glossy("Root", Rgb(0xfff0e6))}},
                   {.width = 128, .height = 128});

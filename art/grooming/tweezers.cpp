@@ -7,7 +7,7 @@
 namespace art {
 namespace {
 
-const Shot kIconShot{.yaw = 165, .roll = 38, .margin = 0.09f};
+const Shot kIconShot{.yaw = 165, .roll = 38, .margin = 0.03f};
 
 /// How far the middle of an open arm lies from the axis, by height.
 const Ramp kSpread = {{0, 0.052f}, {0.12f, 0.066f}, {0.4f, 0.088f}, {0.7f, 0.056f}, {0.92f, 0.016f}, {1, 0.013f}};
@@ -25,6 +25,10 @@ Mesh Arm(float from, float to, float coat) {
                       .up = kForward});
 }
 
+/// Seen from above, true metal would mirror only the floor.
+const Material kBrightSteel = Glossy("", Rgb(0xe4eaf6));
+const Material kBrightGold = Glossy("", Rgb(0xffcb52));
+
 Model Tweezers(Material shell, Material steel, const Mesh& charm, Material charm_material) {
   Mesh arm = Arm(0, 0.3f, 0).Material("Steel");
   arm.Add(Arm(0.27f, 0.97f, 0.004f).Material("Shell"));
@@ -41,7 +45,7 @@ Model Tweezers(Material shell, Material steel, const Mesh& charm, Material charm
   shell.name = "Shell";
   steel.name = "Steel";
   charm_material.name = "Charm";
-  return {"Tweezers", tool, {shell, steel, Gold("Trim"), charm_material}};
+  return {"Tweezers", tool, {shell, steel, Glossy("Trim", kBrightGold.color), charm_material}};
 }
 
 Mesh Cushion(const Outline& outline) { return Extrude(outline, 0.07f, 0.03f, 4); }
@@ -49,7 +53,7 @@ Mesh Cushion(const Outline& outline) { return Extrude(outline, 0.07f, 0.03f, 4);
 Mesh Petals() { return Ellipsoid({0.055f, 0.022f, 0.036f}, 12).Move({0.07f, 0, 0}).RepeatAround(7).Rotate(90, 0, 0); }
 
 Model Daisy() {
-  Model model = Tweezers(Glossy("", Rgb(0x56d6a8)), Metal(""), Petals().Move({0, 0.02f, 0}), Plastic(""));
+  Model model = Tweezers(Glossy("", Rgb(0x56d6a8)), kBrightSteel, Petals().Move({0, 0.02f, 0}), Plastic(""));
   model.Find("Tweezers").Add("Eye", Sphere(0.04f, 14).Material("Trim")).At({0, 1.08f, 0});
   return model;
 }
@@ -69,14 +73,14 @@ void AddTweezers(Workshop& workshop) {
       workshop, "Tweezers", [pearl] { return Tweezers(Glossy(""), Metal(""), pearl, Glossy("", Rgb(0xfff4f8))); },
       Rgb(0x9a6cf0), kIconShot);
 
-  AddCard(workshop, "Classic", Tweezers(Metal(""), Metal(""), pearl, Metal("")));
+  AddCard(workshop, "Classic", Tweezers(Glossy("", Rgb(0xaebbd8)), kBrightSteel, pearl, kBrightSteel));
   AddCard(workshop, "Heart",
-          Tweezers(Glossy("", Rgb(0xff7fb2)), Metal(""), Cushion(HeartOutline(0.24f)), Glossy("", Rgb(0xf0306e))));
+          Tweezers(Glossy("", Rgb(0xff7fb2)), kBrightSteel, Cushion(HeartOutline(0.24f)), Glossy("", Rgb(0xf0306e))));
   AddCard(workshop, "Daisy", Daisy());
   AddCard(workshop, "Star",
-          Tweezers(Glossy("", Rgb(0x4fa8f5)), Metal(""),
+          Tweezers(Glossy("", Rgb(0x4fa8f5)), kBrightSteel,
                    Cushion(RoundCorners(StarOutline(5, 0.16f, 0.08f), 0.025f, 3, true)), Glossy("", Rgb(0xffd84a))));
-  AddCard(workshop, "Royal", Tweezers(Gold(""), Gold(""), Gem(0.115f).Move({0, 0.04f, 0}), Jewel("", Rgb(0xc06cff))));
+  AddCard(workshop, "Royal", Tweezers(kBrightGold, kBrightGold, Gem(0.115f).Move({0, 0.04f, 0}), Jewel("", Rgb(0xc06cff))));
 }
 
 }  // namespace art

@@ -55,6 +55,7 @@ void GameplayController::LoadEyebrow() {
   // She gets strays to pluck or hairs to trim, for the step has only one of the two tools.
   if (m_LevelData->tweezerEyebrows > 0) {
     eyebrow->m_ExtraEyebrowsContainer = brows->AddChild("Extra Eyebrows");
+    eyebrow->ClearExtra();
     eyebrow->GenerateTweezerEyebrowLevelV2(AFew());
   } else {
     eyebrow->m_ExtraEyebrowsContainer = Clone(art.RawEyebrows.at(style), brows);

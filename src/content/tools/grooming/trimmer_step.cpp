@@ -9,6 +9,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/mesh_renderer.h"
 #include "foundation/layers.h"
+#include "foundation/transform_extensions.h"
 #include "gameplay/camera/camera_controller.h"
 #include "gameplay/camera/view_transform_data.h"
 #include "gameplay/eyebrow_levels_refs.h"
@@ -22,7 +23,7 @@ namespace salon {
 namespace {
 
 /// A woman's left brow, and a man's face.
-constexpr ToolView kBrowView{.focus = {-0.3f, -1.4f, -0.5f}, .size = 0.8f, .angles = {0, 0, 0}};
+constexpr ToolView kBrowView{.focus = {-0.25f, -1.42f, -0.5f}, .size = 0.86f, .angles = {0, 0, 0}};
 constexpr ToolView kShavingView{.focus = {0, -2.05f, -0.5f}, .size = 1.85f, .angles = {0, 0, 0}};
 
 /// A box round the tool that reaches the skin however far behind it that is.
@@ -60,7 +61,7 @@ void AddBrowStyles(const ToolScene& scene) {
 
 void BuildEyebrowTweezer(const ToolScene& scene, const Step& step) {
   const Ref<EyebrowTweezer> tool = step.AddTool<EyebrowTweezer>(
-      "EyebrowTweezer", PlacesBeforeFace(step.view, {0.16f, -0.3f}, -1.1f, {-0.5f, 0.75f, 0.4f}),
+      "EyebrowTweezer", PlacesBeforeFace(step.view, {0.1f, -0.27f}, -1.1f, {-0.5f, 0.75f, 0.4f}),
       TrimmerProcedure::kEyebrowTweezer);
   FitFaceTweezer(scene, *tool, 0.62f, 1.2f);
 
@@ -73,13 +74,14 @@ void BuildEyebrowTweezer(const ToolScene& scene, const Step& step) {
 }
 
 void BuildEyebrowTrimmer(const ToolScene& scene, const Step& step) {
-  // At the depth of the brow itself, for her anger grows with the difference.
-  constexpr float kToolZ = -0.55f;
+  // It moves at the depth of the brow, for her anger grows with the difference. A VIP does not lean her head back.
+  constexpr float kToolZ = -0.4f;
+  constexpr float kVipToolZ = -0.58f;
   const Ref<EyebrowTrimmer> tool = step.AddTool<EyebrowTrimmer>(
       "EyebrowTrimmer", PlacesBeforeFace(step.view, {0.12f, -0.25f}, kToolZ, {-0.3f, 0.9f, 0.35f}),
       TrimmerProcedure::kEyebrowTrimmer);
   AddCuttingHead(*tool, {0.075f, 0.042f}, {0.025f, 0.008f});
-  AddHeldModel(*tool, "BrowTrimmer", 0.7f, 0.2f);
+  AddHeldModel(*tool, "BrowTrimmer", 0.7f, 0.25f);
   AddGiftSkins(scene, *tool, "TRIMMER", "BrowTrimmer");
   tool->m_EyebrowParticle = AddParticles(scene.tools, "Clippings",
                                          {.radius = 0.015f,
@@ -94,9 +96,10 @@ void BuildEyebrowTrimmer(const ToolScene& scene, const Step& step) {
   tool->m_EyebrowParticle->Owner()->SetLayer(layers::kEyebrowParticle);
 
   AddBrowStyles(scene);
-  scene.FitCustomers([clippings = tool->m_EyebrowParticle](CharacterControls& customer) {
+  scene.FitCustomers([tool](CharacterControls& customer) {
+    SetPositionZ(tool->m_StartPoint, customer.isVIPCharacter ? kVipToolZ : kToolZ);
     const MaterialPtr brow = LoadModel("Models/Grooming/Brows0")->MaterialNamed("Brow")->Copy();
-    brow->SetColor(clippings->start_color = BrowColor(customer));
+    brow->SetColor(tool->m_EyebrowParticle->start_color = BrowColor(customer));
     customer.m_Eyebrows->m_ExtraEyebrowMaterial = brow;
   });
 }
@@ -136,7 +139,8 @@ void BuildBeardTrimmer(const ToolScene& scene, const Step& step) {
       TrimmerProcedure::kBeardTrimmer);
   AddCuttingHead(*tool, {0.27f, 0.05f}, {0.1f, 0.02f});
   tool->toolMaterials = AddHeldModel(*tool, "BeardTrimmer", 0.95f, 0.1f)->GetInChildren<MeshRenderer>()->materials;
-  for (const MaterialPtr& material : tool->toolMaterials) material->SetBlend(Blend::Alpha).SetAlwaysWritesDepth(true);
+  for (const MaterialPtr& material : tool->toolMaterials) {
+ material->SetSurface("see_through").SetBlend(Blend::Alpha).SetAlwaysWritesDepth(true); }
   AddGoldenTrail(*tool, tool->m_Tool);
 
   scene.FitCustomers([tufts = AddTuftTemplates(scene.shelf)](CharacterControls& customer) {

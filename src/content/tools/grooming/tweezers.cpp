@@ -15,8 +15,8 @@ namespace salon {
 namespace {
 
 /// It holds the left ear and the right, each in its turn.
-constexpr ToolView kEarView{.focus = {0.17f, -1.75f, -0.4f}, .size = 1.5f, .angles = {0, 0, 0}};
-constexpr ToolView kToeView{.focus = kLegOrigin + Vec3{0, 0.3f, -1.22f}, .size = 0.82f, .angles = {66, 0, 0}};
+constexpr ToolView kEarView{.focus = {0.21f, -1.75f, -0.4f}, .size = 1.5f, .angles = {0, 0, 0}};
+constexpr ToolView kToeView{.focus = kLegOrigin + Vec3{-0.04f, 0.3f, -1.2f}, .size = 0.86f, .angles = {66, 0, 0}};
 
 /// Two boxes in the hollow of an ear, one above the other.
 Ref<Node> AddEarSlots(const CharacterControls& customer, std::string_view ear) {
@@ -32,11 +32,11 @@ Ref<Node> AddEarSlots(const CharacterControls& customer, std::string_view ear) {
 
 /// The tops of the toes and the skin just behind them, with no two roots close together.
 std::vector<int> HairRootsOn(const Mesh& leg) {
-  constexpr float kSpacing = 0.011f;
+  constexpr float kSpacing = 0.006f;
   std::vector<int> roots;
   for (int vertex = 0; vertex < leg.VertexCount(); ++vertex) {
     const Vec3 place = leg.Positions()[vertex];
-    if (place.z < 0.092f || place.z > 0.118f || std::abs(place.x) > 0.03f || leg.Normals()[vertex].y < 0.85f) continue;
+    if (place.z < 0.078f || place.z > 0.108f || std::abs(place.x) > 0.03f || leg.Normals()[vertex].y < 0.85f) continue;
     const auto is_near = [&](int other) { return glm::distance(leg.Positions()[other], place) < kSpacing; };
     if (std::ranges::none_of(roots, is_near)) roots.push_back(vertex);
   }
@@ -92,11 +92,11 @@ void BuildFootTweezer(const ToolScene& scene) {
   // It moves at the height of the hairs.
   const Vec3 middle = WithY(kToeView.focus, kLegOrigin.y + 0.31f);
   const Ref<HairTweezer> tool =
-      step.AddTool<HairTweezer>("Tweezer", {.start = middle + Vec3{0.12f, 0, -0.2f},
+      step.AddTool<HairTweezer>("Tweezer", {.start = middle + Vec3{0.1f, 0, -0.17f},
                                             .start_angles = kToeView.angles,
-                                            .reach = {middle - Vec3{0.44f, 0, 0.55f}, middle + Vec3{0.44f, 0, 0.5f}},
+                                            .reach = {middle - Vec3{0.44f, 0, 0.55f}, middle + Vec3{0.44f, 0, 0.6f}},
                                             .look = middle + Vec3{-12, -24, 40}});
-  FitTweezer(scene, *tool, 0.025f, 0.5f);
+  FitTweezer(scene, *tool, 0.025f, 0.6f);
   tool->m_TweezingSpeedMultiplier = 0.0035f;
   tool->m_HairTweezerHaptics = tool->Owner()->Add<HairTweezerHaptics>();
   tool->_hairTweenRedSoreParticle = AddParticles(scene.tools, "SoreSpot",
