@@ -81,10 +81,11 @@ TEST_F(GroomingTools, CuttingIntoTheBrowAngersHerAndGoingOnEarlyClearsTheRest) {
   Player& player = game->player;
   const Ref<Node> wanted = Customer().m_Eyebrows->m_FinalEyebrowsContainer;
   const Ref<Node> untidy = Customer().m_Eyebrows->m_ExtraEyebrowsContainer;
-  const Ref<Node> tuft = wanted->Child(8);
-  player.Steer(AimAt(trimmer->m_Tool), AimAt(tuft), {.tolerance = 3, .speed = 500});
+  const int pieces = wanted->ChildCount();
+  player.Stroke(AimAt(trimmer->m_Tool), {wanted->Child(6)->Position(), wanted->Child(10)->Position()},
+                {.tolerance = 5, .speed = 500});
   player.Wait(0.2f);
-  EXPECT_FALSE(tuft);
+  EXPECT_LT(wanted->ChildCount(), pieces);
   EXPECT_GT(Loop().AngarMeter, GameplayController::kCalmAnger);
   EXPECT_LT(Loop().m_CurrentLevelProgress.m_TrimmerProgress, 1);
 

@@ -87,7 +87,7 @@ Routine BeardTrimmer::Measure() {
   if (!isComplete) co_return;
 
   for (const Ref<BoxCollider>& hair : m_TotalExtraBeardHairs) {
-    if (hair) Destroy(hair->Owner());
+    if (hair) Destroy(hair->Owner()->GetInParents<BeardHairMono>()->Owner());
   }
   Finish(kAnalyticsName);
 }
