@@ -16,7 +16,7 @@ Path Wire(int shape, float length) {
   const float side = shape % 2 == 0 ? 1 : -1;
   return Trace(20, [&](float share) {
     const float wave = 0.17f * share * glm::sin(share * curl * kPi);
-    return Vec3(side * wave, share - 0.06f, 0.1f * share * share) * length;
+    return Vec3(side * wave, share - 0.06f, 0) * length;
   });
 }
 
@@ -41,7 +41,7 @@ Mesh FootHair(int shape) {
 Model Hairs() {
   Model model({{"Hair", Rgb(0x33201c), Shading::Standard, 0.45f}});
   for (int shape = 0; shape < kShapes; ++shape) {
-    model.Add(fmt::format("Stray{}", shape), Strand(Wire(shape, 0.023f), 0.00135f).Move({0, 0, 0.0015f}));
+    model.Add(fmt::format("Stray{}", shape), Strand(Wire(shape, 0.023f), 0.00135f));
     model.Add(fmt::format("EarHair{}", shape), Strand(Wire(shape, 0.03f), 0.00135f));
     Node& foot_hair = model.Add(fmt::format("FootHair{}", shape), FootHair(shape));
     foot_hair.Add("PickPoint").At({0, 0.005f, 0.019f});

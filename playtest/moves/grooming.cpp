@@ -27,7 +27,7 @@ Ref<Node> Nearest(std::vector<Ref<Node>> nodes, const AbstractTool& tool) {
 }
 
 void PluckOne(Player& player, Tweezer& tool, const std::vector<Ref<Node>>& hairs) {
-  constexpr float kBackOff = 130;
+  constexpr float kBackOff = 200;
   const Ref<Node> hair = Nearest(hairs, tool);
   if (!hair) return player.Wait(0.2f);
   const Aim tip = AimAt(tool.m_Tool);
@@ -65,21 +65,23 @@ void PluckFoot(Player& player, HairTweezer& tool) {
   PluckOne(player, tool, GameConst.CurrentCharacter->m_hairTweezing->m_TweezerHairContainer->Children());
 }
 
-void CutNearest(Player& player, Trimmer& tool, Ref<Node> hairs, Steering steering) {
+void CutNearest(Player& player, Trimmer& tool, Ref<Node> hairs, Vec3 (*place)(const Ref<Node>&), Steering steering) {
   const Ref<Node> hair = Nearest(hairs->Children(), tool);
   if (!hair) return player.Wait(0.2f);
+  player.Steer(AimAt(tool.m_Tool), AimAt(place(hair)), steering);
   if (player.Blunders(0.05f)) player.Up();
-  player.Steer(AimAt(tool.m_Tool), AimAt(hair->Position()), steering);
 }
 
 void TrimBrow(Player& player, EyebrowTrimmer& tool) {
-  CutNearest(player, tool, GameConst.CurrentCharacter->m_Eyebrows->m_ExtraEyebrowsContainer,
+  // A hair's collider includes its twin on the other brow.
+  const auto place = [](const Ref<Node>& hair) { return hair->Position(); };
+  CutNearest(player, tool, GameConst.CurrentCharacter->m_Eyebrows->m_ExtraEyebrowsContainer, place,
              {.tolerance = 25, .speed = 600, .give_up = 1});
 }
 
 void Shave(Player& player, BeardTrimmer& tool) {
   const Ref<CharacterBeard> beard = GameConst.CurrentCharacter->characterTransform->GetInChildren<CharacterBeard>();
-  CutNearest(player, tool, beard->m_BeardContainer, {.tolerance = 20, .speed = 450, .give_up = 1});
+  CutNearest(player, tool, beard->m_BeardContainer, MiddleOf, {.tolerance = 20, .speed = 450, .give_up = 1});
 }
 
 void CleanEar(Player& player, WaxingGun& tool) {

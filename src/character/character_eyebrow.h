@@ -18,6 +18,8 @@ class CharacterEyebrow : public Component {
   std::vector<Ref<Node>> m_TweezerEyebrowPrefabs;
   MaterialPtr m_ExtraEyebrowMaterial;
   MaterialPtr m_TweezerEyebrowMaterial;
+  /// How far before the brow the strays stand, in world units, so that none sinks into the skin however it is turned.
+  float m_StrayLift = 0;
 
   /// Its first child is the brow that strays gather under, and its first two renderers are the whole brows.
   Ref<Node> m_FinalEyebrowsContainer;

@@ -66,13 +66,12 @@ void EyebrowTrimmer::OnToolStatusChanged(bool status) {
   constexpr float kSink = -0.2f;
   const Ref<CharacterControls> customer = Customer();
   Hud()->MoveToNextStep(false);
-  tween::MoveLocalY(customer->characterTransform, status ? kSink : 0, status ? 1 : 0.5f).Ease(Ease::InOutSine);
+  
   customer->m_Eyebrows->SetCollidersState(status);
   if (!status) {
     Hud()->SetNextStepAction({});
-    customer->m_Eyes->PlayBlinkAnimation();
-    return;
-  }
+    return LeaveBrow(); }
+  tween::MoveLocalY(customer->characterTransform, kSink, 1).Ease(Ease::InOutSine);
   totalFinalSurfaceArea = CalculateFinalEyebrowSurfaceArea();
   LoadSkin();
   customer->RotatePlayerWithOffset(kYaw, GameManager::Instance()->isVIPLevel ? 0.5f : 0.55f, kTurnSeconds);

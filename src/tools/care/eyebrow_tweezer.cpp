@@ -18,7 +18,7 @@ void EyebrowTweezer::OnToolStatusChanged(bool status) {
   constexpr float kYaw = 15;
   constexpr float kShift = 0.45f;
   constexpr float kTurnSeconds = 0.3f;
-  if (!status) return Customer()->m_Eyes->PlayBlinkAnimation();
+  if (!status) return LeaveBrow();
   OpenJaws();
   Customer()->RotatePlayerWithOffset(kYaw, kShift, kTurnSeconds);
   LoadSkin();

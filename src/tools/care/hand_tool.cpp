@@ -1,5 +1,7 @@
 #include "tools/care/hand_tool.h"
 
+#include "character/character_controls.h"
+#include "character/character_eyes_controls.h"
 #include "character/emoticon_controller.h"
 #include "character/optional_parts.h"
 #include "core/game_manager.h"
@@ -47,6 +49,11 @@ void HandTool::LoadSkin() {
   ToolSkinsData& skins = *GameManager::Instance()->m_toolSkinView->toolSkinsDataObject;
   skins.SetToolSkin(ToolUnlockID);
   m_SkinMaterial->SetTexture(skins.getUnlockedSkin(ToolUnlockID));
+}
+
+void HandTool::LeaveBrow() const {
+  Customer()->m_Eyes->PlayBlinkAnimation();
+  if (!IsRunning()) Customer()->ResetRotation();
 }
 
 void HandTool::ShowEmoticon(FaceType face, Vec3 position) {

@@ -30,6 +30,8 @@ class HandTool : public AbstractTool {
   void FollowFinger(float tiltRate = 10);
   void Park(Vec2 place = kParkingPlace);
   void LoadSkin();
+  /// For the switch-off of a brow tool: her eyes open, and she turns back once the tool has gone.
+  void LeaveBrow() const;
   /// Pops a small face near the tool.
   static void ShowEmoticon(FaceType face, Vec3 position);
   /// The same, above the tool and to its left.

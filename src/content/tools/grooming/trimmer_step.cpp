@@ -69,6 +69,7 @@ void BuildEyebrowTweezer(const ToolScene& scene, const Step& step) {
   for (int shape = 0; shape < kHairShapes; ++shape) strays.push_back(AddHairTemplate(scene.shelf, "Stray", shape));
   scene.FitCustomers([strays](CharacterControls& customer) {
     customer.m_Eyebrows->m_TweezerEyebrowPrefabs = strays;
+    customer.m_Eyebrows->m_StrayLift = 0.07f;
     customer.m_Eyebrows->m_TweezerEyebrowMaterial = LoadModel(kHairsModel)->MaterialNamed("Hair");
   });
 }
@@ -127,7 +128,7 @@ std::vector<Ref<Node>> AddTuftTemplates(Ref<Node> shelf) {
   for (const Model::Part& part : LoadModel(kPath)->parts) {
     const Ref<Node> hair = shelf->AddChild("BeardHair")->OnLayer(layers::kDefault);
     hair->Add<BeardHairMono>();
-    AddModelPart(hair, kPath, part.name)->Tagged(tags::kBeardExtraHair)->Add<BoxCollider>(Vec3{0.2f, 0.7f, 0.2f});
+    AddModelPart(hair, kPath, part.name)->Tagged(tags::kBeardExtraHair)->Add<BoxCollider>(Vec3{0.2f, 1, 0.2f});
     tufts.push_back(hair);
   }
   return tufts;
