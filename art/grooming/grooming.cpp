@@ -33,7 +33,7 @@ Color SkinColor(int skin, Color plain, Vec2 uv) {
       return Mix(Mix(Rgb(0x2a2a86), Rgb(0x9a48e0), Smooth(-0.5f, 0.7f, FractalNoise(uv * 4.f))), Rgb(0xffe27a),
                  inside(kStar));
     default:
-      return Lighter(plain, 0.35f * Smooth(0.9f, 0.1f, uv.y));
+      return Lighter(plain, 0.3f * glm::sin(kPi * uv.y));
   }
 }
 

@@ -80,7 +80,7 @@ void AddTweezers(Workshop& workshop) {
   AddCard(workshop, "Star",
           Tweezers(Glossy("", Rgb(0x4fa8f5)), kBrightSteel,
                    Cushion(RoundCorners(StarOutline(5, 0.16f, 0.08f), 0.025f, 3, true)), Glossy("", Rgb(0xffd84a))));
-  AddCard(workshop, "Royal", Tweezers(kBrightGold, kBrightGold, Gem(0.115f).Move({0, 0.04f, 0}), Jewel("", Rgb(0xc06cff))));
+  AddCard(workshop, "Royal", Tweezers(kBrightGold, kBrightGold, Gem(0.115f), Jewel("", Rgb(0xc06cff))));
 }
 
 }  // namespace art

@@ -21,7 +21,8 @@ void CharacterEyebrow::GenerateTweezerEyebrowLevelV2(int count) {
   m_TweezerEyebrowsContainer = Owner()->AddChild("Tweezer Eyebrows");
   const MeshSurface brow{m_FinalEyebrowsContainer->Child(0)->Get<MeshRenderer>()};
   const Vec3 offset = Owner()->DirectionToWorld({0, -kBelowTheBrow, m_StrayLift});
-  for (int i = 0; i < count; ++i) CreateTweezerEyebrowV2(brow.GetRandomVertexPosition() + offset, m_TweezerEyebrowsContainer);
+  for (int i = 0; i < count; ++i)
+    CreateTweezerEyebrowV2(brow.GetRandomVertexPosition() + offset, m_TweezerEyebrowsContainer);
 }
 
 void CharacterEyebrow::CreateTweezerEyebrowV2(Vec3 position, Ref<Node> parent) {

@@ -66,11 +66,12 @@ void EyebrowTrimmer::OnToolStatusChanged(bool status) {
   constexpr float kSink = -0.2f;
   const Ref<CharacterControls> customer = Customer();
   Hud()->MoveToNextStep(false);
-  
+
   customer->m_Eyebrows->SetCollidersState(status);
   if (!status) {
     Hud()->SetNextStepAction({});
-    return LeaveBrow(); }
+    return LeaveBrow();
+  }
   tween::MoveLocalY(customer->characterTransform, kSink, 1).Ease(Ease::InOutSine);
   totalFinalSurfaceArea = CalculateFinalEyebrowSurfaceArea();
   LoadSkin();

@@ -141,7 +141,8 @@ void BuildBeardTrimmer(const ToolScene& scene, const Step& step) {
   AddCuttingHead(*tool, {0.27f, 0.05f}, {0.1f, 0.02f});
   tool->toolMaterials = AddHeldModel(*tool, "BeardTrimmer", 0.95f, 0.1f)->GetInChildren<MeshRenderer>()->materials;
   for (const MaterialPtr& material : tool->toolMaterials) {
- material->SetSurface("see_through").SetBlend(Blend::Alpha).SetAlwaysWritesDepth(true); }
+    material->SetSurface("see_through").SetBlend(Blend::Alpha).SetAlwaysWritesDepth(true);
+  }
   AddGoldenTrail(*tool, tool->m_Tool);
 
   scene.FitCustomers([tufts = AddTuftTemplates(scene.shelf)](CharacterControls& customer) {
