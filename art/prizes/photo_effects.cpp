@@ -26,15 +26,15 @@ Image Twinkle() {
   const auto glow = [&](Vec2 place, float radius, Color color) {
     canvas.Fill(Contour::Circle(place, radius), Ink::Radial(place, radius, {color, WithAlpha(color, 0)}));
   };
-  glow({0, 1}, 0.6f, Rgb(0xffb050, 0.55f));
-  glow({1, 0}, 0.6f, Rgb(0x40a0ff, 0.55f));
+  glow({0, 1}, 0.6f, Rgb(0xff9000, 0.25f));
+  glow({1, 0}, 0.6f, Rgb(0x2050ff, 0.25f));
   Dice dice(8);
   constexpr int kStars = 34;
   for (int star = 0; star < kStars; ++star) {
     const float angle = 2 * kPi * static_cast<float>(star) / kStars;
     const Vec2 place = 0.5f + Vec2(glm::cos(angle), glm::sin(angle)) * dice.Between(0.3f, 0.56f);
-    const float radius = dice.Between(0.015f, 0.06f);
-    glow(place, radius, Rgb(0xffe8a0, 0.7f));
+    const float radius = dice.Between(0.025f, 0.075f);
+    glow(place, 0.7f * radius, Rgb(0xffd060, 0.2f));
     canvas.Fill(Contour::Star(place, radius, 0.17f * radius, 4), kWhite);
   }
   return canvas.ToImage();

@@ -127,6 +127,7 @@ void GiftPackView::SetButtonStatus(bool status) {
   if (!status) return;
   t_skip.Kill();
   m_Refs.waitSpinner->SetActive(false);
+  m_Refs.m_OpenButton->SetActive(false);
   m_Refs.m_CloseButton->Owner()->SetActive(false);
 }
 
@@ -142,6 +143,7 @@ void GiftPackView::ResetView() {
   GameManager::Instance()->giftsAvailable = GameManager::kGiftBoxes;
   for (const Ref<GiftBoxRefs>& box : std::exchange(m_GiftBoxRefs, {})) DestroyNow(box->Owner());
   m_Refs.m_CloseText->text = kCloseText;
+  m_Refs.m_OpenButton->SetActive(true);
 }
 
 }  // namespace salon

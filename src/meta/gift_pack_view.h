@@ -37,6 +37,7 @@ struct GiftPackRefs {
   Ref<ScreenBlur> m_BlurScreen;
   Ref<Node> m_TopSection;
   Ref<Node> m_BottomSection;
+  Ref<Node> m_OpenButton;
   Ref<Button> m_CloseButton;
   Ref<Text> m_CloseText;
   Ref<Node> waitSpinner;
@@ -86,7 +87,7 @@ class GiftPackView : public BaseUIScreen {
   /// Opens the box in the middle and shows what it holds.
   Routine GiftPackOpenAnimation();
   void ResetView();
-  /// With true, takes the close button and its wait spinner away.
+  /// With true, takes the buttons and the wait spinner away.
   void SetButtonStatus(bool status);
 
   /// The box in the middle; empty while the screen is closed.

@@ -60,6 +60,7 @@ TEST(GiftPack, OnlyAShortTapOnTheMiddleBoxOpensItAndNothingDisturbsTheOpening) {
   game.PlayUntil("CloseGifts");
   const int cash = game.Stored("Cash");
   const Vec2 middle = Middle();
+  const Vec2 open = player.FindControl("OpenGift").value();
   const Ref<GiftBoxRefs> first = Pack().ActiveBox();
 
   player.Down(middle);
@@ -75,7 +76,7 @@ TEST(GiftPack, OnlyAShortTapOnTheMiddleBoxOpensItAndNothingDisturbsTheOpening) {
   ASSERT_TRUE(player.WaitUntil([] { return Pack().IsOpening(); }, 1));
   const double next_box_comes = Time.Now() + 3;
   player.Tap("CloseGifts");
-  while (Time.Now() < next_box_comes - 0.3) player.Tap(*player.FindControl("OpenGift"));
+  while (Time.Now() < next_box_comes - 0.3) player.Tap(open);
   player.WaitUntil([] { return !Pack().IsOpening(); });
   ASSERT_TRUE(Pack().IsShown());
   EXPECT_EQ(RunningGame()->giftsAvailable, 2);

@@ -20,8 +20,8 @@ constexpr std::pair<AccessoryType, const char*> kAccessories[] = {
 };
 
 void AddCameraPresets(Ref<CameraController> rig) {
-  const Framing ankle{.focus = kLegOrigin + Vec3{0.04f, 0.42f, -0.4f}, .angles = {17, 8, 0}, .distance = 5.6f};
-  const Framing toes{.focus = kLegOrigin + Vec3{0, 0.16f, -1.24f}, .angles = {44, 0, 0}, .distance = 2.9f};
+  const Framing ankle{.focus = kLegOrigin + Vec3{0.02f, 0.33f, -0.4f}, .angles = {17, 8, 0}, .distance = 5.6f};
+  const Framing toes{.focus = kLegOrigin + Vec3{-0.06f, 0.16f, -1.24f}, .angles = {44, 0, 0}, .distance = 3.2f};
   rig->m_AccessoriesInfo = {{MakePreset(rig, "Anklet", ankle), AccessoryType::Anklet},
                             {MakePreset(rig, "ToeRing", toes), AccessoryType::Ring}};
 }

@@ -83,13 +83,12 @@ void AddSlots(GiftPackRefs& refs) {
     const auto card = Card(refs.cashSlots, "Slot", {128, 128}, 26).At(x, kSlotHeight);
     const auto well = Well(card, "Well", {112, 112}, 20);
     refs.slots.push_back({.placeholder = Headline(well, "?", 64, 0, palette::kLilac.main),
-                          .endPosition = Box(refs.cashSlots, "Landing").At(x, kSlotHeight + 6)});
+                          .endPosition = Box(refs.cashSlots, "Landing").At(x, kSlotHeight + 11)});
   }
   // Icons fly over all the cards, and names lie over the icons.
   for (GiftSlot& slot : refs.slots) {
-    slot.icon = Icon(refs.cashSlots, "", 104).Hidden();
-    slot.name = Headline(refs.cashSlots, "", 18, 132, palette::kLilac.ink)
-                    .At(slot.endPosition->AnchoredPosition().x, kSlotHeight - 58);
+    slot.icon = Icon(refs.cashSlots, "", 92).Hidden();
+    slot.name = Label(refs.cashSlots, "", 15, 106).At(slot.endPosition->AnchoredPosition().x, kSlotHeight - 43);
   }
   refs.toolSkinIconStartPosition = Box(refs.cashSlots, "TakeOff").At(0, kRowHeight);
 }
@@ -135,8 +134,9 @@ void BuildGiftScreen(const GameplayScene& scene) {
 
   RibbonTitle(layout.top, "PICK A GIFT!", 300).At(0, 38);
   // It does what a tap on the box does, and says that a video comes first.
-  AddListener(VideoButton(layout.bottom, "OpenGift", "OPEN", {264, 84}).At(0, -8),
-              {view, [view] { view->OnGiftClickEvent.Raise(); }});
+  const auto open = VideoButton(layout.bottom, "OpenGift", "OPEN", {264, 84}).At(0, -8);
+  refs.m_OpenButton = open;
+  AddListener(open, {view, [view] { view->OnGiftClickEvent.Raise(); }});
   const auto close = TextButton(layout.bottom, "CloseGifts", GiftPackView::kCloseText, 21).At(0, -100).Sized(340, 52);
   refs.m_CloseButton = close;
   refs.m_CloseText = Placed<Text>{LabelOf(close)}.Sized(316, 40);

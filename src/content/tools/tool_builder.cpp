@@ -21,7 +21,7 @@ constexpr float kCameraMoveSeconds = 0.7f;
 /// Quick enough to arrive with the camera.
 constexpr float kZoomSpeed = 5;
 
-/// A tool as the gift screen shows it: centred, with its longest side upright and of one length for all.
+/// A tool as the gift screen shows it: centred, of one length for all, and stood up if it is slender.
 Ref<Node> AddPrize(Ref<Node> shelf, std::string_view path) {
   constexpr float kLength = 2;
   const Ref<Node> prize = shelf->AddChild("Prize");
@@ -35,7 +35,7 @@ Ref<Node> AddPrize(Ref<Node> shelf, std::string_view path) {
   const float longest = std::max({size.x, size.y, size.z});
   model->At(-bounds.Center());
   fit->Scaled(kLength / longest);
-  if (size.y < longest) fit->Turned(size.x == longest ? Vec3{0, 0, 90} : Vec3{-90, 0, 0});
+  if (size.y < longest / 2) fit->Turned(size.x == longest ? Vec3{0, 0, 90} : Vec3{-90, 0, 0});
   return prize;
 }
 
@@ -125,6 +125,7 @@ void AddTextureSkins(const ToolScene& scene, AbstractTool& tool, const TextureSk
                   .toolUnlockID = tool.ToolUnlockID,
                   .material = LoadModel(skins.model)->MaterialNamed(skins.material),
                   .modelTemplate = AddPrize(scene.shelf, skins.model)};
+  for (char& letter : record.name) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
   for (int i = 0; i < skins.count; ++i) {
     record.textures.push_back(LoadTexture(fmt::format("{}{}", skins.textures, i)));
     record.sprites.push_back(LoadSprite(fmt::format("{}{}", skins.icons, i)));
