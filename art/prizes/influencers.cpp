@@ -28,7 +28,7 @@ struct Influencer {
 };
 
 constexpr Influencer kInfluencers[] = {
-    {"Poppy", 0, 4, "TwinBuns", Rgb(0xff7fb0), "", Rgb(0xffd23f), Rgb(0x56dcc8)},
+    {"Poppy", 0, 4, "Ponytail", Rgb(0xff5f5a), "", Rgb(0xffd23f), Rgb(0x56dcc8)},
     {"Yuna", 1, 3, "Waves", Rgb(0x8a4a2a), "", Rgb(0xfff4f8), Rgb(0xff9a76)},
     {"Priya", 2, 5, "Braids", Rgb(0x9b5cf0), "Round", Rgb(0x35cdb8), Rgb(0xffcf4a)},
     {"Amara", 3, 3, "Puff", Rgb(0x6b3420), "", Rgb(0xffb01f), Rgb(0xff7fb8)},

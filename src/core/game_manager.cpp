@@ -19,6 +19,7 @@
 #include "foundation/background_colors.h"
 #include "foundation/layers.h"
 #include "foundation/sounds_controller.h"
+#include "foundation/utils.h"
 #include "gameplay/gameplay_controller.h"
 #include "gameplay/gameplay_world_refs.h"
 #include "meta/gift_pack_view.h"
@@ -132,6 +133,10 @@ void GameManager::SetInitialCharacterImage() {
 Ref<Node> GameManager::PlaceInStudio(Ref<Node> customer, Vec3 scale) {
   EmptyStudio();
   const Ref<Node> copy = Clone(customer, m_InitialCharacterImgContainer);
+  // Her shadow belongs to the salon's floor.
+  Utils::RunOnChildrenRecursive(copy, [](Ref<Node> part) {
+    if (part->Layer() == layers::kSalon) part->SetActive(false);
+  });
   copy->At({0, 0, 0})->Turned({0, 0, 0})->Scaled(scale)->OnLayer(layers::kPortrait)->SetActive(true);
   return copy;
 }

@@ -1,7 +1,8 @@
 #include "core/game_data_controller.h"
-#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/text.h"
+#include "gameplay/gameplay_controller.h"
 #include "meta/gift_box.h"
 #include "meta/gift_pack_view.h"
 #include "meta/tool_skin_view.h"
@@ -40,6 +41,18 @@ TEST(GiftPack, ThreeBoxesGrantTheRowsSkinsAndPayAThousandOnce) {
   for (const int tool : row.ToolID) {
     EXPECT_EQ(Skins().getUnlockedSkin(tool), Skins().GetUnlockingToolSkinData(tool)->textures.at(1)) << tool;
   }
+}
+
+TEST(GiftPack, AWonSkinIsInHerHandAfterARelaunch) {
+  constexpr int kTrimmer = 0;
+  Playthrough game{WantingSteps({ToolType::Tool0_Trimmer}, {.store = {{"UnlockSkin_0_1", 1}}})};
+  game.ReachStep();
+  const TexturePtr won = Skins().GetUnlockingToolSkinData(kTrimmer)->textures.at(1);
+  bool is_held = false;
+  for (const auto& part : RunningGame()->m_Gameplay->CurrentTool()->m_Tool->GetAllInChildren<MeshRenderer>()) {
+    for (const MaterialPtr& material : part->materials) is_held = is_held || material->GetTexture() == won;
+  }
+  EXPECT_TRUE(is_held);
 }
 
 TEST(GiftPack, EveryRowOfTheTableGrantsNewSkinsThatExist) {

@@ -42,7 +42,9 @@ std::vector<FilterLook> FilterLooks() {
       {"Twinkle", RvBased, {}, LoadSprite("Photo/Twinkle")},
       {"Noir", Free, {.contrast = 0.3f, .gamma = 0.85f, .greyscale = 1}},
       {"In Love", RvBased, {.overlay = WithAlpha(palette::kRose.light, 0.4f), .scatter = LoadTexture("Photo/Heart")}},
-      {"Vintage", Free, {.saturation = -0.6f, .contrast = 0.2f, .gamma = 0.8f, .output_white = 0.94f, .overlay = Rgb(0xa88458)}},
+      {"Vintage",
+       Free,
+       {.saturation = -0.6f, .contrast = 0.2f, .gamma = 0.8f, .output_white = 0.94f, .overlay = Rgb(0xa88458)}},
       {"Cinema", RvBased, {.lookup_table = LoadTexture("Photo/CinemaColors")}},
       {"Candy", Gift, {.hue = -9, .saturation = 0.3f, .brightness = 0.03f}},
   };
