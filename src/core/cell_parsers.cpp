@@ -1,6 +1,5 @@
 #include "core/cell_parsers.h"
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -9,7 +8,8 @@
 namespace salon::cells {
 namespace {
 
-constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
+using Utils::kWhiteSpace;
+using Utils::ToLower;
 
 bool IsNothing(std::string_view cell) { return cell.empty() || cell == "-"; }
 
@@ -18,19 +18,6 @@ bool IsNoEntry(std::string_view entry) { return IsNothing(entry) || entry == "-1
 
 /// An entry made of a letter and a number needs at least two characters.
 bool IsNoLetteredEntry(std::string_view entry) { return entry.size() < 2 || IsNoEntry(entry); }
-
-char Lower(char letter) { return static_cast<char>(std::tolower(static_cast<unsigned char>(letter))); }
-
-template <class Number>
-std::optional<Number> TryNumber(std::string_view text) {
-  text = Trim(text, kWhiteSpace);
-  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-  Number number{};
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, number);
-  if (error != std::errc{} || stop != end) return std::nullopt;
-  return number;
-}
 
 template <class Number>
 Number Require(std::optional<Number> number, std::string_view text) {
@@ -69,8 +56,7 @@ DesignMask ReadColoredMask(std::string_view entry) {
   constexpr std::size_t kColorLength = 7;
   if (entry.size() < 2 + kColorLength) throw ParseError(fmt::format("\"{}\" has no colour code", entry));
   DesignMask mask = ReadMask(entry.substr(0, 2));
-  mask.colorCode = entry.substr(2, kColorLength);
-  std::ranges::transform(mask.colorCode, mask.colorCode.begin(), Lower);
+  mask.colorCode = ToLower(entry.substr(2, kColorLength));
   return mask;
 }
 
@@ -86,15 +72,6 @@ EarringTypeNew JewelleryFamily(char wearer, char style, char place) {
 
 }  // namespace
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> fields;
-  for (std::size_t end; (end = text.find(separator)) != std::string_view::npos; text.remove_prefix(end + 1)) {
-    fields.push_back(text.substr(0, end));
-  }
-  fields.push_back(text);
-  return fields;
-}
-
 std::vector<std::string_view> SplitLines(std::string_view text) {
   std::vector<std::string_view> lines;
   while (!text.empty()) {
@@ -106,16 +83,10 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
   return lines;
 }
 
-std::string_view Trim(std::string_view text, std::string_view blanks) {
-  const std::size_t first = text.find_first_not_of(blanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
-std::optional<int> TryInt(std::string_view text) { return TryNumber<int>(text); }
+std::optional<int> TryInt(std::string_view text) { return Utils::TryParse<int>(text); }
 
 std::optional<double> TryDouble(std::string_view text) {
-  const std::optional<double> number = TryNumber<double>(text);
+  const std::optional<double> number = Utils::TryParse<double>(text);
   return number && std::isfinite(*number) ? number : std::nullopt;
 }
 
@@ -203,7 +174,7 @@ std::vector<EaringDataNew> ToEaringDataNew(std::string_view cell) {
   for (const std::string_view code : Entries(Trim(cell), ';')) {
     if (code.size() != 4) continue;
     if (const std::optional<int> id = TryInt(code.substr(3))) {
-      pieces.push_back({JewelleryFamily(Lower(code[0]), Lower(code[1]), Lower(code[2])), *id});
+      pieces.push_back({JewelleryFamily(ToLower(code[0]), ToLower(code[1]), ToLower(code[2])), *id});
     }
   }
   return pieces;
@@ -216,7 +187,7 @@ std::vector<BeadsData> ToBeadsData(std::string_view cell) {
       LogError("Error in Entry");
       continue;
     }
-    kinds.push_back({.beadType = Lower(entry[0]) == 'c' ? BeadsType::chromium : BeadsType::metallic,
+    kinds.push_back({.beadType = ToLower(entry[0]) == 'c' ? BeadsType::chromium : BeadsType::metallic,
                      .beadId = ToStrictInt(entry.substr(1))});
   }
   return kinds;
@@ -230,7 +201,7 @@ std::vector<BeadPlacementData> ToBeadPlacementDatas(std::string_view cell) {
       LogError("Error in Entry:{}", cell);
       continue;
     }
-    const char letter = Lower(entry[0]);
+    const char letter = ToLower(entry[0]);
     const int size = letter == 'l' ? 0 : letter == 'm' ? 1 : 2;
     placements.push_back({.position = ToStrictInt(entry.substr(1)), .scale = GameConst.beadSizes[size]});
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/level_data.h"
+#include "foundation/text_utils.h"
 
 /// The cell formats of the meta table. An empty cell or a dash means "nothing"; ';' separates entries, '@' groups and
 /// ':' the components of a vector. docs/levels.md has examples.
@@ -18,11 +19,11 @@ class ParseError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// Every field between the separators, empty ones too. The views point into `text`.
-std::vector<std::string_view> Split(std::string_view text, char separator);
+using Utils::Split;
+using Utils::Trim;
+
 /// The lines of a text whose lines end in LF, CR LF or CR.
 std::vector<std::string_view> SplitLines(std::string_view text);
-std::string_view Trim(std::string_view text, std::string_view blanks = " ");
 
 /// A decimal integer with an optional sign and white space around it.
 std::optional<int> TryInt(std::string_view text);

@@ -46,11 +46,10 @@ void GameManager::Initialize() {
   skins = std::make_shared<ToolSkinData>(*skins);
   skins->LoadPrefsData();
 
-  const std::initializer_list<Ref<BaseUIScreen>> screens{m_ToolsUnlock, m_GiftPackView, m_DayCompletedView,
-                                                         m_influncersView};
-  for (const Ref<BaseUIScreen>& screen : screens) {
-    if (screen) screen->Initialize();
-  }
+  m_ToolsUnlock->Initialize();
+  m_GiftPackView->Initialize();
+  m_DayCompletedView->Initialize();
+  m_influncersView->Initialize();
   UpdateCash();
   UpdateDiamonds(false);
   SetLevelUnlocks();
@@ -128,6 +127,7 @@ void GameManager::SetInitialCharacterImage() {
 
   const Ref<Node> portrait = PlaceInStudio(m_Character, GameConst.CurrentCharacter->pictureScale);
   portrait->GetInChildren<Animator>()->Play("StandStill", 0, 0.0f);
+  portrait->GetInChildren<CharacterControls>()->m_Eyes->OpenEyes(true);
 }
 
 Ref<Node> GameManager::PlaceInStudio(Ref<Node> customer, Vec3 scale) {

@@ -2,8 +2,8 @@
 
 #include "core/game_manager.h"
 #include "engine/render/material.h"
-#include "engine/ui/image.h"
 #include "foundation/haptics_controller.h"
+#include "foundation/flicker.h"
 
 namespace salon {
 
@@ -40,16 +40,6 @@ void GameStart::SetBackgroundTexture() {
   m_WallPatternMaterial->SetTexture("_MainTex", m_WallTextureSprites.at(pattern));
 }
 
-Routine GameStart::Flicker() {
-  constexpr float kBeatSeconds = 0.05f;
-  static constexpr std::array kAlphas{0.75f, 0.25f, 0.55f};
-  m_Flash->Owner()->SetActive(true);
-  for (const float alpha : kAlphas) {
-    co_await Seconds(kBeatSeconds);
-    m_Flash->SetAlpha(alpha);
-  }
-  co_await Seconds(kBeatSeconds);
-  m_Flash->Owner()->SetActive(false);
-}
+void GameStart::UpdateShopFlash() { Start(Flicker(m_Flash)); }
 
 }  // namespace salon

@@ -40,12 +40,11 @@ class GameStart : public Component {
   void NextBgColor();
   void SetBackgroundTexture();
   /// Flickers `m_Flash`.
-  void UpdateShopFlash() { Start(Flicker()); }
+  void UpdateShopFlash();
 
  private:
   Routine LoadGame();
   void Paint(int colorIndex);
-  Routine Flicker();
 
   int currentBgColor = 0;
 };

@@ -5,6 +5,7 @@
 #include "engine/assets/resources.h"
 #include "engine/storage/storage.h"
 #include "services/secrets.h"
+#include "foundation/utils.h"
 
 namespace salon {
 namespace {
@@ -56,7 +57,7 @@ std::optional<MetaTables> LoadDownloaded(const std::filesystem::path& file) {
 }  // namespace
 
 MetaTables MetaTableLoader::LoadData() {
-  const std::filesystem::path download = GetPathForDownloadMeta();
+  const std::filesystem::path download = Utils::GetPathForDownloadMeta();
   std::error_code ignored;
   const bool downloaded = !GameConst.AB_META_FILE_NAME.empty() && std::filesystem::exists(download, ignored);
 
@@ -68,10 +69,6 @@ MetaTables MetaTableLoader::LoadData() {
   m_UpgradeData = tables->upgrades;
   m_SkinsData = tables->skins;
   return std::move(*tables);
-}
-
-std::filesystem::path MetaTableLoader::GetPathForDownloadMeta() {
-  return (Folders.cache.empty() ? Folders.data : Folders.cache) / "metaData.csv";
 }
 
 }  // namespace salon

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,8 +21,6 @@ class MetaTableLoader {
   /// table of that name. A downloaded table that cannot be read is deleted; a built-in one throws a `Fault`.
   MetaTables LoadData();
 
-  /// Where an enciphered replacement may be put. The game never writes it.
-  static std::filesystem::path GetPathForDownloadMeta();
 };
 
 inline RunGlobal<MetaTableLoader> MetaLoader;

@@ -1,34 +1,12 @@
 #include "core/settings_store.h"
 
-#include <charconv>
 #include <chrono>
 
 #include "engine/storage/storage.h"
+#include "foundation/text_utils.h"
 
 namespace salon::SettingsStore {
 namespace {
-
-template <class Number>
-std::optional<Number> Parse(std::string_view text) {
-  if (text.starts_with('+')) text.remove_prefix(1);
-  Number number{};
-  const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc{} || stop != text.data() + text.size()) return std::nullopt;
-  return number;
-}
-
-LocalDateTime Present() {
-  const std::chrono::sys_seconds now{std::chrono::seconds{Time.LocalSeconds()}};
-  const auto midnight = std::chrono::floor<std::chrono::days>(now);
-  const std::chrono::year_month_day date{midnight};
-  const std::chrono::hh_mm_ss time{now - midnight};
-  return {static_cast<int>(date.year()),
-          static_cast<int>(static_cast<unsigned>(date.month())),
-          static_cast<int>(static_cast<unsigned>(date.day())),
-          static_cast<int>(time.hours().count()),
-          static_cast<int>(time.minutes().count()),
-          static_cast<int>(time.seconds().count())};
-}
 
 bool Exists(const LocalDateTime& moment) {
   const std::chrono::year_month_day date = std::chrono::year{moment.year} / moment.month / moment.day;
@@ -53,12 +31,12 @@ bool GetBool(const std::string& key, bool defaultValue) { return GetInt(key, def
 void SetBool(const std::string& key, bool flag) { SetInt(key, flag ? 1 : 0); }
 
 std::int64_t GetLong(const std::string& key, std::int64_t defaultValue) {
-  return Parse<std::int64_t>(GetString(key)).value_or(defaultValue);
+  return Utils::TryParse<std::int64_t>(GetString(key)).value_or(defaultValue);
 }
 void SetLong(const std::string& key, std::int64_t value) { SetString(key, std::to_string(value)); }
 
 long double GetDecimal(const std::string& key, long double defaultValue) {
-  return Parse<long double>(GetString(key)).value_or(defaultValue);
+  return Utils::TryParse<long double>(GetString(key)).value_or(defaultValue);
 }
 void SetDecimal(const std::string& key, long double value) { SetString(key, fmt::format("{}", value)); }
 
@@ -74,13 +52,32 @@ std::string DateTimeToString(const LocalDateTime& dateTime) {
 }
 
 LocalDateTime StringToDateTime(std::string_view text) {
+  const std::optional<LocalDateTime> moment = TryDateTime(text);
+  if (!moment) throw Fault(fmt::format("\"{}\" is not a date", text));
+  return *moment;
+}
+
+std::optional<LocalDateTime> TryDateTime(std::string_view text) {
   constexpr std::string_view kFormat = "MM/dd/yyyy HH:mm:ss";
   const auto field = [&](std::string_view name) {
-    return text.size() == kFormat.size() ? Parse<int>(text.substr(kFormat.find(name), name.size())).value_or(-1) : -1;
+    return text.size() == kFormat.size() ? Utils::TryParse<int>(text.substr(kFormat.find(name), name.size())).value_or(-1) : -1;
   };
   const LocalDateTime moment{field("yyyy"), field("MM"), field("dd"), field("HH"), field("mm"), field("ss")};
-  if (!Exists(moment) || DateTimeToString(moment) != text) throw Fault(fmt::format("\"{}\" is not a date", text));
+  if (!Exists(moment) || DateTimeToString(moment) != text) return std::nullopt;
   return moment;
+}
+
+LocalDateTime Present() {
+  const std::chrono::sys_seconds now{std::chrono::seconds{Time.LocalSeconds()}};
+  const auto midnight = std::chrono::floor<std::chrono::days>(now);
+  const std::chrono::year_month_day date{midnight};
+  const std::chrono::hh_mm_ss time{now - midnight};
+  return {static_cast<int>(date.year()),
+          static_cast<int>(static_cast<unsigned>(date.month())),
+          static_cast<int>(static_cast<unsigned>(date.day())),
+          static_cast<int>(time.hours().count()),
+          static_cast<int>(time.minutes().count()),
+          static_cast<int>(time.seconds().count())};
 }
 
 bool HasKey(const std::string& key) { return Settings.Has(key); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,8 @@ LocalDateTime GetDate(const std::string& key, const LocalDateTime& defaultValue)
 void SetDate(const std::string& key, const LocalDateTime& dateTime);
 std::string DateTimeToString(const LocalDateTime& dateTime);
 LocalDateTime StringToDateTime(std::string_view text);
+std::optional<LocalDateTime> TryDateTime(std::string_view text);
+LocalDateTime Present();
 
 /// Stored as JSON text, through `std::string T::ToJson() const` and `static T T::FromJson(const std::string&)`.
 template <class T>

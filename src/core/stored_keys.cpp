@@ -6,7 +6,7 @@
 namespace salon {
 
 bool IsGameKey(std::string_view key) {
-  // The keys with an underscore need no listing: no title may have one.
+  // Any name with an underscore counts, so those keys need no listing.
   static constexpr std::array kKeys{"AccessPref",         "Cash",
                                     "CurrentLevelForAds", "DayCompleteTipCash",
                                     "EarnedAdsFreeTime",  "EarnedLevelCash",
@@ -18,8 +18,8 @@ bool IsGameKey(std::string_view key) {
                                     "ShopLevelKey",       "UpgradeTutorial",
                                     "UserDiamondsKey",    "WordGameSkipped",
                                     "WordGameUnlocked",   "dayPlayed",
-                                    "getChararcter"};
-  return key.find('_') != std::string_view::npos || key.starts_with("ToolSkin") || key.starts_with("ToolType") ||
+                                    "getChararcter", "FaceMaskTutorial", "LipBotoxTutorial", "LevelZeroEventSent"};
+  return key.find('_') != std::string_view::npos || key.starts_with("ToolSkin") || key.starts_with("ToolType") || key.starts_with("ToolUnlocked") || key.starts_with("FirstTime") ||
          key.starts_with("GameVIPLevelNumber") || std::ranges::count(kKeys, key) > 0;
 }
 

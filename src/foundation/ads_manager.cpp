@@ -7,6 +7,7 @@
 #include "foundation/sounds_controller.h"
 #include "screens/main_menu_view.h"
 #include "services/advertisements.h"
+#include "core/game_data_controller.h"
 
 namespace salon {
 namespace {
@@ -15,8 +16,6 @@ struct SharedState {
   Ref<AdsManager> instance;
 };
 RunGlobal<SharedState> shared;
-
-int StoredLevel() { return Settings.GetInt(GameConst.GAME_LEVEL_NUMBER, 1); }
 
 void PauseGame() {
   SoundsController::HandleBGMusic(false);
@@ -59,7 +58,7 @@ void AdsManager::ShowRewardedAd(const std::string& placement, Callback<> on_rewa
 
 void AdsManager::CallInterstitial(const std::string& placement) {
   constexpr float kInterstitialsOff = -1;
-  if (GameConst.InterstitialAdDelay == kInterstitialsOff || StoredLevel() < GameConst.MinLevelToShowAd) return;
+  if (GameConst.InterstitialAdDelay == kInterstitialsOff || GameDataController::StoredLevelNumber() < GameConst.MinLevelToShowAd) return;
   const float delay = lastAdWasRV ? GameConst.RVInterstitialAdDelay : GameConst.InterstitialAdDelay;
   if (lastDisplayInterstitialTime && Time.UnscaledNow() - *lastDisplayInterstitialTime < delay) return;
 
@@ -70,7 +69,7 @@ void AdsManager::CallInterstitial(const std::string& placement) {
 }
 
 void AdsManager::ShowInterstitial(const std::string& placement) {
-  if (StoredLevel() <= GameConst.MinLevelToShowAd) return;
+  if (GameDataController::StoredLevelNumber() <= GameConst.MinLevelToShowAd) return;
   if (!_showInterstitial) return LogError("Show interstitials not permitted due to _showInterstitial: False");
   LogInfo("ShowInterstitial");
   if (services::Ads.ShowInterstitial(placement)) AnalyticsManager::LogInterstitialEvent(placement);
@@ -104,7 +103,7 @@ Routine AdsManager::WaitForBanner() {
 
 void AdsManager::ShowCrossPromo() {
   constexpr int kFirstLevel = 3;
-  if (StoredLevel() >= kFirstLevel) services::Ads.ShowCrossPromotion();
+  if (GameDataController::StoredLevelNumber() >= kFirstLevel) services::Ads.ShowCrossPromotion();
 }
 
 void AdsManager::HideCrossPromo() { services::Ads.HideCrossPromotion(); }

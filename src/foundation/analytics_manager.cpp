@@ -1,7 +1,7 @@
 #include "foundation/analytics_manager.h"
 
 #include <chrono>
-#include <cstdio>
+#include <limits>
 
 #include "core/day_calendar.h"
 #include "core/game_const.h"
@@ -10,6 +10,7 @@
 #include "engine/storage/storage.h"
 #include "foundation/text_utils.h"
 #include "services/publisher.h"
+#include "core/settings_store.h"
 
 namespace salon {
 namespace {
@@ -49,7 +50,7 @@ bool MarkOnce(const std::string& key) {
 
 /// Adds one to a stored counter and returns the new count.
 int CountUp(const char* key) {
-  const int count = Settings.GetInt(key) + 1;
+  const int count = std::min(Settings.GetInt(key), std::numeric_limits<int>::max() - 1) + 1;
   Settings.SetInt(key, count);
   return count;
 }
@@ -66,24 +67,7 @@ Parameters LogLevelEvent(const std::string& name, design::Progress progress, int
   return parameters;
 }
 
-sys_days Today() {
-  return std::chrono::floor<std::chrono::days>(std::chrono::sys_seconds(std::chrono::seconds(Time.LocalSeconds())));
-}
-
-// The join date has the form of every stored date, whatever the device's language.
-
-std::string DateText(std::chrono::year_month_day date) {
-  return fmt::format("{:02}/{:02}/{:04} 00:00:00", unsigned{date.month()}, unsigned{date.day()}, int{date.year()});
-}
-
-std::optional<sys_days> ParseDate(const std::string& text) {
-  unsigned month = 0;
-  unsigned day = 0;
-  int year = 0;
-  if (std::sscanf(text.c_str(), "%2u/%2u/%4d", &month, &day, &year) != 3) return std::nullopt;
-  const auto date = std::chrono::year(year) / std::chrono::month(month) / std::chrono::day(day);
-  return date.ok() ? std::optional<sys_days>(date) : std::nullopt;
-}
+sys_days DayOf(const LocalDateTime& moment) { return std::chrono::year{moment.year} / moment.month / moment.day; }
 
 }  // namespace
 
@@ -260,8 +244,10 @@ Parameters AnalyticsManager::GetUserInfo() {
 int AnalyticsManager::GetPlayedDay() { return Settings.GetInt("dayPlayed"); }
 
 int AnalyticsManager::GetPassedDays() {
-  if (MarkOnce("adPrefs_isFirstTime")) Settings.SetString(kJoinDateKey, DateText(Today()));
-  return static_cast<int>((Today() - ParseDate(Settings.GetString(kJoinDateKey)).value_or(Today())).count());
+  const LocalDateTime now = SettingsStore::Present();
+  if (MarkOnce("adPrefs_isFirstTime")) SettingsStore::SetDate(kJoinDateKey, {now.year, now.month, now.day});
+  const LocalDateTime joined = SettingsStore::TryDateTime(Settings.GetString(kJoinDateKey)).value_or(now);
+  return static_cast<int>((DayOf(now) - DayOf(joined)).count());
 }
 
 void AnalyticsHelper::log_RewardVideoWatched(int count) {

@@ -8,12 +8,12 @@
 #include "engine/storage/storage.h"
 #include "foundation/text_utils.h"
 #include "services/services.h"
+#include "core/scene_indexes.h"
 
 namespace salon {
 namespace {
 
 constexpr const char* kFpsPointsKey = "DEVICE_FPS_POINTS_KEY";
-constexpr int kGameplayScene = 1;
 
 /// The number that the text begins with; 0 when there is none.
 template <class Number>
@@ -26,9 +26,9 @@ Number LeadingNumber(std::string_view text) {
 /// Understands "OpenGL ES 3.2 ...", "Name [ 3.2 ]" and a bare number.
 float GraphicsVersion(std::string_view text) {
   constexpr std::size_t kPrefixLength = 14;
-  const std::vector<std::string> words = Utils::Split(text.substr(0, kPrefixLength), ' ');
+  const std::vector<std::string_view> words = Utils::Split(text.substr(0, kPrefixLength), ' ');
   if (text.size() >= kPrefixLength && words.size() >= 3) return LeadingNumber<float>(words[2]);
-  const std::vector<std::string> pieces = Utils::Split(text, '[');
+  const std::vector<std::string_view> pieces = Utils::Split(text, '[');
   if (pieces.size() >= 2 && pieces[1].size() >= 2)
     return LeadingNumber<float>(pieces[1].substr(1, pieces[1].size() - 2));
   return LeadingNumber<float>(text);
@@ -112,7 +112,7 @@ Routine PerformanceOptimization::ApplyToLoadedScene(int sceneIndex) {
   co_await NextFrame();
   ApplyPerformanceSettings();
   co_await RealSeconds(kSettleSeconds);
-  if (sceneIndex == kGameplayScene && !Settings.Has(kFpsPointsKey) && !m_Measurement.IsRunning()) {
+  if (sceneIndex == kGameplaySceneIndex && !Settings.Has(kFpsPointsKey) && !m_Measurement.IsRunning()) {
     m_Measurement = Start(CalculateAverageFPS());
   }
 }

@@ -11,8 +11,6 @@ namespace salon {
 namespace {
 
 bool IsUpper(char letter) { return letter >= 'A' && letter <= 'Z'; }
-char Lower(char letter) { return static_cast<char>(std::tolower(static_cast<unsigned char>(letter))); }
-
 /// The number with a comma between each three digits of its whole part.
 std::string Grouped(double value, int decimals) {
   std::string text = fmt::format("{:.{}f}", std::abs(value), decimals);
@@ -25,7 +23,10 @@ std::string SoftenCapitals(std::string piece) {
   for (auto run = piece.begin(); run != piece.end();) {
     run = std::find_if(run, piece.end(), IsUpper);
     const auto end = std::find_if_not(run, piece.end(), IsUpper);
-    if (end - run >= 2) std::transform(run + 1, end == piece.end() ? end : end - 1, run + 1, Lower);
+    if (end - run >= 2) {
+      const std::string rest = Utils::ToLower(std::string_view{run + 1, end == piece.end() ? end : end - 1});
+      std::ranges::copy(rest, run + 1);
+    }
     run = end;
   }
   return piece;
@@ -35,21 +36,26 @@ std::string SoftenCapitals(std::string piece) {
 
 namespace Utils {
 
-std::vector<std::string> Split(std::string_view text, char separator) {
-  std::vector<std::string> pieces(1);
-  for (const char letter : text) {
-    if (letter == separator) {
-      pieces.emplace_back();
-    } else {
-      pieces.back() += letter;
-    }
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  std::vector<std::string_view> pieces;
+  for (std::size_t end; (end = text.find(separator)) != std::string_view::npos; text.remove_prefix(end + 1)) {
+    pieces.push_back(text.substr(0, end));
   }
+  pieces.push_back(text);
   return pieces;
 }
 
+std::string_view Trim(std::string_view text, std::string_view blanks) {
+  const std::size_t first = text.find_first_not_of(blanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+char ToLower(char letter) { return static_cast<char>(std::tolower(static_cast<unsigned char>(letter))); }
+
 std::string ToLower(std::string_view text) {
   std::string lower(text);
-  std::ranges::transform(lower, lower.begin(), Lower);
+  for (char& letter : lower) letter = ToLower(letter);
   return lower;
 }
 
@@ -65,17 +71,17 @@ std::string DictionaryToString(const std::map<std::string, std::string>& data) {
 
 std::map<std::string, std::string> StringToDictionary(std::string_view data) {
   std::map<std::string, std::string> dictionary;
-  for (const std::string& part : Split(data, ';')) {
-    const std::vector<std::string> pair = Split(part, '=');
-    if (pair.size() == 2 && !dictionary.emplace(pair[0], pair[1]).second) throw Fault("duplicate key " + pair[0]);
+  for (const std::string_view part : Split(data, ';')) {
+    const std::vector<std::string_view> pair = Split(part, '=');
+    if (pair.size() == 2 && !dictionary.emplace(pair[0], pair[1]).second) {
+ throw Fault(fmt::format("duplicate key {}", pair[0]));
+}
   }
   return dictionary;
 }
 
 std::string TrimBundleVersionString(std::string_view version) {
-  constexpr std::string_view kBlanks = " \t\r\n";
-  version.remove_prefix(std::min(version.find_first_not_of(kBlanks), version.size()));
-  return Replace(version.substr(0, version.find_last_not_of(kBlanks) + 1), '.', "");
+  return Replace(Trim(version, kWhiteSpace), '.', "");
 }
 
 std::u16string Encrypt(std::u16string text, int key) {
@@ -114,8 +120,8 @@ std::string GetCurrencyNamePostFix(int powerOfTen) {
 
 std::string ToCamelCase(std::string_view text) {
   std::string result;
-  for (const std::string& piece : Utils::Split(text, '_')) {
-    std::string word = piece.empty() ? "Null" : SoftenCapitals(piece);
+  for (const std::string_view piece : Utils::Split(text, '_')) {
+    std::string word = piece.empty() ? "Null" : SoftenCapitals(std::string{piece});
     word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
     result += word;
   }

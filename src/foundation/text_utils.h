@@ -1,7 +1,9 @@
 #pragma once
 
+#include <charconv>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,11 +13,27 @@ namespace salon {
 /// Operations on text. They share the namespace of foundation/utils.h.
 namespace Utils {
 
-/// The pieces between the separators, empty ones included.
-std::vector<std::string> Split(std::string_view text, char separator);
+inline constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
+
+/// The pieces between the separators, empty ones included. The views point into `text`.
+std::vector<std::string_view> Split(std::string_view text, char separator);
+std::string_view Trim(std::string_view text, std::string_view blanks = " ");
+char ToLower(char letter);
 std::string ToLower(std::string_view text);
 /// The text with every `from` replaced.
 std::string Replace(std::string_view text, char from, std::string_view to);
+
+/// A decimal number with an optional sign and white space around it; nothing for any other text.
+template <class Number>
+std::optional<Number> TryParse(std::string_view text) {
+  text = Trim(text, kWhiteSpace);
+  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+  Number number{};
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, number);
+  if (error != std::errc{} || stop != end) return std::nullopt;
+  return number;
+}
 
 /// "a=1;b=2".
 std::string DictionaryToString(const std::map<std::string, std::string>& data);

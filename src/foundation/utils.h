@@ -20,6 +20,7 @@ float DeviceAspectRatio();
 /// Whether the screen has the size of one of the two notched phones.
 bool IsiPhoneX();
 bool IsInternetAvailable();
+/// Where an enciphered replacement of the meta table may be put. The game never writes it.
 std::filesystem::path GetPathForDownloadMeta();
 std::filesystem::path GetPathForDownloadedLanguageFile();
 

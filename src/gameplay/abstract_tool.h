@@ -98,6 +98,8 @@ class AbstractTool : public Component {
   virtual void CalculateToolSatisfaction();
 
   void ForceMoveToAwayPoint();
+  /// Its work is done, and `OnToolCompleted` is about to be raised.
+  bool IsFlyingAway() const { return _toolSequence.IsActive(); }
   /// A copy of `ToolCameraControls` that names `m_Tool`.
   CameraToolControlsData GetCameraControls() const;
   bool IsRightSkinSelected() const { return m_RequiredToolSkin == m_SelectedToolSkin; }

@@ -1,7 +1,5 @@
 #include "gameplay/eyebrow_levels_refs.h"
 
-#include <sstream>
-
 #include "core/cell_parsers.h"
 #include "engine/assets/resources.h"
 
@@ -27,10 +25,8 @@ void EyebrowLevelsRefs::LoadColorFromCSV(std::string_view path) {
     return;
   }
   MakeupColors.clear();
-  std::istringstream lines{*text};
-  for (std::string line; std::getline(lines, line);) {
-    if (const auto color = cells::TryColor("#" + line.substr(0, line.find_first_of(",\r"))))
-      MakeupColors.push_back(*color);
+  for (const std::string_view line : cells::SplitLines(*text)) {
+    if (const auto color = cells::TryColor(line.substr(0, line.find(',')))) MakeupColors.push_back(*color);
   }
 }
 

@@ -51,10 +51,8 @@ void GameplayController::OnDisable() {
 void GameplayController::Initialize() {
   HideAllTools();
   m_GameplayView->UpdateDiyMakeupState(false);
-  if (const Ref<AbstractProcedure> diy = m_GameplayWorldRefs->m_DiyEyeMakeUp) {
-    diy->Owner()->SetActive(false);
-    if (GameConst.DiyMakeUpEnabled) EnableDiyMakeup();
-  }
+  m_GameplayWorldRefs->m_DiyEyeMakeUp->Owner()->SetActive(false);
+  if (GameConst.DiyMakeUpEnabled) EnableDiyMakeup();
 
   m_GameplayView->m_ResetClicked.Add(this, &GameplayController::ResetButtonClicked);
   m_GameplayView->m_SetNextTool.Add(this, &GameplayController::SetNextTool);

@@ -31,7 +31,7 @@ void GameplayController::SetNextTool() {
 void GameplayController::ResetButtonClicked() {
   constexpr float kReturnSeconds = 1;
   const Ref<AbstractTool> tool = CurrentTool();
-  if (isToolComplete || !tool) return;
+  if (isToolComplete || !tool || tool->IsFlyingAway()) return;
 
   m_GameplayView->AngerFiller->fill = AngarMeter = kCalmAnger;
   if (tool->ReturnsToStartOnReset()) {

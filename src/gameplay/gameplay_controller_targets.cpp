@@ -43,7 +43,6 @@ void GameplayController::LoadEyebrow() {
   const EyebrowLevelsRefs& art = *m_GameplayWorldRefs->m_EyebrowLevelsRefs;
   // Anybody else keeps the brows that she came with.
   if (!m_LevelData->HasTool(ToolType::Tool0_Trimmer) || customer->gender != CharacterGender::Female) return;
-  if (art.FinalEyebrows.empty()) return;
 
   eyebrow = customer->m_Eyebrows;
   const Ref<Node> brows = eyebrow->Owner();

@@ -42,14 +42,11 @@ Ref<AbstractTool> SequencedProcedure::CurrentTool() const {
 }
 
 void SequencedProcedure::SetToolInUse(bool inUse) {
-  for (const Ref<AbstractTool>& tool : allTools) {
-    if (tool) tool->m_IsToolInUse = inUse;
-  }
+  for (const Ref<AbstractTool>& tool : allTools) tool->m_IsToolInUse = inUse;
 }
 
 void SequencedProcedure::Initialize() {
   for (const Ref<AbstractTool>& tool : allTools) {
-    if (!tool) continue;
     tool->Owner()->SetActive(false);
     tool->Initialize();
   }
@@ -63,9 +60,7 @@ void SequencedProcedure::LoadLevel(const LevelData& level) {
   }
   m_CurrentToolIndex = 0;
   m_Tools.clear();
-  for (const int place : ChooseTools(level)) {
-    if (place < std::ssize(allTools) && allTools[place]) m_Tools.push_back(allTools[place]);
-  }
+  for (const int place : ChooseTools(level)) m_Tools.push_back(allTools.at(place));
   for (const Ref<AbstractTool>& tool : m_Tools) tool->LoadLevel(level);
 }
 

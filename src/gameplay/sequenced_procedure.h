@@ -9,7 +9,7 @@ namespace salon {
 /// A step that runs several tools, one after the other.
 class SequencedProcedure : public AbstractProcedure {
  public:
-  /// Every tool that the step can choose from, at the places that the subclass names. A place may be empty.
+  /// Every tool that the step can choose from, at the places that the subclass names.
   std::vector<Ref<AbstractTool>> allTools;
   /// The tools chosen for the current level, in the order they run.
   std::vector<Ref<AbstractTool>> m_Tools;

@@ -11,6 +11,7 @@
 #include "services/secrets.h"
 #include "tests/core/small_table.h"
 #include "tests/engine/engine_test.h"
+#include "foundation/utils.h"
 
 namespace salon {
 namespace {
@@ -34,8 +35,8 @@ class SaveData : public EngineTest {
   }
   ~SaveData() override { unsetenv("SALON_TABLE_KEY"); }
 
-  static void Download(const std::string& bytes) { WriteFileAtomically(MetaLoader.GetPathForDownloadMeta(), bytes); }
-  static bool HasDownload() { return std::filesystem::exists(MetaLoader.GetPathForDownloadMeta()); }
+  static void Download(const std::string& bytes) { WriteFileAtomically(Utils::GetPathForDownloadMeta(), bytes); }
+  static bool HasDownload() { return std::filesystem::exists(Utils::GetPathForDownloadMeta()); }
 
   const LevelData& Choose(int level) {
     data.SaveNumberLevel(level);
@@ -117,7 +118,7 @@ TEST_F(SaveData, ABadDownloadGivesWayToTheBuiltInTable) {
 }
 
 TEST_F(SaveData, TheRemoteNameCannotLeaveTheFolderAndRowsAreNotDoubled) {
-  std::filesystem::remove(MetaLoader.GetPathForDownloadMeta());
+  std::filesystem::remove(Utils::GetPathForDownloadMeta());
   GameConst.AB_META_FILE_NAME = "../Files/metaData";
   data.Initialize();
   EXPECT_THAT(log, Contains("File ../Files/metaData Not Found!"));

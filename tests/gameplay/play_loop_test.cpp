@@ -161,7 +161,11 @@ TEST_F(PlayLoopTest, ATouchThatBeginsOnTheInterfaceDragsNoTool) {
 
   Player().Tap("Reset");
   EXPECT_EQ(tool->resets, 1);
-  tool->OnToolCompleted.Raise();
+  tool->ToolCompleteAndMove();
+  Player().Tap("Reset");
+  ASSERT_FALSE(loop->isToolComplete);
+  EXPECT_EQ(tool->resets, 1) << "finished work is not wiped while the tool flies away";
+  game->PlayUntil([&] { return loop->isToolComplete; });
   Player().Tap("Reset");
   EXPECT_EQ(tool->resets, 1) << "a finished step cannot be reset";
 }

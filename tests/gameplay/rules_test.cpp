@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
@@ -8,6 +10,7 @@
 #include "gameplay/input_manager.h"
 #include "gameplay/swipe.h"
 #include "tests/engine/engine_test.h"
+#include "engine/storage/storage.h"
 
 namespace salon {
 namespace {
@@ -129,6 +132,17 @@ TEST_F(GameplayRules, GeneratedShadesComeOneFromEachSlice) {
     ASSERT_TRUE(count >= 4 && count <= 8);
     for (int i = 0; i < count; ++i) EXPECT_EQ(static_cast<int>(shades[i].r) / (40 / count), i);
   }
+}
+
+TEST_F(GameplayRules, AColourListSkipsLinesThatHoldNoCode) {
+  Folders.assets = std::filesystem::path{testing::TempDir()} / fmt::format("salon_colours_{}", getpid());
+  std::filesystem::create_directories(Folders.assets);
+  ASSERT_TRUE(WriteFileAtomically(Folders.assets / "shades.csv", "code,name\r\nFF0000,red\r\n\r\n00f\n"));
+  EyebrowLevelsRefs art;
+  art.MakeupColors = {kWhite};
+  art.LoadColorFromCSV("shades");
+  EXPECT_THAT(art.MakeupColors, testing::ElementsAre(Color{1, 0, 0, 1}, Color{0, 0, 1, 1}));
+  std::filesystem::remove_all(Folders.assets);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "core/debug/debug_view_controller.h"
 
-#include <charconv>
-
 #include "core/game_const.h"
 #include "core/game_data_controller.h"
 #include "core/game_manager.h"
@@ -11,6 +9,7 @@
 #include "foundation/ads_manager.h"
 #include "services/publisher.h"
 #include "services/secrets.h"
+#include "foundation/text_utils.h"
 
 namespace salon {
 namespace {
@@ -19,9 +18,7 @@ GameDataController& SaveData() { return *GameManager::Instance()->m_GameData; }
 
 /// -1 when the field holds no number.
 int NumberIn(const TextEntry& field) {
-  const char* const end = field.text.data() + field.text.size();
-  int number = -1;
-  return std::from_chars(field.text.data(), end, number).ptr == end ? number : -1;
+  return Utils::TryParse<int>(field.text).value_or(-1);
 }
 
 }  // namespace

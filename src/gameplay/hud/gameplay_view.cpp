@@ -63,7 +63,7 @@ void GameplayView::OnUpdate() {
 void GameplayView::Display() {
   m_NextButtonText->text = "NEXT";
   m_LevelText->text = fmt::format("LEVEL {}", GameManager::Instance()->m_GameData->m_LevelNumber);
-  if (m_MakeupView && m_MakeupView->ActiveSelf()) OnLoadMakeupData.Raise();
+  if (m_MakeupView->ActiveSelf()) OnLoadMakeupData.Raise();
   m_Flash->Owner()->SetActive(false);
   SetHudCharacterStatus(true);
   BaseUIScreen::Display();
@@ -122,7 +122,7 @@ void GameplayView::SetToolProgress(float toolProgress, ToolType toolType) {
 }
 
 void GameplayView::UpdateDiyMakeupState(bool state) {
-  if (m_MakeupView) m_MakeupView->SetActive(state);
+  m_MakeupView->SetActive(state);
 }
 
 void GameplayView::CreateEyeLinersUI() {
@@ -133,8 +133,7 @@ void GameplayView::CreateEyeLinersUI() {
     items.push_back({index, thumbnail, [procedure, index] { procedure->OnEyeLinerChanged(index); }});
   }
   eyelinerRoundScroller->Reset();
-  if (items.empty()) return;
-  eyelinerRoundScroller->InitializeUI(items, std::min(GameConst.EyelinerInitialIndex, items.back().indexID));
+  eyelinerRoundScroller->InitializeUI(items, std::min(GameConst.EyelinerInitialIndex, static_cast<int>(items.size()) - 1));
 }
 
 void GameplayView::EnableNextButton() {

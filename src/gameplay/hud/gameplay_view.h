@@ -122,7 +122,6 @@ class GameplayView : public BaseUIScreen {
   void AnimateTool(Ref<Node> panel);
   void HideTool(Ref<Node> panel);
   void AnimateNextButton();
-  Routine Flash();
   /// A copy of `floater` in front of the HUD, which is gone after two seconds.
   Ref<Node> SpawnFloater(Ref<Node> floater, Vec3 position);
 

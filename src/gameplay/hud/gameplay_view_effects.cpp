@@ -12,6 +12,7 @@
 #include "foundation/events_manager.h"
 #include "foundation/sounds_controller.h"
 #include "gameplay/hud/gameplay_view.h"
+#include "foundation/flicker.h"
 
 namespace salon {
 namespace {
@@ -40,7 +41,7 @@ void GameplayView::ShowRetryDialogue() {
 void GameplayView::HideRetryDialogue() { m_RetryDailogueObject->SetActive(false); }
 
 void GameplayView::SetHudCharacterStatus(bool status) {
-  if (_hudCharacterCamera) _hudCharacterCamera->SetActive(status);
+  _hudCharacterCamera->SetActive(status);
   _hudCharacter->SetActive(status);
   tween::PunchScale(_hudCharacter, Vec3{0.2f}, 0.5f, {.vibrato = 3});
 }
@@ -48,19 +49,7 @@ void GameplayView::SetHudCharacterStatus(bool status) {
 void GameplayView::ShowFlash() {
   if (!Owner()->ActiveInHierarchy()) return;
   SoundsController::PlaySound(SoundType::ImageCapture);
-  Start(Flash());
-}
-
-Routine GameplayView::Flash() {
-  constexpr float kBeatSeconds = 0.05f;
-  static constexpr float kAlphas[] = {0.75f, 0.25f, 0.55f};
-  m_Flash->Owner()->SetActive(true);
-  co_await Seconds(kBeatSeconds);
-  for (const float alpha : kAlphas) {
-    m_Flash->SetAlpha(alpha);
-    co_await Seconds(kBeatSeconds);
-  }
-  m_Flash->Owner()->SetActive(false);
+  Start(Flicker(m_Flash));
 }
 
 Ref<Node> GameplayView::SpawnFloater(Ref<Node> floater, Vec3 position) {

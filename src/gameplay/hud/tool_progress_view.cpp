@@ -134,7 +134,7 @@ void ToolProgressView::ShowPiercingEarringDialog(PiercingPlacement piercingPlace
 void ToolProgressView::HidePiercingRef() {
   for (const auto& card :
        {earPiercingIndicator, eyebrowPiercingIndicator, nosePiercingIndicator, lipsPiercingIndicator}) {
-    if (card && card->Owner()->ActiveSelf()) card->HidePiercingRef();
+    if (card->Owner()->ActiveSelf()) card->HidePiercingRef();
   }
 }
 

@@ -15,6 +15,7 @@
 #include "meta/photo/filters_manager.h"
 #include "meta/photo/screenshot_handler.h"
 #include "screens/rising_message.h"
+#include "foundation/flicker.h"
 
 namespace salon {
 
@@ -59,18 +60,8 @@ Routine InstaFilterHandler::RaisePhone() {
 }
 
 Routine InstaFilterHandler::LowerPhone() {
-  constexpr float kFlickerSeconds = 0.05f;
   AnalyticsManager::LogToolCompleteEvent("insta_filter");
-  m_flash->Owner()->SetActive(true);
-  co_await Seconds(kFlickerSeconds);
-  m_flash->SetAlpha(0.75f);
-  co_await Seconds(kFlickerSeconds);
-  SetShown(false);
-  m_flash->SetAlpha(0.25f);
-  co_await Seconds(kFlickerSeconds);
-  m_flash->SetAlpha(0.55f);
-  co_await Seconds(kFlickerSeconds);
-  m_flash->Owner()->SetActive(false);
+  co_await Flicker(m_flash, [this] { SetShown(false); });
   for (const Ref<Node>& target : m_instaCameraController->targets) tween::Rotate(target, {0, 0, 0}, 0.25f);
 }
 

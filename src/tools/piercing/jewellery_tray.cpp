@@ -1,6 +1,5 @@
 #include "tools/piercing/jewellery_tray.h"
 
-#include <charconv>
 
 #include "character/character_controls.h"
 #include "character/character_face_skin.h"
@@ -18,6 +17,7 @@
 #include "gameplay/hud/gameplay_view.h"
 #include "gameplay/icon_refs.h"
 #include "tools/piercing/jewel_models.h"
+#include "foundation/text_utils.h"
 
 namespace salon {
 namespace {
@@ -27,10 +27,7 @@ constexpr int kPremiumReward = 250;
 
 std::optional<int> RewardOf(const std::string& cost) {
   if (cost == kVideoCost) return kPremiumReward;
-  int reward = 0;
-  const char* const end = cost.data() + cost.size();
-  const auto [stop, error] = std::from_chars(cost.data(), end, reward);
-  return error == std::errc{} && stop == end ? std::optional{reward} : std::nullopt;
+  return Utils::TryParse<int>(cost);
 }
 
 GameplayController& Gameplay() { return *GameManager::Instance()->m_Gameplay; }

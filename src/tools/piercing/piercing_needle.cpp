@@ -1,6 +1,6 @@
 #include "tools/piercing/piercing_needle.h"
 
-#include "core/settings_store.h"
+#include "core/game_data_controller.h"
 #include "foundation/subscribtion_methods.h"
 
 namespace salon {
@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kLeanDegrees = 13;
 
-bool IsFirstLevel() { return SettingsStore::GetInt("GameLevelNumber", 1) == 1; }
+bool IsFirstLevel() { return GameDataController::StoredLevelNumber() == 1; }
 
 /// The only spot of the first level.
 Ref<PiercingPoint> LeftLobe() { return SpotsOf(PiercingPlacement::k_leftEar).at(2); }
