@@ -2,8 +2,8 @@
 
 #include "core/game_manager.h"
 #include "engine/render/material.h"
-#include "foundation/haptics_controller.h"
 #include "foundation/flicker.h"
+#include "foundation/haptics_controller.h"
 
 namespace salon {
 

@@ -4,8 +4,8 @@
 #include "core/game_const.h"
 #include "engine/assets/resources.h"
 #include "engine/storage/storage.h"
-#include "services/secrets.h"
 #include "foundation/utils.h"
+#include "services/secrets.h"
 
 namespace salon {
 namespace {

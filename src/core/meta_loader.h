@@ -20,7 +20,6 @@ class MetaTableLoader {
   /// Reads the downloaded table if there is one and the remote configuration has named a table, else the built-in
   /// table of that name. A downloaded table that cannot be read is deleted; a built-in one throws a `Fault`.
   MetaTables LoadData();
-
 };
 
 inline RunGlobal<MetaTableLoader> MetaLoader;

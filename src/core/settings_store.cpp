@@ -60,7 +60,9 @@ LocalDateTime StringToDateTime(std::string_view text) {
 std::optional<LocalDateTime> TryDateTime(std::string_view text) {
   constexpr std::string_view kFormat = "MM/dd/yyyy HH:mm:ss";
   const auto field = [&](std::string_view name) {
-    return text.size() == kFormat.size() ? Utils::TryParse<int>(text.substr(kFormat.find(name), name.size())).value_or(-1) : -1;
+    return text.size() == kFormat.size()
+               ? Utils::TryParse<int>(text.substr(kFormat.find(name), name.size())).value_or(-1)
+               : -1;
   };
   const LocalDateTime moment{field("yyyy"), field("MM"), field("dd"), field("HH"), field("mm"), field("ss")};
   if (!Exists(moment) || DateTimeToString(moment) != text) return std::nullopt;

@@ -18,9 +18,11 @@ bool IsGameKey(std::string_view key) {
                                     "ShopLevelKey",       "UpgradeTutorial",
                                     "UserDiamondsKey",    "WordGameSkipped",
                                     "WordGameUnlocked",   "dayPlayed",
-                                    "getChararcter", "FaceMaskTutorial", "LipBotoxTutorial", "LevelZeroEventSent"};
-  return key.find('_') != std::string_view::npos || key.starts_with("ToolSkin") || key.starts_with("ToolType") || key.starts_with("ToolUnlocked") || key.starts_with("FirstTime") ||
-         key.starts_with("GameVIPLevelNumber") || std::ranges::count(kKeys, key) > 0;
+                                    "getChararcter",      "FaceMaskTutorial",
+                                    "LipBotoxTutorial",   "LevelZeroEventSent"};
+  return key.find('_') != std::string_view::npos || key.starts_with("ToolSkin") || key.starts_with("ToolType") ||
+         key.starts_with("ToolUnlocked") || key.starts_with("FirstTime") || key.starts_with("GameVIPLevelNumber") ||
+         std::ranges::count(kKeys, key) > 0;
 }
 
 }  // namespace salon

@@ -1,13 +1,13 @@
 #include "foundation/ads_manager.h"
 
 #include "core/game_const.h"
+#include "core/game_data_controller.h"
 #include "core/game_manager.h"
 #include "engine/storage/storage.h"
 #include "foundation/analytics_manager.h"
 #include "foundation/sounds_controller.h"
 #include "screens/main_menu_view.h"
 #include "services/advertisements.h"
-#include "core/game_data_controller.h"
 
 namespace salon {
 namespace {
@@ -58,7 +58,9 @@ void AdsManager::ShowRewardedAd(const std::string& placement, Callback<> on_rewa
 
 void AdsManager::CallInterstitial(const std::string& placement) {
   constexpr float kInterstitialsOff = -1;
-  if (GameConst.InterstitialAdDelay == kInterstitialsOff || GameDataController::StoredLevelNumber() < GameConst.MinLevelToShowAd) return;
+  if (GameConst.InterstitialAdDelay == kInterstitialsOff ||
+      GameDataController::StoredLevelNumber() < GameConst.MinLevelToShowAd)
+    return;
   const float delay = lastAdWasRV ? GameConst.RVInterstitialAdDelay : GameConst.InterstitialAdDelay;
   if (lastDisplayInterstitialTime && Time.UnscaledNow() - *lastDisplayInterstitialTime < delay) return;
 

@@ -7,10 +7,10 @@
 #include "core/game_const.h"
 #include "core/game_data_controller.h"
 #include "core/game_manager.h"
+#include "core/settings_store.h"
 #include "engine/storage/storage.h"
 #include "foundation/text_utils.h"
 #include "services/publisher.h"
-#include "core/settings_store.h"
 
 namespace salon {
 namespace {

@@ -2,13 +2,13 @@
 
 #include <charconv>
 
+#include "core/scene_indexes.h"
 #include "engine/assets/resources.h"
 #include "engine/render/drawing.h"
 #include "engine/render/light.h"
 #include "engine/storage/storage.h"
 #include "foundation/text_utils.h"
 #include "services/services.h"
-#include "core/scene_indexes.h"
 
 namespace salon {
 namespace {

@@ -74,15 +74,13 @@ std::map<std::string, std::string> StringToDictionary(std::string_view data) {
   for (const std::string_view part : Split(data, ';')) {
     const std::vector<std::string_view> pair = Split(part, '=');
     if (pair.size() == 2 && !dictionary.emplace(pair[0], pair[1]).second) {
- throw Fault(fmt::format("duplicate key {}", pair[0]));
-}
+      throw Fault(fmt::format("duplicate key {}", pair[0]));
+    }
   }
   return dictionary;
 }
 
-std::string TrimBundleVersionString(std::string_view version) {
-  return Replace(Trim(version, kWhiteSpace), '.', "");
-}
+std::string TrimBundleVersionString(std::string_view version) { return Replace(Trim(version, kWhiteSpace), '.', ""); }
 
 std::u16string Encrypt(std::u16string text, int key) {
   for (char16_t& unit : text) unit = static_cast<char16_t>(unit ^ key);

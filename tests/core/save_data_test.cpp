@@ -8,10 +8,10 @@
 #include "core/settings_store.h"
 #include "engine/storage/storage.h"
 #include "engine/storage/temporary_folder.h"
+#include "foundation/utils.h"
 #include "services/secrets.h"
 #include "tests/core/small_table.h"
 #include "tests/engine/engine_test.h"
-#include "foundation/utils.h"
 
 namespace salon {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/storage/storage.h"
 #include "engine/ui/image.h"
 #include "gameplay/camera/perspective_switcher.h"
 #include "gameplay/eyebrow_levels_refs.h"
@@ -10,7 +11,6 @@
 #include "gameplay/input_manager.h"
 #include "gameplay/swipe.h"
 #include "tests/engine/engine_test.h"
-#include "engine/storage/storage.h"
 
 namespace salon {
 namespace {

@@ -7,9 +7,9 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text_entry.h"
 #include "foundation/ads_manager.h"
+#include "foundation/text_utils.h"
 #include "services/publisher.h"
 #include "services/secrets.h"
-#include "foundation/text_utils.h"
 
 namespace salon {
 namespace {
@@ -17,9 +17,7 @@ namespace {
 GameDataController& SaveData() { return *GameManager::Instance()->m_GameData; }
 
 /// -1 when the field holds no number.
-int NumberIn(const TextEntry& field) {
-  return Utils::TryParse<int>(field.text).value_or(-1);
-}
+int NumberIn(const TextEntry& field) { return Utils::TryParse<int>(field.text).value_or(-1); }
 
 }  // namespace
 

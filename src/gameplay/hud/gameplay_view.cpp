@@ -121,9 +121,7 @@ void GameplayView::SetToolProgress(float toolProgress, ToolType toolType) {
   levelProgressHandler->SetCurrentTileProgress(Lerp(span.x, span.y, toolProgress));
 }
 
-void GameplayView::UpdateDiyMakeupState(bool state) {
-  m_MakeupView->SetActive(state);
-}
+void GameplayView::UpdateDiyMakeupState(bool state) { m_MakeupView->SetActive(state); }
 
 void GameplayView::CreateEyeLinersUI() {
   const auto procedure = gameplayWorldRefs->m_Tools[IndexOf(ToolType::Tool2_EyeLiner)].As<EyeLinerProcedure>();
@@ -133,7 +131,8 @@ void GameplayView::CreateEyeLinersUI() {
     items.push_back({index, thumbnail, [procedure, index] { procedure->OnEyeLinerChanged(index); }});
   }
   eyelinerRoundScroller->Reset();
-  eyelinerRoundScroller->InitializeUI(items, std::min(GameConst.EyelinerInitialIndex, static_cast<int>(items.size()) - 1));
+  eyelinerRoundScroller->InitializeUI(items,
+                                      std::min(GameConst.EyelinerInitialIndex, static_cast<int>(items.size()) - 1));
 }
 
 void GameplayView::EnableNextButton() {

@@ -10,9 +10,9 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widget_tweens.h"
 #include "foundation/events_manager.h"
+#include "foundation/flicker.h"
 #include "foundation/sounds_controller.h"
 #include "gameplay/hud/gameplay_view.h"
-#include "foundation/flicker.h"
 
 namespace salon {
 namespace {

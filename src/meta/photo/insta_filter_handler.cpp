@@ -10,12 +10,12 @@
 #include "engine/ui/text.h"
 #include "foundation/analytics_manager.h"
 #include "foundation/extension_methods.h"
+#include "foundation/flicker.h"
 #include "foundation/sounds_controller.h"
 #include "gameplay/camera/orbit_camera.h"
 #include "meta/photo/filters_manager.h"
 #include "meta/photo/screenshot_handler.h"
 #include "screens/rising_message.h"
-#include "foundation/flicker.h"
 
 namespace salon {
 

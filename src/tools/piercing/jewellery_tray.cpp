@@ -1,6 +1,5 @@
 #include "tools/piercing/jewellery_tray.h"
 
-
 #include "character/character_controls.h"
 #include "character/character_face_skin.h"
 #include "core/game_const.h"
@@ -13,11 +12,11 @@
 #include "foundation/ads_manager.h"
 #include "foundation/sounds_controller.h"
 #include "foundation/tags.h"
+#include "foundation/text_utils.h"
 #include "gameplay/gameplay_controller.h"
 #include "gameplay/hud/gameplay_view.h"
 #include "gameplay/icon_refs.h"
 #include "tools/piercing/jewel_models.h"
-#include "foundation/text_utils.h"
 
 namespace salon {
 namespace {
