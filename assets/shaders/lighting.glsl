@@ -1,9 +1,15 @@
 // One wrapped key light with coloured shadows, a rim, and the reflection of a small photo studio.
 #ifndef SHADING_UNLIT
 
+#ifdef STUDIO_LIGHT
+const vec3 uToLight = STUDIO_LIGHT;
+const vec3 uLightColor = vec3(1.0);
+const vec3 uAmbientColor = vec3(1.0);
+#else
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbientColor;
+#endif
 
 // kShadow multiplies the side away from the light; kCrease is what the light tends to where the surface is shut in.
 #if defined(SHADING_SKIN)
@@ -114,7 +120,11 @@ vec4 Light(Surface s) {
 #endif
   vec3 color = s.albedo * light;
 
+#ifdef GLOSSY
   float gloss = smoothstep(0.55, 0.95, s.smoothness);
+#else
+  const float gloss = 0.0;
+#endif
   float shine = KeyWindow(ray, roughness) * unshadowed;
 #if defined(SHADING_HAIR)
   color = color * kHairGain + HairSheen(s, facing) * open * unshadowed;
@@ -137,7 +147,9 @@ vec4 Light(Surface s) {
   color += vec3(0.26, 0.18, 0.15) * Saturate(0.85 - Luminance(s.albedo)) * s.albedo.r * 2.0 * lit * lit * lit * lit * open;
   shine *= 0.55 + 0.45 * gloss;
 #else
+#ifdef METALLIC
   color = mix(color, MetalColor(s, ray, roughness), 0.88 * s.metallic);
+#endif
   color = mix(color, vec3(Room(ray, roughness)), gloss * (0.07 + 0.3 * edge));
 #endif
   shine = shine * (0.62 * s.smoothness * s.smoothness + 0.34 * gloss) + 0.16 * gloss * FillLamp(ray, roughness);

@@ -4,6 +4,11 @@
 //
 // To move vertices it also defines, under `#ifdef VERTEX_STAGE` (and Describe under `#else`),
 //   void Displace(inout vec3 position, vec3 normal, vec2 uv, mat4 to_world)
+//
+// What takes many look-ups and varies softly, such as a relief, goes into
+//   vec4 Bake(vec2 uv)
+// which may read texture slots only and returns values from 0 to 1. It is worked out into a small picture whenever one
+// of the textures changes, and Describe reads it with `Baked(s.uv)`.
 
 struct Surface {
   vec2 uv;
@@ -17,6 +22,16 @@ struct Surface {
 };
 
 uniform vec2 uPixelSize;
+uniform sampler2D uBaked;
+
+vec4 Baked(vec2 uv) { return textureLod(uBaked, uv, 0.0); }
+
+// For baking a slope, from -1 to 1. Gentle ones, where steps would show, get most of the values.
+vec2 PackSlope(vec2 slope) { return (128.0 + 127.0 * slope * inversesqrt(abs(slope) + 1e-9)) / 255.0; }
+vec2 UnpackSlope(vec2 stored) {
+  vec2 root = (255.0 * stored - 128.0) / 127.0;
+  return root * abs(root);
+}
 
 // Where this pixel lies in the view, from 0 to 1.
 vec2 ScreenUv() { return gl_FragCoord.xy * uPixelSize; }

@@ -192,6 +192,31 @@ TEST_F(Drawing, MirroredAndFlattenedMeshesDrawAndBacksAndThingsOutOfViewDoNot) {
   EXPECT_EQ(DrawScreenAndWait(kSide, kSide).triangles, 0);
 }
 
+TEST_F(Drawing, WhatSolidMeshesHideIsLeftOutButNotWhatShowsThroughGlassOrASlit) {
+  constexpr int kPixels = 240;
+  AddCamera();
+  AddTile({0, 0, 1}, kRed, 0.04f);
+  const Ref<MeshRenderer> left = AddTile({-0.5f, 0, 0}, kBlue);
+  AddTile({0.5f, 0, 0}, kBlue);
+  EXPECT_EQ(DrawScreenAndWait(kPixels, kPixels).triangles, 4);
+
+  left->SharedMaterial()->SetBlend(Blend::Alpha);
+  EXPECT_EQ(DrawScreenAndWait(kPixels, kPixels).triangles, 6);
+
+  left->SharedMaterial()->SetBlend(Blend::Opaque);
+  left->Owner()->At({-0.5f - 2.0f / kPixels, 0, 0});
+  EXPECT_THAT(CaptureScreen(kPixels, kPixels)->Pixel(kPixels / 2 - 1, kPixels / 2), Shows(kRed));
+}
+
+TEST_F(Drawing, WhatASurfaceBakesFollowsItsTextures) {
+  AddCamera();
+  const TexturePtr mask = Texture::Create(1, 1, ToColor32(kBlack));
+  AddTile({0, 0, 0}, kGreen)->SharedMaterial()->SetSurface("cream").SetBlend(Blend::Alpha).SetTexture("_Mask", mask);
+  EXPECT_THAT(OnScreen({0, 0}), Shows(ToColor(OnScreen({0.9f, 0.9f}))));
+  mask->SetPixel(0, 0, ToColor32(kRed));
+  EXPECT_THAT(OnScreen({0, 0}), Shows(kGreen));
+}
+
 TEST_F(Drawing, SpritesAndLinesHideBehindModelsAndSortByOrderBeforeDistance) {
   AddCamera();
   AddTile({-0.5f, 0, 0}, kRed);

@@ -19,11 +19,16 @@ float Height(vec2 uv) { return _MainTex(uv).a * smoothstep(0.3, 1.0, Spread(uv))
 // The soft ridges that spreading leaves.
 vec2 Swirl(vec2 uv) { return cos(uv.yx * vec2(61.0, 53.0) + 2.6 * sin(uv * vec2(23.0, 29.0))); }
 
+vec4 Bake(vec2 uv) {
+  vec2 slope = vec2(Height(uv + vec2(kStep.x, 0.0)), Height(uv + vec2(0.0, kStep.y))) - Height(uv);
+  return vec4(PackSlope(slope), Spread(uv), 1.0 - _DryTexture(uv).r);
+}
+
 void Describe(inout Surface s) {
-  float height = Height(s.uv);
-  float wet = 1.0 - _DryTexture(s.uv).r;
-  vec2 slope = vec2(Height(s.uv + vec2(kStep.x, 0.0)), Height(s.uv + vec2(0.0, kStep.y))) - height;
-  Lean(s, -1.3 * slope + 0.075 * wet * Swirl(s.uv));
+  vec4 baked = Baked(s.uv);
+  float height = _MainTex(s.uv).a * smoothstep(0.3, 1.0, baked.z);
+  float wet = baked.w;
+  Lean(s, -1.3 * UnpackSlope(baked.xy) + 0.075 * wet * Swirl(s.uv));
 
   s.alpha = _Color.a * smoothstep(0.03, 0.13, height);
   s.albedo = mix(s.albedo * s.albedo, s.albedo, 0.55 + 0.45 * height);

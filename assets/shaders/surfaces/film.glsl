@@ -13,18 +13,23 @@ slot texture _Suds black
 const float kTexel = 1.0 / 512.0;
 const float kLatherWidth = 0.024;
 
+vec4 Bake(vec2 uv) {
+  vec2 across = vec2(kLatherWidth, -kLatherWidth);
+  float around = _Mask1(uv + kLatherWidth).r + _Mask1(uv - kLatherWidth).r + _Mask1(uv + across).r + _Mask1(uv - across).r;
+  return vec4(PackSlope(SLOPE(_Details1Texture, a, uv, 3.0 * kTexel)), 0.25 * around, 0.0);
+}
+
 void Describe(inout Surface s) {
+  vec4 baked = Baked(s.uv);
   vec4 film = _Details1Texture(s.uv);
   float left = smoothstep(0.3, 0.6, _Mask1(s.uv).r);
   s.albedo = film.rgb;
   s.alpha *= film.a * left;
   s.smoothness = mix(s.smoothness, _WetSmoothness, smoothstep(0.75, 0.95, film.a));
-  vec2 slope = SLOPE(_Details1Texture, a, s.uv, 3.0 * kTexel);
+  vec2 slope = UnpackSlope(baked.xy);
 
 #if defined(HAS_Suds) && defined(HAS_Mask1)
-  vec2 across = vec2(kLatherWidth, -kLatherWidth);
-  float around = 0.2 * (left + _Mask1(s.uv + kLatherWidth).r + _Mask1(s.uv - kLatherWidth).r +
-                        _Mask1(s.uv + across).r + _Mask1(s.uv - across).r);
+  float around = 0.2 * left + 0.8 * baked.z;
   vec2 suds = _Suds(s.uv).rg;
   float nearness = 4.0 * around * (1.0 - around) * Saturate(5.0 * film.a);
   float lather = smoothstep(0.0, 0.1, 1.15 * nearness + 0.9 * suds.r - 1.12);

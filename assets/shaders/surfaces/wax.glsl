@@ -23,14 +23,18 @@ float Spread(vec2 uv) {
 
 float Height(vec2 uv) { return _Markings(uv).b * smoothstep(0.2, 1.1, Spread(uv)) + 0.45 * _NormalMap(uv).r; }
 
+vec4 Bake(vec2 uv) {
+  vec2 slope = vec2(Height(uv + vec2(kStep.x, 0.0)), Height(uv + vec2(0.0, kStep.y))) - Height(uv);
+  return vec4(PackSlope(slope), Spread(uv), 0.0);
+}
+
 void Describe(inout Surface s) {
   vec3 markings = _Markings(s.uv).rgb;
-  float spread = Spread(s.uv);
+  vec4 baked = Baked(s.uv);
+  float spread = baked.z;
   float wax = smoothstep(0.02, 0.16, markings.b) * smoothstep(0.34, 0.46, spread);
   float thickness = markings.b * spread;
-  float height = Height(s.uv);
-  vec2 slope = vec2(Height(s.uv + vec2(kStep.x, 0.0)), Height(s.uv + vec2(0.0, kStep.y))) - height;
-  Lean(s, -1.5 * wax * slope * vec2(1.0, kAspect));
+  Lean(s, -1.5 * wax * UnpackSlope(baked.xy) * vec2(1.0, kAspect));
 
   // Wet wax is deep and a little clear; it clouds as it dries.
   float wet = s.smoothness;

@@ -19,7 +19,7 @@ constexpr float kGoOnHeight = 310;
 
 /// Films the head of the seated copy, on a transparent background.
 Ref<Camera> AddPortraitCamera(Ref<Node> stand) {
-  constexpr int kPictureSide = 256;
+  constexpr int kPictureSide = 144;
   constexpr Vec3 kFace{0, 9.9f, 0};
   const Ref<Node> node = stand->Parent()->AddChild("HudCustomerCamera")->Hidden();
   const Ref<Camera> camera = node->At(stand->Position() + kFace - kForward * 12.0f)->Add<Camera>();

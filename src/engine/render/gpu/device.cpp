@@ -189,6 +189,8 @@ void ShowInWindow(const Image& picture, glm::ivec2 corner, const Color& bars) {
   Blit(picture.framebuffer, picture.size, 0, corner, picture.size);
 }
 
+void Flush() { glFlush(); }
+
 void Finish() { glFinish(); }
 
 }  // namespace engine::gpu

@@ -91,6 +91,8 @@ struct Geometry {
 
 /// Copies `picture` into the window with its bottom left corner at `corner`, and fills the rest with `bars`.
 void ShowInWindow(const Image& picture, glm::ivec2 corner, const Color& bars);
+/// Has the device start on what was asked of it so far.
+void Flush();
 /// Waits until all that was asked of the device is done.
 void Finish();
 

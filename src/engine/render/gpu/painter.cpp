@@ -13,6 +13,9 @@ constexpr int kSamples = 4;
 constexpr int kFineSamples = 8;
 constexpr size_t kMostWorkspaces = 6;
 
+/// A software rasteriser's threads stand idle until they are told to start, while one thread sets up the triangles.
+constexpr int kTrianglesPerFlush = 10'000;
+
 constexpr int kBlurHeight = 240;
 constexpr float kBlurSigmaPerSize = 0.8f;  ///< In pixels of the blurred image.
 constexpr float kSmearSigma = 1.7f;        ///< Of one pass whose step is a pixel.
@@ -28,15 +31,6 @@ struct RunPainter {
 RunGlobal<RunPainter> run;
 
 float FloatIn(const MaterialState& material, std::string_view slot) { return material.ValueOr(slot, Vec4(0.0f)).x; }
-
-/// Uploads textures, and has render textures catch up, before a target is bound.
-void PrepareTextures(const DrawItem& item) {
-  if (item.texture) item.texture->OnDevice();
-  if (!item.material) return;
-  for (const MaterialState::Slot& slot : item.material->slots) {
-    if (slot.texture) slot.texture->OnDevice();
-  }
-}
 
 void ClearDepth() {
   glDepthMask(GL_TRUE);
@@ -87,20 +81,20 @@ std::span<const Painter::Step> Painter::VisibleSteps(std::span<const Step> steps
 void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::optional<int> samples) {
   steps = VisibleSteps(steps, target.size);
   if (steps.empty()) return;
-  const auto clears_depth = [](const Step& step) {
-    return step.item ? step.item->clears_depth : step.list->View().clear_depth;
-  };
 
   size_t workspace_steps = 0;
   bool has_depth = false;
   for (size_t i = 0; i < steps.size(); ++i) {
     const DrawItem* item = steps[i].item;
-    if (clears_depth(steps[i])) has_depth = false;
+    if (steps[i].ClearsDepth()) has_depth = false;
     if (!item) continue;
-    Guarded({}, [&] { PrepareTextures(*item); });
+    Guarded({}, [&] { pen_.Prepare(*item); });
     if (samples && (item->mesh || (item->depth_test && has_depth))) workspace_steps = i + 1;
     has_depth = has_depth || WritesDepth(*item);
   }
+
+  std::vector<VisiblePart> parts = Cull(steps.first(workspace_steps), target.size);
+  parts.resize(steps.size());
 
   const Workspace* workspace = workspace_steps > 0 ? &WorkspaceFor(target.size, *samples) : nullptr;
   const auto bind = [&] { workspace ? workspace->BindAsTarget() : target.BindAsTarget(); };
@@ -115,9 +109,10 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
   TargetState state{.size = target.size, .multisampled = workspace && *samples > 1};
   const DrawList* loaded = nullptr;
   bool depth_is_stale = true;
+  int flushed_triangles = pen_.statistics.triangles;
   for (size_t i = 0; i < steps.size(); ++i) {
     const Step& step = steps[i];
-    if (clears_depth(step)) depth_is_stale = true;
+    if (step.ClearsDepth()) depth_is_stale = true;
     if (!step.item) continue;
     Guarded({}, [&] {
       if (step.list != loaded) {
@@ -133,7 +128,11 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
       }
       if (workspace && WritesDepth(*step.item) && std::exchange(depth_is_stale, false)) ClearDepth();
       state.has_depth = workspace && !depth_is_stale;
-      PaintStep(step, state);
+      PaintStep(step, state, parts[i]);
+      if (pen_.statistics.triangles - flushed_triangles > kTrianglesPerFlush) {
+        flushed_triangles = pen_.statistics.triangles;
+        Flush();
+      }
     });
     if (i + 1 == workspace_steps) {
       std::exchange(workspace, nullptr)->ResolveInto(target);
@@ -143,9 +142,48 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
   }
 }
 
-void Painter::PaintStep(const Step& step, TargetState& state) {
+std::vector<VisiblePart> Painter::Cull(std::span<const Step> steps, glm::ivec2 size) {
+  std::vector<VisiblePart> parts(steps.size());
+  visible_indexes_.clear();
+  for (size_t first = 0, end = 0; first < steps.size(); first = end) {
+    for (++end; end < steps.size() && steps[end].item && !steps[end].ClearsDepth();) ++end;
+    CullTogether(steps.subspan(first, end - first), size, std::span(parts).subspan(first));
+  }
+  if (!visible_indexes_.empty()) pen_.LoadVisibleIndexes(visible_indexes_);
+  return parts;
+}
+
+void Painter::CullTogether(std::span<const Step> steps, glm::ivec2 size, std::span<VisiblePart> parts) {
+  const auto is_mesh = [](const Step& step) { return step.item && step.item->mesh; };
+  if (std::ranges::none_of(steps, is_mesh)) return;
+
+  culler_.Begin(steps.front().list->View(), size);
+  std::vector<size_t> added;
+  for (size_t i = 0; i < steps.size(); ++i) {
+    if (!is_mesh(steps[i])) continue;
+    const DrawItem& item = *steps[i].item;
+    parts[i].indexes.emplace();  // Nothing is drawn of a faulty one.
+    Guarded({}, [&] {
+      const Mesh& mesh = ShapeOf(item);
+      mesh.OnDevice();  // Checks the indexes.
+      if (item.sub_mesh >= mesh.SubMeshCount() || pen_.Displaces(item)) return parts[i].indexes.reset();
+      culler_.Add(item, mesh);
+      added.push_back(i);
+    });
+  }
+  for (size_t number = 0; number < added.size(); ++number) {
+    const size_t first = visible_indexes_.size();
+    culler_.AppendVisible(number, visible_indexes_);
+    parts[added[number]].indexes = {first, visible_indexes_.size() - first};
+  }
+
+  const DrawItem* backdrop = steps.front().item;
+  if (backdrop && backdrop->hides_all_before) parts.front().pixels = culler_.Uncovered();
+}
+
+void Painter::PaintStep(const Step& step, TargetState& state, const VisiblePart& part) {
   state.blurred_screen = step.item->IsBlur() ? &ShowBlur(*step.item) : nullptr;
-  pen_.Draw(*step.item, step.list->View(), state);
+  if (!part.IsEmpty()) pen_.Draw(*step.item, step.list->View(), state, part);
 }
 
 Workspace& Painter::WorkspaceFor(glm::ivec2 size, int samples) {

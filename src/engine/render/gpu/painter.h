@@ -6,6 +6,7 @@
 
 #include "engine/core/run_global.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/gpu/culler.h"
 #include "engine/render/gpu/pen.h"
 
 namespace engine::gpu {
@@ -30,6 +31,8 @@ class Painter {
  private:
   /// An item of a list, or the list's own start when `item` is null.
   struct Step {
+    bool ClearsDepth() const { return item ? item->clears_depth : list->View().clear_depth; }
+
     const DrawList* list;
     const DrawItem* item;
   };
@@ -42,7 +45,11 @@ class Painter {
   void PaintSteps(std::span<const Step> steps, const Image& target, std::optional<int> samples);
   /// Drops the steps that a later one hides, after blurring them if that one shows them blurred.
   std::span<const Step> VisibleSteps(std::span<const Step> steps, glm::ivec2 size);
-  void PaintStep(const Step& step, TargetState& state);
+  /// What can be seen of each step.
+  std::vector<VisiblePart> Cull(std::span<const Step> steps, glm::ivec2 size);
+  /// The same for steps that share a view and a depth buffer.
+  void CullTogether(std::span<const Step> steps, glm::ivec2 size, std::span<VisiblePart> parts);
+  void PaintStep(const Step& step, TargetState& state, const VisiblePart& part);
   Workspace& WorkspaceFor(glm::ivec2 size, int samples);
   Shadow CastShadow(const DrawList& list);
 
@@ -53,6 +60,8 @@ class Painter {
   void Soften(const Image& image, Image& spare, float sigma);
 
   Pen pen_;
+  Culler culler_;
+  std::vector<std::uint32_t> visible_indexes_;
   std::map<std::tuple<int, int, int>, Workspace> workspaces_;
   std::map<std::uint64_t, Blur> blurs_;
   Image half_screen_;

@@ -5,6 +5,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/posed_mesh.h"
+#include "engine/time/clock.h"
 
 namespace engine::gpu {
 namespace {
@@ -12,6 +13,9 @@ namespace {
 using SlotType = SurfaceSource::Slot::Type;
 
 constexpr size_t kMainTextureSlot = 0;
+constexpr glm::ivec2 kBakedSize{256, 256};
+/// Up to here, lighting.glsl mirrors nothing of the room.
+constexpr float kMatteSmoothness = 0.55f;
 
 size_t SamplerIndex(bool repeats, bool mipmapped) { return (repeats ? 2 : 0) + (mipmapped ? 1 : 0); }
 
@@ -49,7 +53,23 @@ const Texture* TextureIn(const SurfaceSource& surface, size_t index, const DrawI
   return slot ? slot->texture.get() : nullptr;
 }
 
+bool HasStudioLight(const ViewSetup& view) {
+  const ViewSetup studio;
+  return view.to_light == studio.to_light && view.light_color == studio.light_color &&
+         view.ambient_color == studio.ambient_color;
+}
+
+void SetScissor(const std::optional<Rect>& pixels) {
+  Switch(GL_SCISSOR_TEST, pixels.has_value());
+  if (!pixels) return;
+  const glm::ivec2 corner = pixels->min;
+  const glm::ivec2 size = glm::ceil(pixels->Size());
+  glScissor(corner.x, corner.y, size.x, size.y);
+}
+
 }  // namespace
+
+const Mesh& ShapeOf(const DrawItem& item) { return item.pose ? item.posed->Update(item.mesh, item.pose) : *item.mesh; }
 
 bool WritesDepth(const DrawItem& item) {
   return item.mesh && item.material->depth_test &&
@@ -87,6 +107,38 @@ Pen::Pen() {
   glPolygonOffset(-1.0f, -8.0f);
 }
 
+void Pen::Prepare(const DrawItem& item) {
+  if (item.texture) item.texture->OnDevice();
+  if (!item.material) return;
+  for (const MaterialState::Slot& slot : item.material->slots) {
+    if (slot.texture) slot.texture->OnDevice();
+  }
+  if (const SurfaceSource& surface = shaders_.Surface(item.material->surface); surface.bakes) BakedFor(item, surface);
+}
+
+const Image& Pen::BakedFor(const DrawItem& item, const SurfaceSource& surface) {
+  std::vector<Baked::Input> inputs;
+  for (const SurfaceSource::Slot& declared : surface.slots) {
+    const MaterialState::Slot* slot = declared.type == SlotType::Texture ? item.material->Find(declared.name) : nullptr;
+    Baked::Input& input = inputs.emplace_back(Baked::Input{.placement = kUntiled});
+    if (slot && slot->texture) input = {slot->texture, slot->texture->Revision(), slot->value};
+  }
+
+  auto baked =
+      std::ranges::find_if(baked_, [&](const Baked& old) { return old.surface == &surface && old.inputs == inputs; });
+  if (baked == baked_.end()) {
+    baked = std::ranges::find_if(baked_, [](const Baked& old) { return old.frame < Time.Frame() - 1; });
+    if (baked == baked_.end()) baked = baked_.insert(baked, {.image = Image::Blank(kBakedSize)});
+    UseVariant({.surface = &surface, .baking = true, .flat = true}, item, *item.material);
+    baked->image.BindAsTarget();
+    CoverTarget();
+    baked->surface = &surface;
+    baked->inputs = std::move(inputs);
+  }
+  baked->frame = Time.Frame();
+  return baked->image;
+}
+
 void Pen::LoadFlatGeometry(const DrawList& list) {
   if (list.Indexes().empty()) return;
   const auto load = [](GLenum target, const auto& values) {
@@ -98,9 +150,15 @@ void Pen::LoadFlatGeometry(const DrawList& list) {
   load(GL_ELEMENT_ARRAY_BUFFER, list.Indexes());
 }
 
-void Pen::Draw(const DrawItem& item, const ViewSetup& view, const TargetState& state) {
+void Pen::LoadVisibleIndexes(std::span<const std::uint32_t> indexes) {
+  glBindVertexArray(no_vertices_.Name());
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, visible_indexes_.Name());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexes.size_bytes()), indexes.data(), GL_STREAM_DRAW);
+}
+
+void Pen::Draw(const DrawItem& item, const ViewSetup& view, const TargetState& state, const VisiblePart& part) {
   const MaterialState& material = item.material ? *item.material : plain_flat_;
-  const Program& program = UseProgram(item, material, state);
+  const Program& program = UseProgram(item, material, view, state);
   const Mat4 model_view = view.view * item.world;
   SetMatrix(program.model_view, model_view);
   SetMatrix(program.projection, view.projection);
@@ -117,7 +175,9 @@ void Pen::Draw(const DrawItem& item, const ViewSetup& view, const TargetState& s
 
   if (!item.mesh) {
     glBindVertexArray(flat_array_.Name());
-    return DrawTriangles(item.first_index, item.index_count);
+    SetScissor(part.pixels);
+    DrawTriangles(item.first_index, item.index_count);
+    return SetScissor(std::nullopt);
   }
   glUniformMatrix3fv(program.normal_matrix, 1, GL_FALSE, glm::value_ptr(NormalMatrix(model_view)));
   glUniform3fv(program.to_light, 1, glm::value_ptr(view.to_light));
@@ -129,17 +189,29 @@ void Pen::Draw(const DrawItem& item, const ViewSetup& view, const TargetState& s
   }
   // In a left-handed world an outward face is seen clockwise, unless it is mirrored.
   glFrontFace(glm::determinant(glm::mat3(item.world)) < 0.0f ? GL_CCW : GL_CW);
-  DrawSubMesh(item);
+  DrawSubMesh(item, part);
 }
 
-const Program& Pen::UseProgram(const DrawItem& item, const MaterialState& material, const TargetState& state) {
+const Program& Pen::UseProgram(const DrawItem& item, const MaterialState& material, const ViewSetup& view,
+                               const TargetState& state) {
   const SurfaceSource& surface = shaders_.Surface(material.surface);
   Variant variant{.surface = &surface, .blend = material.blend, .flat = !item.mesh};
   if (item.mesh && material.shading != Shading::Unlit) {
     variant.shading = material.shading;
     variant.double_sided = material.double_sided;
     variant.shadowed = state.shadow.map && !item.shadow_bounds;
+    variant.studio_light = HasStudioLight(view);
+    const bool is_plain = material.shading == Shading::Standard || material.shading == Shading::Glass;
+    variant.metallic = is_plain && material.ValueOr("_Metallic", Vec4(0.0f)).x > 0.0f;
+    variant.glossy = (is_plain || material.shading == Shading::Skin) &&
+                     (surface.sets_smoothness || material.ValueOr("_Smoothness", Vec4(0.0f)).x > kMatteSmoothness);
   }
+  if (surface.bakes) BindImage(kBakedUnit, BakedFor(item, surface), Texture::Wrap::Clamp);
+  return UseVariant(variant, item, material);
+}
+
+const Program& Pen::UseVariant(Variant variant, const DrawItem& item, const MaterialState& material) {
+  const SurfaceSource& surface = *variant.surface;
   for (size_t i = 0; i < surface.slots.size(); ++i) {
     const Texture* texture = TextureIn(surface, i, item, material);
     if (texture) variant.filled_slots |= 1u << i;
@@ -173,7 +245,7 @@ void Pen::DrawShadowCaster(const DrawItem& item, const Mat4& world_to_map) {
   SetPlainState();
   glEnable(GL_BLEND);
   glBlendEquation(GL_MAX);
-  DrawSubMesh(item);
+  DrawSubMesh(item, {});
   glBlendEquation(GL_FUNC_ADD);
 }
 
@@ -182,6 +254,10 @@ void Pen::Smear(const Image& source, Vec2 step) {
   glUseProgram(program.handle.Name());
   glUniform2f(program.Uniform("uStep"), step.x, step.y);
   BindImage(kScreenUnit, source, Texture::Wrap::Clamp);
+  CoverTarget();
+}
+
+void Pen::CoverTarget() {
   SetPlainState();
   glBindVertexArray(no_vertices_.Name());
   glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -194,10 +270,13 @@ void Pen::BindImage(int unit, const Image& image, Texture::Wrap wrap) {
   glBindSampler(unit, samplers_[SamplerIndex(wrap == Texture::Wrap::Repeat, image.mipmapped)].Name());
 }
 
-void Pen::DrawSubMesh(const DrawItem& item) {
-  const Mesh& mesh = item.pose ? item.posed->Update(item.mesh, item.pose) : *item.mesh;
+void Pen::DrawSubMesh(const DrawItem& item, const VisiblePart& part) {
+  const Mesh& mesh = ShapeOf(item);
   if (item.sub_mesh >= mesh.SubMeshCount()) return;  // The mesh was edited after the recording.
-  glBindVertexArray(mesh.OnDevice().vertex_array.Name());
+  const Geometry& geometry = mesh.OnDevice();
+  glBindVertexArray(geometry.vertex_array.Name());
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, (part.indexes ? visible_indexes_ : geometry.indexes).Name());
+  if (part.indexes) return DrawTriangles(part.indexes->first, part.indexes->count);
   const std::span<const int> indexes = mesh.SubMesh(item.sub_mesh);
   DrawTriangles(indexes.data() - mesh.Triangles().data(), indexes.size());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <list>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/drawing.h"
@@ -24,36 +25,79 @@ struct TargetState {
   const Image* blurred_screen = nullptr;
 };
 
+/// How much of an item is worth drawing.
+struct VisiblePart {
+  struct Indexes {
+    size_t first = 0;
+    size_t count = 0;
+  };
+
+  bool IsEmpty() const { return indexes && indexes->count == 0; }
+
+  std::optional<Indexes> indexes;  ///< Into those given to `LoadVisibleIndexes`. Without them, all its triangles.
+  std::optional<Rect> pixels;
+};
+
 /// Issues single draw calls into whatever target is bound.
 class Pen {
  public:
   Pen();
 
+  /// Brings all that `Draw` will read for `item` up to date, which may bind another target.
+  void Prepare(const DrawItem& item);
   /// Makes the flat geometry of `list` the one that `Draw` uses.
   void LoadFlatGeometry(const DrawList& list);
-  void Draw(const DrawItem& item, const ViewSetup& view, const TargetState& state);
+  void LoadVisibleIndexes(std::span<const std::uint32_t> indexes);
+  void Draw(const DrawItem& item, const ViewSetup& view, const TargetState& state, const VisiblePart& part);
   /// Adds a mesh to a shadow map.
   void DrawShadowCaster(const DrawItem& item, const Mat4& world_to_map);
   /// Covers the target with `source`, smeared along `step` (in texture coordinates); a step of zero copies it.
   void Smear(const Image& source, Vec2 step);
 
+  /// Whether the item's surface moves its vertices.
+  bool Displaces(const DrawItem& item) { return shaders_.Surface(item.material->surface).displaces; }
+
   FrameStatistics statistics;
 
  private:
-  const Program& UseProgram(const DrawItem& item, const MaterialState& material, const TargetState& state);
+  struct Baked {
+    struct Input {
+      TexturePtr texture;
+      std::uint64_t revision = 0;
+      Vec4 placement;
+
+      bool operator==(const Input&) const = default;
+    };
+
+    const SurfaceSource* surface = nullptr;
+    std::vector<Input> inputs;
+    Image image;
+    std::int64_t frame = 0;  ///< When it was last needed.
+  };
+
+  const Program& UseProgram(const DrawItem& item, const MaterialState& material, const ViewSetup& view,
+                            const TargetState& state);
+  const Program& UseVariant(Variant variant, const DrawItem& item, const MaterialState& material);
+  /// What the surface's `Bake` makes of the item's textures. It may bind another target.
+  const Image& BakedFor(const DrawItem& item, const SurfaceSource& surface);
+  void CoverTarget();
   void BindImage(int unit, const Image& image, Texture::Wrap wrap);
-  void DrawSubMesh(const DrawItem& item);
+  void DrawSubMesh(const DrawItem& item, const VisiblePart& part);
   void DrawTriangles(size_t first_index, size_t index_count);
 
   ShaderLibrary shaders_;
+  std::list<Baked> baked_;
   MaterialState plain_flat_{.shading = Shading::Unlit, .blend = Blend::Alpha};
   std::array<Handle, 4> samplers_;
   Handle no_vertices_{Handle::Kind::VertexArray};
   Handle flat_array_{Handle::Kind::VertexArray};
   Handle flat_vertices_{Handle::Kind::Buffer};
   Handle flat_indexes_{Handle::Kind::Buffer};
+  Handle visible_indexes_{Handle::Kind::Buffer};
 };
 
+/// The mesh of `item` in its pose.
+const Mesh& ShapeOf(const DrawItem& item);
 /// Whether drawing `item` changes the depth buffer.
 bool WritesDepth(const DrawItem& item);
 

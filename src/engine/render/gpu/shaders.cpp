@@ -6,6 +6,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
+#include "engine/render/draw_list.h"
 
 namespace engine::gpu {
 namespace {
@@ -14,7 +15,7 @@ using Slot = SurfaceSource::Slot;
 
 constexpr const char* kHeader = "#version 300 es\nprecision highp float;\n";
 constexpr const char* kVertexStage = "#define VERTEX_STAGE\n";
-constexpr int kFirstSlotUnit = 2;
+constexpr int kFirstSlotUnit = kBakedUnit + 1;
 constexpr size_t kMostSlots = 32;
 constexpr const char* kShadingNames[] = {"STANDARD", "SKIN", "HAIR", "CLOTH", "EYE", "METAL", "GEM", "GLASS", "UNLIT"};
 constexpr const char* kBlendNames[] = {"OPAQUE", "CUTOUT", "ALPHA", "ADDITIVE", "MULTIPLY"};
@@ -92,6 +93,12 @@ std::string Preamble(const Variant& variant) {
   if (variant.double_sided) text += "#define DOUBLE_SIDED\n";
   if (variant.premultiplied) text += "#define PREMULTIPLIED\n";
   if (variant.shadowed) text += "#define SHADOWED\n";
+  if (variant.glossy) text += "#define GLOSSY\n";
+  if (variant.metallic) text += "#define METALLIC\n";
+  if (variant.studio_light) {
+    const Vec3 to_light = ViewSetup{}.to_light;
+    text += fmt::format("#define STUDIO_LIGHT vec3({}, {}, {})\n", to_light.x, to_light.y, to_light.z);
+  }
   text += ReadShader("common");
   const std::vector<Slot>& slots = variant.surface->slots;
   for (size_t i = 0; i < slots.size(); ++i) text += Declare(slots[i], variant.filled_slots >> i & 1);
@@ -137,6 +144,7 @@ Program Link(const std::string& vertex, const std::string& fragment, const std::
   glUseProgram(program.handle.Name());
   glUniform1i(program.Uniform("uShadow"), kShadowUnit);
   glUniform1i(program.Uniform("uScreen"), kScreenUnit);
+  glUniform1i(program.Uniform("uBaked"), kBakedUnit);
   return program;
 }
 
@@ -149,6 +157,9 @@ const SurfaceSource& ShaderLibrary::Surface(const std::string& name) {
   SurfaceSource surface{.name = name};
   ExtractSlots(ReadShader("slots"), surface.slots);
   surface.code = ExtractSlots(ReadShader("surfaces/" + name), surface.slots);
+  surface.displaces = surface.code.find("void Displace(") != std::string::npos;
+  surface.bakes = surface.code.find("vec4 Bake(") != std::string::npos;
+  surface.sets_smoothness = surface.code.find("s.smoothness =") != std::string::npos;
   if (surface.slots.size() > kMostSlots) throw Fault(fmt::format("Shader {} has too many slots", name));
   return surfaces_[name] = std::move(surface);
 }
@@ -157,10 +168,10 @@ const Program& ShaderLibrary::For(const Variant& variant) {
   if (const auto known = variants_.find(variant); known != variants_.end()) return known->second;
   const SurfaceSource& surface = *variant.surface;
   const std::string preamble = Preamble(variant);
-  const bool displaces = surface.code.find("void Displace(") != std::string::npos;
-  const std::string vertex = preamble + (displaces ? "#define DISPLACES\n" + surface.code : "") + ReadShader("vertex");
-  const std::string fragment =
-      preamble + ReadShader("surface") + surface.code + ReadShader("lighting") + ReadShader("fragment");
+  const std::string vertex = preamble + (surface.displaces ? "#define DISPLACES\n" + surface.code : "") +
+                             ReadShader(variant.baking ? "bake" : "vertex");
+  const std::string fragment = preamble + ReadShader("surface") + surface.code +
+                               (variant.baking ? ReadShader("bake") : ReadShader("lighting") + ReadShader("fragment"));
   Program program = Link(vertex, fragment, surface.name);
 
   int next_unit = kFirstSlotUnit;

@@ -23,6 +23,9 @@ struct SurfaceSource {
   std::string name;
   std::vector<Slot> slots;  ///< Those of every surface come first, and "_MainTex" is the very first.
   std::string code;
+  bool displaces = false;
+  bool bakes = false;
+  bool sets_smoothness = false;
 };
 
 /// What a program is specialised for. A software rasteriser pays for every branch and every texture, used or not.
@@ -31,10 +34,14 @@ struct Variant {
   Shading shading = Shading::Unlit;
   Blend blend = Blend::Opaque;
   std::uint32_t filled_slots = 0;  ///< A bit for each slot that holds a texture.
+  bool baking = false;             ///< Runs the surface's `Bake`, and nothing else.
   bool flat = false;
   bool double_sided = false;
   bool premultiplied = false;  ///< Said of "_MainTex".
   bool shadowed = false;
+  bool studio_light = false;  ///< The usual light, whose values are then constants.
+  bool glossy = false;        ///< Smooth enough, somewhere, to mirror the room.
+  bool metallic = false;
 
   auto operator<=>(const Variant&) const = default;
 };
@@ -63,6 +70,7 @@ struct Program {
 
 inline constexpr int kShadowUnit = 0;
 inline constexpr int kScreenUnit = 1;
+inline constexpr int kBakedUnit = 2;
 
 /// Builds programs from assets/shaders/ when they are first needed. One that does not compile is a fault.
 class ShaderLibrary {

@@ -1,0 +1,187 @@
+#include "engine/render/gpu/culler.h"
+
+#include <limits>
+
+namespace engine::gpu {
+namespace {
+
+constexpr float kFar = std::numeric_limits<float>::infinity();
+constexpr float kSmallestTilePixels = 12.0f;
+constexpr float kMostTilesAcross = 80.0f;
+
+/// In tiles: how far round a triangle, and how far in front of it, all must be covered before it counts as hidden.
+constexpr float kMargin = 0.3f;
+constexpr float kDepthMargin = 0.75f;
+
+/// In tiles. A mesh of smaller triangles hides too little to be worth drawing here.
+constexpr float kSmallestMeanArea = 0.1f;
+
+/// No two samples of a tile share a row or a column, so even a thin slit meets one.
+constexpr std::array<float, 16> kSampleX{0.03f, 0.09f, 0.16f, 0.22f, 0.28f, 0.34f, 0.41f, 0.47f,
+                                         0.53f, 0.59f, 0.66f, 0.72f, 0.78f, 0.84f, 0.91f, 0.97f};
+constexpr std::array<float, 16> kSampleY{0.22f, 0.47f, 0.72f, 0.97f, 0.16f, 0.41f, 0.66f, 0.91f,
+                                         0.09f, 0.34f, 0.59f, 0.84f, 0.03f, 0.28f, 0.53f, 0.78f};
+
+/// The near and far planes, and the bounds within which a place is exact enough.
+constexpr unsigned kClipped = 0b111;
+
+/// `reach` widens the view, so that what lies just outside it covers the border of tiles.
+unsigned PlanesOutside(const Vec4& clip, Vec2 reach) {
+  constexpr float kGuardBand = 64.0f;
+  const bool is_remote = !(std::abs(clip.x) + std::abs(clip.y) < kGuardBand * clip.w);
+  const Vec2 side = reach * clip.w;
+  return unsigned{clip.z < -clip.w} | unsigned{clip.z > clip.w} << 1 | unsigned{is_remote} << 2 |
+         unsigned{clip.x < -side.x} << 3 | unsigned{clip.x > side.x} << 4 | unsigned{clip.y < -side.y} << 5 |
+         unsigned{clip.y > side.y} << 6;
+}
+constexpr unsigned kRealPlanes = ~0b100u;
+
+/// Positive when `b` points to the left of `a`.
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+}  // namespace
+
+void Culler::Begin(const ViewSetup& view, glm::ivec2 size) {
+  view_ = view;
+  size_ = size;
+  tile_pixels_ = std::max(kSmallestTilePixels, static_cast<float>(std::max(size.x, size.y)) / kMostTilesAcross);
+  grid_ = glm::ivec2(glm::ceil(Vec2(size) / tile_pixels_)) + 2;
+  Tile empty;
+  empty.fill(kFar);
+  tiles_.assign(static_cast<size_t>(grid_.x) * grid_.y, empty);
+  farthest_.assign(tiles_.size(), kFar);
+  projected_mesh_ = nullptr;
+  candidates_.clear();
+  ends_.clear();
+}
+
+void Culler::Project(const Mesh& mesh, const Mat4& world) {
+  if (&mesh == projected_mesh_ && world == projected_world_) return;
+  projected_mesh_ = &mesh;
+  projected_world_ = world;
+
+  const Mat4 to_view = view_.view * world;
+  const Mat4 to_clip = view_.projection * to_view;
+  const Vec4 to_depth = glm::transpose(to_view)[2];
+  const Vec2 half_view = 0.5f * Vec2(size_) / tile_pixels_;
+  const float margin = kDepthMargin / std::abs(half_view.y * view_.projection[1][1]);
+  const Vec2 reach = 1.0f + 2.0f / half_view;
+  corners_.resize(mesh.Positions().size());
+  std::ranges::transform(mesh.Positions(), corners_.begin(), [&](const Vec3& position) {
+    const Vec4 clip = to_clip[0] * position.x + to_clip[1] * position.y + to_clip[2] * position.z + to_clip[3];
+    const float depth = glm::dot(Vec3(to_depth), position) + to_depth.w;
+    return Corner{(Vec2(clip) * (1.0f / clip.w) + 1.0f) * half_view + 1.0f, depth, depth - margin * clip.w,
+                  PlanesOutside(clip, reach)};
+  });
+}
+
+void Culler::Add(const DrawItem& item, const Mesh& mesh) {
+  Project(mesh, item.world);
+  const bool is_solid = item.depth_test && item.material->blend == Blend::Opaque;
+  const bool double_sided = item.material->double_sided;
+  // In a left-handed world an outward face is seen clockwise, unless it is mirrored.
+  const float outward = glm::determinant(glm::mat3(item.world)) < 0.0f ? 1.0f : -1.0f;
+
+  const std::span<const int> indexes = mesh.SubMesh(item.sub_mesh);
+  const size_t first = candidates_.size();
+  float area = 0.0f;
+  for (size_t i = 0; i + 2 < indexes.size(); i += 3) {
+    const Corner& a = corners_[indexes[i]];
+    const Corner& b = corners_[indexes[i + 1]];
+    const Corner& c = corners_[indexes[i + 2]];
+    if (a.outside & b.outside & c.outside & kRealPlanes) continue;
+
+    Candidate triangle{.vertices = {static_cast<std::uint32_t>(indexes[i]), static_cast<std::uint32_t>(indexes[i + 1]),
+                                    static_cast<std::uint32_t>(indexes[i + 2])},
+                       .near_depth = -kFar,
+                       .first_tile = {0, 0},
+                       .last_tile = {0, 0}};
+    if (((a.outside | b.outside | c.outside) & kClipped) == 0) {
+      const float turn = Cross(b.place - a.place, c.place - a.place);
+      if (!double_sided && turn * outward < 0.0f) continue;
+      if (item.depth_test) triangle.near_depth = std::min({a.near_depth, b.near_depth, c.near_depth});
+      triangle.first_tile = TileAt(glm::min(glm::min(a.place, b.place), c.place) - kMargin);
+      triangle.last_tile = TileAt(glm::max(glm::max(a.place, b.place), c.place) + kMargin);
+      if (IsHidden(triangle)) continue;
+      area += 0.5f * std::abs(turn);
+    }
+    candidates_.push_back(triangle);
+  }
+  ends_.push_back(candidates_.size());
+
+  const std::span<const Candidate> added = std::span(candidates_).subspan(first);
+  if (!is_solid || area < kSmallestMeanArea * static_cast<float>(added.size())) return;
+  for (const Candidate& triangle : added) {
+    if (triangle.near_depth == -kFar) continue;
+    Cover(corners_[triangle.vertices[0]], corners_[triangle.vertices[1]], corners_[triangle.vertices[2]]);
+  }
+}
+
+// The whole triangle counts as being as far as its farthest corner.
+void Culler::Cover(const Corner& a, const Corner& b, const Corner& c) {
+  const float turn = Cross(b.place - a.place, c.place - a.place);
+  if (turn == 0.0f) return;
+  const Vec2 anticlockwise = turn > 0.0f ? b.place : c.place;
+  const Vec2 clockwise = turn > 0.0f ? c.place : b.place;
+  const float depth = std::max({a.depth, b.depth, c.depth});
+  const glm::ivec2 first = TileAt(glm::min(glm::min(a.place, b.place), c.place));
+  const glm::ivec2 last = TileAt(glm::max(glm::max(a.place, b.place), c.place));
+  for (int row = first.y; row <= last.y; ++row) {
+    for (int column = first.x; column <= last.x; ++column) {
+      const int index = row * grid_.x + column;
+      if (farthest_[index] <= depth) continue;
+      const Vec2 origin(column, row);
+      const Vec2 from_a = a.place - origin;
+      const Vec2 from_b = anticlockwise - origin;
+      const Vec2 from_c = clockwise - origin;
+      Tile& tile = tiles_[index];
+      // Without branches, so that the compiler does four samples at a time. An edge gives exactly opposite results for
+      // its two triangles, so no sample falls between them.
+      for (int i = 0; i < kTileSamples; ++i) {
+        const Vec2 sample(kSampleX[i], kSampleY[i]);
+        const Vec2 to_a = from_a - sample;
+        const Vec2 to_b = from_b - sample;
+        const Vec2 to_c = from_c - sample;
+        const bool is_inside = (Cross(to_a, to_b) >= 0.0f) & (Cross(to_b, to_c) >= 0.0f) & (Cross(to_c, to_a) >= 0.0f);
+        tile[i] = is_inside & (depth < tile[i]) ? depth : tile[i];
+      }
+      std::array<float, 4> lanes;
+      for (int i = 0; i < 4; ++i) {
+        lanes[i] = std::max(std::max(tile[i], tile[i + 4]), std::max(tile[i + 8], tile[i + 12]));
+      }
+      farthest_[index] = std::max(std::max(lanes[0], lanes[1]), std::max(lanes[2], lanes[3]));
+    }
+  }
+}
+
+bool Culler::IsHidden(const Candidate& triangle) const {
+  for (int row = triangle.first_tile.y; row <= triangle.last_tile.y; ++row) {
+    for (int column = triangle.first_tile.x; column <= triangle.last_tile.x; ++column) {
+      if (farthest_[row * grid_.x + column] >= triangle.near_depth) return false;
+    }
+  }
+  return true;
+}
+
+void Culler::AppendVisible(size_t number, std::vector<std::uint32_t>& indexes) const {
+  for (size_t i = number == 0 ? 0 : ends_[number - 1]; i < ends_[number]; ++i) {
+    if (IsHidden(candidates_[i])) continue;
+    for (const std::uint32_t vertex : candidates_[i].vertices) indexes.push_back(vertex);
+  }
+}
+
+Rect Culler::Uncovered() const {
+  Vec2 least{kFar};
+  Vec2 most{-kFar};
+  for (int row = 1; row < grid_.y - 1; ++row) {
+    for (int column = 1; column < grid_.x - 1; ++column) {
+      if (farthest_[row * grid_.x + column] < kFar) continue;
+      least = glm::min(least, Vec2(column, row));
+      most = glm::max(most, Vec2(column, row));
+    }
+  }
+  if (least.x > most.x) return {};
+  return Rect{(least - 2.0f) * tile_pixels_, (most + 1.0f) * tile_pixels_};
+}
+
+}  // namespace engine::gpu
