@@ -82,19 +82,22 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
   steps = VisibleSteps(steps, target.size);
   if (steps.empty()) return;
 
+  std::vector<VisiblePart> parts(steps.size(), VisiblePart::Nothing());
   size_t workspace_steps = 0;
   bool has_depth = false;
   for (size_t i = 0; i < steps.size(); ++i) {
     const DrawItem* item = steps[i].item;
     if (steps[i].ClearsDepth()) has_depth = false;
     if (!item) continue;
-    Guarded({}, [&] { pen_.Prepare(*item); });
+    Guarded({}, [&] {
+      pen_.Prepare(*item);
+      parts[i] = {};  // Not reached for a faulty item, which is then left out.
+    });
     if (samples && (item->mesh || (item->depth_test && has_depth))) workspace_steps = i + 1;
     has_depth = has_depth || WritesDepth(*item);
   }
 
-  std::vector<VisiblePart> parts = Cull(steps.first(workspace_steps), target.size);
-  parts.resize(steps.size());
+  Cull(steps.first(workspace_steps), target.size, parts);
 
   const Workspace* workspace = workspace_steps > 0 ? &WorkspaceFor(target.size, *samples) : nullptr;
   const auto bind = [&] { workspace ? workspace->BindAsTarget() : target.BindAsTarget(); };
@@ -142,15 +145,13 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
   }
 }
 
-std::vector<VisiblePart> Painter::Cull(std::span<const Step> steps, glm::ivec2 size) {
-  std::vector<VisiblePart> parts(steps.size());
+void Painter::Cull(std::span<const Step> steps, glm::ivec2 size, std::span<VisiblePart> parts) {
   visible_indexes_.clear();
   for (size_t first = 0, end = 0; first < steps.size(); first = end) {
     for (++end; end < steps.size() && steps[end].item && !steps[end].ClearsDepth();) ++end;
-    CullTogether(steps.subspan(first, end - first), size, std::span(parts).subspan(first));
+    CullTogether(steps.subspan(first, end - first), size, parts.subspan(first));
   }
   if (!visible_indexes_.empty()) pen_.LoadVisibleIndexes(visible_indexes_);
-  return parts;
 }
 
 void Painter::CullTogether(std::span<const Step> steps, glm::ivec2 size, std::span<VisiblePart> parts) {
@@ -160,16 +161,12 @@ void Painter::CullTogether(std::span<const Step> steps, glm::ivec2 size, std::sp
   culler_.Begin(steps.front().list->View(), size);
   std::vector<size_t> added;
   for (size_t i = 0; i < steps.size(); ++i) {
-    if (!is_mesh(steps[i])) continue;
+    if (!is_mesh(steps[i]) || parts[i].IsEmpty()) continue;
     const DrawItem& item = *steps[i].item;
-    parts[i].indexes.emplace();  // Nothing is drawn of a faulty one.
-    Guarded({}, [&] {
-      const Mesh& mesh = ShapeOf(item);
-      mesh.OnDevice();  // Checks the indexes.
-      if (item.sub_mesh >= mesh.SubMeshCount() || pen_.Displaces(item)) return parts[i].indexes.reset();
-      culler_.Add(item, mesh);
-      added.push_back(i);
-    });
+    const Mesh& mesh = ShapeOf(item);
+    if (item.sub_mesh >= mesh.SubMeshCount() || pen_.Displaces(item)) continue;
+    culler_.Add(item, mesh);
+    added.push_back(i);
   }
   for (size_t number = 0; number < added.size(); ++number) {
     const size_t first = visible_indexes_.size();

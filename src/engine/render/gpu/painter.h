@@ -45,8 +45,8 @@ class Painter {
   void PaintSteps(std::span<const Step> steps, const Image& target, std::optional<int> samples);
   /// Drops the steps that a later one hides, after blurring them if that one shows them blurred.
   std::span<const Step> VisibleSteps(std::span<const Step> steps, glm::ivec2 size);
-  /// What can be seen of each step.
-  std::vector<VisiblePart> Cull(std::span<const Step> steps, glm::ivec2 size);
+  /// Narrows `parts` down to what can be seen of each step.
+  void Cull(std::span<const Step> steps, glm::ivec2 size, std::span<VisiblePart> parts);
   /// The same for steps that share a view and a depth buffer.
   void CullTogether(std::span<const Step> steps, glm::ivec2 size, std::span<VisiblePart> parts);
   void PaintStep(const Step& step, TargetState& state, const VisiblePart& part);

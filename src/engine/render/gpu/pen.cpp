@@ -109,6 +109,7 @@ Pen::Pen() {
 
 void Pen::Prepare(const DrawItem& item) {
   if (item.texture) item.texture->OnDevice();
+  if (item.mesh) ShapeOf(item).OnDevice();
   if (!item.material) return;
   for (const MaterialState::Slot& slot : item.material->slots) {
     if (slot.texture) slot.texture->OnDevice();

@@ -32,6 +32,7 @@ struct VisiblePart {
     size_t count = 0;
   };
 
+  static VisiblePart Nothing() { return {.indexes = Indexes{}}; }
   bool IsEmpty() const { return indexes && indexes->count == 0; }
 
   std::optional<Indexes> indexes;  ///< Into those given to `LoadVisibleIndexes`. Without them, all its triangles.
