@@ -132,7 +132,6 @@ class CharacterControls : public Component {
   Vec3 EyebrowsRotatingPosition{0};
   Ref<Node> faceMask;
   MaterialPtr faceMaskMaterial;
-  MeshPtr faceMaskMesh;
   Ref<Node> waxStripContainer;
   Ref<SkinnedMeshRenderer> waxStrip;
   Ref<Node> blackheadMaskStripContainer;
@@ -155,7 +154,6 @@ class CharacterControls : public Component {
   MaterialPtr m_DepthMaterial;
   /// Hair indexes of the styles that hide the ears.
   std::vector<int> extraHairsOverEars;
-  std::vector<int> hairsOverEarsIndexes;
   int currentVIPHairIndex = 0;
 
   // Piercing.
@@ -177,9 +175,8 @@ class CharacterControls : public Component {
   /// Where the finished nails go on her own feet.
   std::vector<Ref<Node>> NailContainers;
   std::vector<Ref<Node>> _legHair;
-  /// These three go by wax position.
+  /// These two go by wax position.
   std::vector<Ref<Node>> legWax;
-  std::vector<MeshPtr> legWaxMesh;
   std::vector<Ref<Node>> legBurnGO;
   MaterialPtr legWaxMaterial;
   Ref<Node> ankletsContainer;

@@ -11,7 +11,7 @@ enum class CharacterType { Caucasian, Asian, African, VIPCharacter1, VIPCharacte
 /// The four skin tones, from light to deep.
 enum class SkinVariation { Variation_0, Variation_1, Variation_2, Variation_3 };
 
-/// The show that a VIP customer puts on at the end of her level.
+/// What a VIP customer is dressed for, which decides her prop.
 enum class CharacterAnimation {
   none,
   _birthday,
@@ -26,7 +26,7 @@ enum class CharacterAnimation {
   _handbag,
 };
 
-/// The value's own name, which is appended to animator state names: "action" + "_guitar".
+/// The value's own name, which is appended to animator state names: "turnR90" + "_guitar".
 constexpr std::string_view ToString(CharacterAnimation animation) {
   constexpr std::string_view kNames[] = {"none",    "_birthday", "_musicFestival", "_fashionDress",
                                          "_puppy",  "_tiara",    "_director",      "_notebook",

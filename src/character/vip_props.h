@@ -4,18 +4,11 @@
 
 #include "foundation/prelude.h"
 
-namespace engine {
-struct Clip;
-}
-
 namespace salon {
 
-/// Moves a VIP's prop into her hands for her show, and back.
+/// Moves a VIP's prop into her hands, and back.
 class AnimationController : public Component {
  public:
-  /// The show; the level flow waits for its length.
-  std::shared_ptr<const Clip> ActionAnim;
-
   virtual void ManageThings(bool start);
 };
 

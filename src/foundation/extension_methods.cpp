@@ -23,8 +23,7 @@ void Click(Ref<Button> button, const Callback<>& action) {
         wake();
         action();
       });
-  SoundsController::PlaySound(SoundType::ButtonClick);
-  HapticsController.SuccessImpact();
+  PlayClickFeedback();
 }
 
 }  // namespace
@@ -45,6 +44,11 @@ Color FromHsv(Vec3 hsv) {
     return hsv.z * (1 - hsv.y * Clamp01(std::min(sixths, 4 - sixths)));
   };
   return {channel(5), channel(3), channel(1), 1};
+}
+
+void PlayClickFeedback() {
+  SoundsController::PlaySound(SoundType::ButtonClick);
+  HapticsController.SuccessImpact();
 }
 
 void AddListener(Ref<Button> button, Callback<> action) {

@@ -13,6 +13,8 @@ class Image;
 
 namespace salon {
 
+/// The sound and the buzz with which a control answers a tap.
+void PlayClickFeedback();
 /// The standard click: the button is punched, with sound and haptic, and `action` runs a tenth of a second later. A
 /// button whose own node is being tweened ignores it. `button->OnClick.Clear()` removes it again.
 void AddListener(Ref<Button> button, Callback<> action);

@@ -52,7 +52,7 @@ void GiftPackView::Display() {
   BaseUIScreen::Display();
   m_Refs.cashSlots->SetActive(cashSlotsEnabled);
   if (cashSlotsEnabled) {
-    for (int i = 0; i < std::ssize(m_Refs.m_Rays); ++i) TurnForever(m_Refs.m_Rays[i], i == 1 ? -360 : 360, 10);
+    TurnRays(m_Refs.m_Rays, 360, 10);
     giftUnlockCash = 0;
     m_Refs.giftUnlockCash->text = "0$";
     for (const GiftSlot& slot : m_Refs.slots) slot.name->Owner()->SetActive(false);

@@ -5,7 +5,7 @@
 #include "engine/ui/screen_blur.h"
 #include "engine/ui/text.h"
 #include "foundation/ads_manager.h"
-#include "foundation/haptics_controller.h"
+#include "foundation/extension_methods.h"
 #include "foundation/sounds_controller.h"
 #include "meta/skin_unlock_manager.h"
 #include "screens/text_message_handler.h"
@@ -83,8 +83,7 @@ void SkinUnlockView::OnSkinButtonPressed(SkinUnlockButton& skinButton) {
   } else {
     return TextMessageHandler::ShowTextMessage("Loading Ad, please wait...");
   }
-  SoundsController::PlaySound(SoundType::ButtonClick);
-  HapticsController.SuccessImpact();
+  PlayClickFeedback();
 }
 
 }  // namespace salon

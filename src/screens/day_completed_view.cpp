@@ -78,7 +78,7 @@ void DayCompletedView::OnAdsButtonClicked() {
 void DayCompletedView::LightUpJar() {
   m_Refs.m_CashEffectObject->SetActive(true);
   BurstConfettiAt(m_Refs.m_CashEffectObject);
-  for (size_t i = 0; i < m_Refs.m_RaysObjects.size(); ++i) TurnForever(m_Refs.m_RaysObjects[i], i == 1 ? 360 : -360, 8);
+  TurnRays(m_Refs.m_RaysObjects, -360, 8);
   tween::PunchScale(m_Refs.m_JarContainer, Vec3{0.05f}, 1, {.vibrato = 1, .elasticity = 0}).Loops(kForever);
 }
 

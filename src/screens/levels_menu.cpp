@@ -13,7 +13,8 @@ void LevelsMenu::OnCreate() {
 }
 
 void LevelsMenu::AddLevelBtns(int count, int level) {
-  for (int number = 1; number < level; ++number) {
+  const int first = std::max(1, level - kMostReplays);
+  for (int number = first; number < level; ++number) {
     const Ref<Button> button = AddButton(number);
     button->Owner()->GetInChildren<Text>()->text = button->Owner()->Name();
     button->OnClick.Add(this, [this, number] { Replay(number); });
@@ -24,7 +25,7 @@ void LevelsMenu::AddLevelBtns(int count, int level) {
     button->Child(1)->SetActive(false);
     button->Get<Button>()->SetEnabled(false);
   }
-  OnFilled.Raise(level - 1);
+  OnFilled.Raise(level - first);
 }
 
 Ref<Button> LevelsMenu::AddButton(int number) {

@@ -22,6 +22,9 @@ struct LevelsMenuRefs {
 /// The list of levels: a button that replays each finished one, and then a run of locked ones.
 class LevelsMenu : public BaseUIScreen {
  public:
+  /// Levels have no end, and every button is made when the list opens, so it shows only this many of the latest.
+  static constexpr int kMostReplays = 500;
+
   LevelsMenuRefs Refs;
   std::shared_ptr<Sprite> m_LockImage;
   Event<> LevelCloseButtonClicked;

@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/widget_tweens.h"
+#include "foundation/extension_methods.h"
 #include "foundation/haptics_controller.h"
 #include "foundation/switch_button.h"
 #include "screens/settings_view.h"
@@ -13,7 +14,7 @@ namespace salon {
 void MainMenuSettingsView::OnCreate() {
   m_SettingsActionButton->OnClick.Add(this, [this] {
     isPanelOpen ? ClosePanel() : OpenPanel();
-    PlaySettingsFeedback();
+    PlayClickFeedback();
   });
   m_HapticsButton->OnStateChange.Add(this, [this] {
     HapticsController.SetHapticsState(m_HapticsButton->Switch());

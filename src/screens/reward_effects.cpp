@@ -20,6 +20,10 @@ Tween TurnForever(Ref<Node> node, float degrees, float seconds) {
   return tween::RotateLocal(node, {0, 0, degrees}, seconds, Turn::Beyond360).Ease(Ease::Linear).Loops(kForever);
 }
 
+void TurnRays(const std::vector<Ref<Node>>& layers, float degrees, float seconds) {
+  for (size_t i = 0; i < layers.size(); ++i) TurnForever(layers[i], i == 1 ? -degrees : degrees, seconds);
+}
+
 Tween WaitBeforeSkip(Ref<Node> spinner, Ref<Node> skip) {
   skip->SetActive(false);
   spinner->SetActive(true);

@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "foundation/ads_manager.h"
 #include "foundation/analytics_manager.h"
+#include "foundation/extension_methods.h"
 #include "foundation/haptics_controller.h"
 #include "foundation/sounds_controller.h"
 #include "foundation/switch_button.h"
@@ -13,9 +14,8 @@
 namespace salon {
 
 void PlaySettingsFeedback(Ref<Node> control) {
-  SoundsController::PlaySound(SoundType::ButtonClick);
-  if (control) tween::PunchScale(control, Vec3{0.1f}, 0.1f, {.vibrato = 1});
-  HapticsController.SuccessImpact();
+  PlayClickFeedback();
+  tween::PunchScale(control, Vec3{0.1f}, 0.1f, {.vibrato = 1});
 }
 
 void SettingsView::OnCreate() {
@@ -60,7 +60,7 @@ void SettingsView::UpdateView() {
 
 void SettingsView::OnCloseButtonClicked() {
   Hide();
-  PlaySettingsFeedback();
+  PlayClickFeedback();
 }
 
 void SettingsView::OnDebugButtonClicked() {

@@ -40,8 +40,7 @@ class SettingsView : public BaseUIScreen {
   int debugBtnTapCount = 0;
 };
 
-/// The click, the punch and the haptic with which a control of the settings answers. Without a control there is no
-/// punch.
-void PlaySettingsFeedback(Ref<Node> control = {});
+/// The click, the punch and the haptic with which a control of the settings answers.
+void PlaySettingsFeedback(Ref<Node> control);
 
 }  // namespace salon

@@ -59,10 +59,10 @@ void ToolsUnlockView::OnAnimationComplete() {
   if (is_due) {
     const ToolUnlockData tool = CurrentToolToUnlockData();
     ++ToolsUnlocked;
-    for (size_t i = 0; i < m_Refs.m_Rays.size(); ++i) {
-      GameManager::Instance()->PlayConfetti(m_Refs.m_Rays[i]->Position());
-      TurnForever(m_Refs.m_Rays[i], i == 1 ? -360 : 360, 10);
-      GrowFromNothing(m_Refs.m_Rays[i]);
+    TurnRays(m_Refs.m_Rays, 360, 10);
+    for (const Ref<Node>& rays : m_Refs.m_Rays) {
+      GameManager::Instance()->PlayConfetti(rays->Position());
+      GrowFromNothing(rays);
     }
     m_Refs.m_UnlockToolNameText->text = tool.toolName;
     GrowFromNothing(m_Refs.m_UnlockToolNameText->Owner()).Ease(Ease::OutBack);

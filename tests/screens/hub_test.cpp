@@ -6,8 +6,11 @@
 #include "foundation/sounds_controller.h"
 #include "screens/chair_spinner.h"
 #include "screens/customer_idle_loops.h"
+#include "screens/levels_menu.h"
 #include "screens/settings_view.h"
 #include "screens/text_message_handler.h"
+#include "screens/tool_rack_position.h"
+#include "screens/tools_unlock_view.h"
 #include "screens/vip_request.h"
 #include "tests/core/quick_visit.h"
 
@@ -133,6 +136,33 @@ TEST(Hub, TheGearLeadsToTheSettingsAndSevenTapsBeyond) {
   EXPECT_TRUE(Hub().m_SettingsView->IsShown()) << "the count starts anew with each opening";
   game.player.Tap("Version");
   EXPECT_FALSE(Hub().m_SettingsView->IsShown());
+}
+
+TEST(Hub, TheLevelListStaysShortHoweverFarThePlayerHasCome) {
+  Playthrough game{Store{{"GameLevelNumber", 10000}}};
+  game.PlayUntil("Hub");
+  game.player.Tap("Levels");
+  game.player.Wait(0.5f);
+  EXPECT_TRUE(game.player.CanTap("Grid/9999"));
+  EXPECT_LT(RunningGame()->m_LevelsMenu->Refs.m_LevelBtnContainer->ChildCount(), 1000);
+}
+
+TEST(Hub, AModelFromTheSceneTakesItsPlaceOnTheRack) {
+  for (const bool flies : {false, true}) {
+    Playthrough game;
+    game.PlayUntil("Hub");
+    ToolsUnlockView& tools = *RunningGame()->m_ToolsUnlock;
+    const Ref<ToolRackPosition> slot = tools.toolsPositions.front();
+    EXPECT_EQ(tools.ToolToClosetTransition(flies), 0);
+
+    const Ref<Node> model = tools.currentUnlockedToolObject = Clone(slot->physicalObject);
+    EXPECT_EQ(tools.ToolToClosetTransition(flies), 2);
+    game.player.Wait(1.2f);
+    EXPECT_EQ(model->Parent(), slot->toolAnchor);
+    EXPECT_NEAR(model->LocalPosition().z, flies ? 10 : 15, 0.1f);
+    EXPECT_TRUE(slot->IsUnlocked);
+    EXPECT_FALSE(slot->Lock->ActiveSelf());
+  }
 }
 
 TEST(Hub, TheToolShelfLeavesNothingBehind) {

@@ -114,7 +114,6 @@ Ref<ToolRackPosition> AddRackSlot(const GameplayScene& scene, Ref<Node> parent, 
   Clone(model, slot->physicalObject->AddChild("Fit")->At({0, 0, -150})->Scaled(8 * kRackSlotUnits));
   slot->physicalObject->SetLayerOfTree(layers::kSalon);
 
-  scene.game->m_ToolsUnlock->rackTransform = parent;
   scene.game->m_ToolsUnlock->toolsPositions.push_back(slot);
   return slot;
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/widget_tweens.h"
 #include "foundation/ads_manager.h"
 #include "foundation/cash_animation.h"
+#include "foundation/extension_methods.h"
 #include "foundation/haptics_controller.h"
 #include "foundation/sounds_controller.h"
 #include "meta/decor/floater_upgrades_manager.h"
@@ -68,7 +69,7 @@ Routine UpgradeVariationsView::Initialize(UpgradeMenuItem* upgradeItem) {
 
 UpgradeVariationsView::variation* UpgradeVariationsView::Select(Ref<UpgradeMenuButton> button) {
   if (!takes_input_) return nullptr;
-  PlayDecorClick();
+  PlayClickFeedback();
   const auto chosen = std::ranges::find(m_upgradeVariations, button, &variation::m_button);
   if (chosen == m_upgradeVariations.end()) {
     LogError("Unknown Variation: {}", selectedUpgradeItem->_title);
@@ -168,12 +169,12 @@ void UpgradeVariationsView::CompletePurchase() {
   SettingsStore::SetInt(m_currentlySelected->_key, Upgradable::kBought);
   selectedUpgradeItem->_isUpgradable = false;
   closing_ = Start(Close(2, true));
-  PlayDecorClick();
+  PlayClickFeedback();
 }
 
 void UpgradeVariationsView::OnBackButtonPressed() {
   if (!takes_input_) return;
-  PlayDecorClick();
+  PlayClickFeedback();
   selectedUpgradeItem->Reset();
   closing_ = Start(Close(0.2f, false));
 }

@@ -4,7 +4,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/layout.h"
 #include "foundation/cash_animation.h"
-#include "foundation/haptics_controller.h"
+#include "foundation/extension_methods.h"
 #include "foundation/sounds_controller.h"
 #include "gameplay/camera/camera_controller.h"
 #include "gameplay/camera/camera_transitions_container.h"
@@ -33,11 +33,6 @@ void ShowCash(bool shown) {
 }
 
 }  // namespace
-
-void PlayDecorClick() {
-  SoundsController::PlaySound(SoundType::ButtonClick);
-  HapticsController.SuccessImpact();
-}
 
 void UpgradesView::OnStart() {
   m_upgradesManager->OnUpgradesMenuOpened.Add(this, &UpgradesView::OnUpgradesMenuOpened);
@@ -91,7 +86,7 @@ void UpgradesView::AdjustButtonsContainer() {
 }
 
 void UpgradesView::OnUpgradeMenuButtonClicked(Ref<UpgradeMenuButton> upgradeCard) {
-  PlayDecorClick();
+  PlayClickFeedback();
   if (!m_isTransitioning) Start(UpgradeItemClicked(upgradeCard, 0.2f));
 }
 
@@ -135,7 +130,7 @@ Routine UpgradesView::OnVariationPanelClosed(UpgradeMenuItem* item, bool isUpgra
 void UpgradesView::OnBackButtonPressed() {
   if (m_isTransitioning) return;
   Start(UpgradesMenuClosed());
-  PlayDecorClick();
+  PlayClickFeedback();
 }
 
 Routine UpgradesView::UpgradesMenuClosed() {

@@ -54,7 +54,4 @@ class UpgradesView : public Component {
   Callback<> m_HideUpgradesMenuCallback;
 };
 
-/// The sound and the buzz with which the decorating screens answer a tap.
-void PlayDecorClick();
-
 }  // namespace salon
