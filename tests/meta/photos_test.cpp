@@ -91,6 +91,17 @@ TEST(Gallery, ShowsAWrappedRingSkipsBadFilesAndSurvivesAnEarlyClose) {
   game.player.Tap("CloseGallery");
   open();
   EXPECT_EQ(Gallery().Cards()[0]->m_Likes->text, likes) << "there is no new photo";
+
+  game.player.Tap("CloseGallery");
+  game.PlayUntil("Continue");
+  for (int photo = 0; photo < GameConst.MaxPics; ++photo) {
+    GameConst.IsAccessoryPhoto = true;
+    ScreenshotHandler::Instance()->TakeScreenshot(Swatch(photo));
+    game.player.Frame();
+  }
+  game.PlayUntil("Hub");
+  open();
+  EXPECT_TRUE(Gallery().Cards()[2]->m_Container->ActiveSelf()) << "a full round of the ring is new too";
 }
 
 TEST(Phone, EveryFilterLooksDifferentAndTheShutterSavesWhatIsShown) {

@@ -23,7 +23,9 @@ void ShotView::UpdateLikes() {
 }
 
 void GalleryController::OnEnable() {
-  if (const int total = ScreenshotHandler::NextSlot(); total != imageCount) Start(LoadGallery(total));
+  // The ring's next slot would not do: it is the same again after a full round.
+  const int written = ScreenshotHandler::Instance()->PhotosWritten();
+  if (written != imageCount) Start(LoadGallery(written));
 }
 
 Routine GalleryController::LoadGallery(int totalImages) {

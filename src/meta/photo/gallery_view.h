@@ -50,7 +50,7 @@ class GalleryController : public Component {
   Routine LoadGallery(int totalImages);
 
   std::vector<Ref<ShotView>> m_ImageList;
-  /// The ring's next slot at the last fill that ran to its end.
+  /// The photos written by the time of the last fill that ran to its end.
   std::optional<int> imageCount;
 };
 

@@ -48,6 +48,7 @@ void ScreenshotHandler::OnLateUpdate() {
   const int slot = NextSlot();
   if (!WriteFileAtomically(PathOf(slot), std::exchange(myPictureTexture, nullptr)->EncodePng())) return;
   SettingsStore::SetInt(kNextSlotKey, (slot + 1) % GameConst.MaxPics);
+  ++written_;
   GameConst.IsAccessoryPhoto = false;
   GameConst.IsMaleCharacter = false;
 }

@@ -18,6 +18,8 @@ class ScreenshotHandler : public Singleton<ScreenshotHandler> {
   static int NextSlot();
   /// The next slot cannot tell: it is 0 again when the ring is full.
   static bool HasPhotos();
+  /// Since the launch.
+  int PhotosWritten() const { return written_; }
   /// Null, with a log line, for a file that is missing or damaged.
   static SpritePtr LoadSprite(const std::filesystem::path& path);
 
@@ -26,6 +28,7 @@ class ScreenshotHandler : public Singleton<ScreenshotHandler> {
  private:
   /// Null while there is nothing to write.
   TexturePtr myPictureTexture;
+  int written_ = 0;
 };
 
 }  // namespace salon
