@@ -51,6 +51,7 @@ void RunFrame(float seconds) {
   ResumeEndOfFrameRoutines();
   UnloadRequestedScenes();
   Lifecycle::FinishFrame();
+  Texture::ReleaseIdleAssets();
   Settings.Save();
 }
 

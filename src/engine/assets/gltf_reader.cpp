@@ -168,6 +168,15 @@ class Reader {
 
   /// The vertices of a mesh, gathered from its primitives.
   struct Vertices {
+    /// Grown one by one, the lists would keep up to as much again unused.
+    void Reserve(size_t count, bool colored, bool skinned) {
+      positions.reserve(count);
+      normals.reserve(count);
+      uvs.reserve(count);
+      if (colored) colors.reserve(count);
+      if (skinned) influences.reserve(count);
+    }
+
     std::vector<Vec3> positions;
     std::vector<Vec3> normals;
     std::vector<Vec2> uvs;
@@ -179,8 +188,10 @@ class Reader {
   void AppendVertices(const tinygltf::Primitive& primitive, bool skinned, Vertices& vertices) const {
     const std::map<std::string, int>& attributes = primitive.attributes;
     const size_t first = vertices.positions.size();
-    for (const Vec4& position : Vectors(attributes.at("POSITION"))) vertices.positions.push_back(Mirrored(position));
-    const size_t count = vertices.positions.size() - first;
+    const std::vector<Vec4> positions = Vectors(attributes.at("POSITION"));
+    const size_t count = positions.size();
+    vertices.Reserve(first + count, attributes.contains("COLOR_0"), skinned);
+    for (const Vec4& position : positions) vertices.positions.push_back(Mirrored(position));
     for (const Vec4& normal : Attribute(attributes, "NORMAL", count)) vertices.normals.push_back(Mirrored(normal));
     for (const Vec4& uv : Attribute(attributes, "TEXCOORD_0", count)) vertices.uvs.emplace_back(uv.x, 1.0f - uv.y);
     if (attributes.contains("COLOR_0")) {

@@ -59,6 +59,16 @@ bool CoversView(std::span<const FlatVertex> vertices, std::span<const std::uint3
 
 }  // namespace
 
+std::vector<const Texture*> DrawItem::Textures() const {
+  std::vector<const Texture*> textures;
+  if (texture) textures.push_back(texture.get());
+  if (!material) return textures;
+  for (const MaterialState::Slot& slot : material->slots) {
+    if (slot.texture) textures.push_back(slot.texture.get());
+  }
+  return textures;
+}
+
 DrawItem& DrawList::Append(DrawItem item) {
   item.clears_depth = std::exchange(clear_depth_next_, false);
   return items_.emplace_back(std::move(item));

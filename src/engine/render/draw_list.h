@@ -60,6 +60,8 @@ struct ViewSetup {
 /// One draw call.
 struct DrawItem {
   bool IsBlur() const { return material && material->surface == "blur"; }
+  /// Its own, and those of its material.
+  std::vector<const Texture*> Textures() const;
 
   std::shared_ptr<const MaterialState> material;  ///< Null for plain flat geometry.
   bool clears_depth = false;                      ///< Before it is drawn.

@@ -62,6 +62,7 @@ void Mesh::SetTriangles(std::vector<int> triangles) {
 }
 
 void Mesh::AddSubMesh(std::span<const int> triangles) {
+  triangles_.reserve(triangles_.size() + triangles.size());
   triangles_.insert(triangles_.end(), triangles.begin(), triangles.end());
   sub_mesh_ends_.push_back(static_cast<int>(triangles_.size()));
   layout_revision_ = ++revision_;
@@ -108,6 +109,7 @@ int Mesh::BlendShapeIndex(std::string_view shape_name) const {
 
 void Mesh::SetBlendShapes(std::vector<BlendShape> shapes) {
   for (BlendShape& shape : shapes) {
+    shape.offsets.shrink_to_fit();
     for (const BlendShape::Offset& offset : shape.offsets) {
       shape.reach = std::max(shape.reach, glm::length(offset.position));
     }

@@ -1,20 +1,27 @@
 #include "engine/render/texture.h"
 
 #include <stb_image.h>
-#include <stb_image_write.h>
 
 #include <cstring>
+#include <future>
 
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/render/gpu/device.h"
+#include "engine/render/png_encoder.h"
 #include "engine/storage/storage.h"
+#include "engine/time/clock.h"
 
 namespace engine {
 namespace {
 
 constexpr int kChannels = 4;
 constexpr int kLargestSide = 8192;
+constexpr int kIdleFrames = 30;
+/// About what one visit shows, from the hub to the level end; 48 MB with their mipmaps.
+constexpr size_t kMostPixelsOnDevice = 9'000'000;
+
+RunGlobal<std::vector<std::weak_ptr<Texture>>> assets;
 
 bool IsPossibleSize(int width, int height) {
   return width > 0 && height > 0 && width <= kLargestSide && height <= kLargestSide;
@@ -84,17 +91,19 @@ TexturePtr Texture::FromAsset(std::string_view path) {
   const std::optional<glm::ivec2> size = file ? PictureSize(*file) : std::nullopt;
   if (!size) return nullptr;
   auto texture = std::make_shared<Texture>(size->x, size->y);
-  texture->undecoded_file_ = *file;
+  texture->file_ = *file;
   texture->name = file->stem();
   texture->wrap = Wrap::Repeat;
   texture->mipmaps = true;
+  assets.push_back(texture);
   return texture;
 }
 
 const std::vector<Color32>& Texture::Pixels() const {
-  if (pixels_.empty() && !undecoded_file_.empty()) {
-    pixels_ = Decode(undecoded_file_, {width_, height_});
-    if (pixels_.empty()) Log(LogLevel::Fault, fmt::format("The picture {} is damaged", undecoded_file_.string()));
+  read_frame_ = Time.Frame();
+  if (pixels_.empty() && !file_.empty()) {
+    pixels_ = Decode(file_, {width_, height_});
+    if (pixels_.empty()) Log(LogLevel::Fault, fmt::format("The picture {} is damaged", file_.string()));
   }
   pixels_.resize(PixelCount());
   return pixels_;
@@ -139,26 +148,62 @@ TexturePtr Texture::Copy() const {
   return copy;
 }
 
-std::string Texture::EncodePng() const {
-  std::string bytes;
-  const auto append = [](void* to, void* data, int size) {
-    static_cast<std::string*>(to)->append(static_cast<const char*>(data), size);
-  };
-  // A file starts with the top row, so the rows are walked backwards.
-  stbi_write_png_to_func(append, &bytes, width_, height_, kChannels, &Pixels()[IndexOf(0, height_ - 1)],
-                         -width_ * kChannels);
-  return bytes;
-}
+std::string Texture::EncodePng() const { return engine::EncodePng(Pixels(), width_); }
 
 bool Texture::WritePng(const std::filesystem::path& file) const { return WriteFileAtomically(file, EncodePng()); }
 
-const gpu::Image& Texture::OnDevice() const {
-  if (image_ && image_->texture.IsAlive() && uploaded_revision_ == revision_) return *image_;
-  const bool only_decoded_for_upload = pixels_.empty();
-  image_ = std::make_shared<gpu::Image>(gpu::Image::FromPixels({width_, height_}, Pixels(), mipmaps));
+bool Texture::IsOnDevice() const { return image_ && image_->texture.IsAlive() && uploaded_revision_ == revision_; }
+
+void Texture::Upload(std::span<const Color32> pixels, const gpu::Mipmaps& smaller) const {
+  image_ = std::make_shared<gpu::Image>(gpu::Image::FromPixels({width_, height_}, pixels, smaller));
   uploaded_revision_ = revision_;
-  if (only_decoded_for_upload) pixels_ = std::vector<Color32>();
+}
+
+const gpu::Image& Texture::OnDevice() const {
+  drawn_frame_ = Time.Frame();
+  if (!IsOnDevice()) Upload(Pixels(), mipmaps ? gpu::MipmapsOf(Pixels(), {width_, height_}) : gpu::Mipmaps{});
   return *image_;
+}
+
+void Texture::UploadTogether(std::vector<const Texture*> textures) {
+  std::erase_if(textures, [](const Texture* texture) { return !texture->IsUneditedAsset() || texture->IsOnDevice(); });
+  std::ranges::sort(textures);
+  textures.erase(std::unique(textures.begin(), textures.end()), textures.end());
+
+  using Levels = std::pair<std::vector<Color32>, gpu::Mipmaps>;
+  std::vector<std::future<Levels>> decoding;
+  for (const Texture* texture : textures) {
+    decoding.push_back(std::async(std::launch::async, [texture] {
+      const glm::ivec2 size{texture->width_, texture->height_};
+      Levels levels{Decode(texture->file_, size), {}};
+      if (texture->mipmaps && !levels.first.empty()) levels.second = gpu::MipmapsOf(levels.first, size);
+      return levels;
+    }));
+  }
+  for (size_t i = 0; i < textures.size(); ++i) {
+    // A damaged one is reported when it is drawn.
+    if (const auto [pixels, smaller] = decoding[i].get(); !pixels.empty()) textures[i]->Upload(pixels, smaller);
+  }
+}
+
+void Texture::ReleaseIdleAssets() {
+  const std::int64_t idle_since = Time.Frame() - kIdleFrames;
+  if (Time.Frame() % kIdleFrames != 0) return;
+  std::erase_if(assets, [](const std::weak_ptr<Texture>& asset) { return asset.expired(); });
+
+  std::vector<Texture*> on_device;
+  for (const std::weak_ptr<Texture>& asset : assets) {
+    Texture& texture = *asset.lock();
+    if (!texture.IsUneditedAsset()) continue;
+    if (texture.read_frame_ < idle_since) texture.pixels_ = std::vector<Color32>();
+    if (texture.image_) on_device.push_back(&texture);
+  }
+  std::ranges::sort(on_device, std::greater{}, &Texture::drawn_frame_);
+  size_t kept_pixels = 0;
+  for (Texture* texture : on_device) {
+    kept_pixels += texture->PixelCount();
+    if (kept_pixels > kMostPixelsOnDevice && texture->drawn_frame_ < idle_since) texture->image_ = nullptr;
+  }
 }
 
 }  // namespace engine

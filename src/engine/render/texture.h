@@ -48,6 +48,11 @@ class Texture {
   /// The picture at an asset path, not cached (see `LoadTexture`). It is decoded when first needed.
   static TexturePtr FromAsset(std::string_view path);
 
+  /// Brings those assets to the device that are not there, decoding them side by side.
+  static void UploadTogether(std::vector<const Texture*> textures);
+  /// Frees the memory of assets that have not been needed lately; they are read again when they are. Once a frame.
+  static void ReleaseIdleAssets();
+
   Texture(int width, int height);
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -57,7 +62,7 @@ class Texture {
   int Height() const { return height_; }
   size_t PixelCount() const { return static_cast<size_t>(width_) * height_; }
 
-  /// Valid until the texture changes. For a render texture this is the read-back.
+  /// Valid until the texture changes or the frame ends. For a render texture this is the read-back.
   virtual const std::vector<Color32>& Pixels() const;
   /// Coordinates outside the picture are clamped.
   Color32 Pixel(int x, int y) const;
@@ -93,10 +98,15 @@ class Texture {
 
  private:
   size_t IndexOf(int x, int y) const;
+  bool IsUneditedAsset() const { return !file_.empty() && revision_ == 1; }
+  bool IsOnDevice() const;
+  void Upload(std::span<const Color32> pixels, const std::vector<std::vector<Color32>>& smaller) const;
 
   int width_;
   int height_;
-  std::filesystem::path undecoded_file_;
+  std::filesystem::path file_;  ///< Of an asset.
+  mutable std::int64_t read_frame_ = 0;
+  mutable std::int64_t drawn_frame_ = 0;
   mutable std::uint64_t uploaded_revision_ = 0;
 };
 

@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 #include "engine/core/log.h"
 #include "engine/storage/storage.h"
@@ -31,9 +30,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   std::error_code ignored;
   std::ifstream file{path, std::ios::binary};
   if (!file || !std::filesystem::is_regular_file(path, ignored)) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return std::move(bytes).str();
+  const std::uintmax_t size = std::filesystem::file_size(path, ignored);
+  std::string bytes(ignored ? 0 : size, '\0');
+  bytes.resize(file.read(bytes.data(), std::ssize(bytes)).gcount());
+  return bytes;
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {

@@ -2,9 +2,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <bit>
+
 #include "engine/core/run_global.h"
 #include "engine/platform/surface.h"
-#include "engine/render/gpu/mipmaps.h"
 
 namespace engine::gpu {
 namespace {
@@ -116,16 +117,15 @@ Image Image::Blank(glm::ivec2 size) {
   return image;
 }
 
-Image Image::FromPixels(glm::ivec2 size, std::span<const Color32> pixels, bool mipmaps) {
-  Image image{.texture = Handle(Handle::Kind::Texture), .size = size, .mipmapped = mipmaps};
+Image Image::FromPixels(glm::ivec2 size, std::span<const Color32> pixels, const Mipmaps& mipmaps) {
+  Image image{.texture = Handle(Handle::Kind::Texture), .size = size, .mipmapped = !mipmaps.empty()};
   glBindTexture(GL_TEXTURE_2D, image.texture.Name());
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  std::vector<Color32> smaller;
-  for (int level = 1; mipmaps && size != glm::ivec2(1); ++level) {
-    smaller = Halved(pixels, size);
-    pixels = smaller;
+  glTexStorage2D(GL_TEXTURE_2D, 1 + static_cast<GLsizei>(mipmaps.size()), GL_RGBA8, size.x, size.y);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  int level = 0;
+  for (const std::vector<Color32>& smaller : mipmaps) {
     size = HalfSize(size);
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, ++level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, smaller.data());
   }
   return image;
 }
@@ -151,9 +151,12 @@ Workspace::Workspace(glm::ivec2 workspace_size, int samples) : size(workspace_si
   GLint most_samples = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &most_samples);
   BindAsTarget();
+  // For sides that are powers of two, a software rasteriser would spend a tenth of a second on a second way to resolve.
+  const auto padded = [](unsigned side) { return side + std::has_single_bit(side); };
+  const glm::ivec2 room{padded(size.x), padded(size.y)};
   const auto attach = [&](const Handle& buffer, GLenum format, GLenum attachment) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, std::min(samples, most_samples), format, size.x, size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, std::min(samples, most_samples), format, room.x, room.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Name());
   };
   attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);

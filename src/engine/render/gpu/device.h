@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math/math.h"
+#include "engine/render/gpu/mipmaps.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -44,7 +45,7 @@ struct Image {
   /// For drawing into; all zeroes.
   static Image Blank(glm::ivec2 size);
   /// For sampling only.
-  static Image FromPixels(glm::ivec2 size, std::span<const Color32> pixels, bool mipmaps);
+  static Image FromPixels(glm::ivec2 size, std::span<const Color32> pixels, const Mipmaps& mipmaps);
 
   /// These need a blank one.
   void BindAsTarget() const;
@@ -71,6 +72,7 @@ struct Workspace {
   Handle color{Handle::Kind::Renderbuffer};
   Handle depth{Handle::Kind::Renderbuffer};
   glm::ivec2 size;
+  std::int64_t frame = 0;  ///< When it was last used.
 };
 
 /// The vertex attributes, as assets/shaders/vertex.glsl numbers them.

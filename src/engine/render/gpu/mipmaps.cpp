@@ -1,6 +1,7 @@
 #include "engine/render/gpu/mipmaps.h"
 
 namespace engine::gpu {
+namespace {
 
 std::vector<Color32> Halved(std::span<const Color32> pixels, glm::ivec2 size) {
   const glm::ivec2 half = HalfSize(size);
@@ -24,6 +25,14 @@ std::vector<Color32> Halved(std::span<const Color32> pixels, glm::ivec2 size) {
     }
   }
   return halved;
+}
+
+}  // namespace
+
+Mipmaps MipmapsOf(std::span<const Color32> pixels, glm::ivec2 size) {
+  Mipmaps mipmaps;
+  for (; size != glm::ivec2(1); size = HalfSize(size)) pixels = mipmaps.emplace_back(Halved(pixels, size));
+  return mipmaps;
 }
 
 }  // namespace engine::gpu

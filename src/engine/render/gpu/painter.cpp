@@ -11,7 +11,8 @@ namespace {
 
 constexpr int kSamples = 4;
 constexpr int kFineSamples = 8;
-constexpr size_t kMostWorkspaces = 6;
+constexpr size_t kUsualWorkspaces = 3;
+constexpr int kWorkspaceIdleFrames = 150;
 
 /// A software rasteriser's threads stand idle until they are told to start, while one thread sets up the triangles.
 constexpr int kTrianglesPerFlush = 10'000;
@@ -60,6 +61,9 @@ void Painter::Paint(std::span<const DrawList* const> lists, const Image& target,
   }
   if (Quality.level == 0) samples = 0;
   std::erase_if(blurs_, [](const auto& entry) { return Time.Frame() - entry.second.frame > 1; });
+  // Dragging the window's edge goes through many sizes.
+  const int idle_frames = workspaces_.size() > kUsualWorkspaces ? 1 : kWorkspaceIdleFrames;
+  std::erase_if(workspaces_, [&](const auto& entry) { return Time.Frame() - entry.second.frame > idle_frames; });
   PaintSteps(steps, target, smooth ? std::optional(samples) : std::nullopt);
 }
 
@@ -81,6 +85,12 @@ std::span<const Painter::Step> Painter::VisibleSteps(std::span<const Step> steps
 void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::optional<int> samples) {
   steps = VisibleSteps(steps, target.size);
   if (steps.empty()) return;
+
+  std::vector<const Texture*> textures;
+  for (const Step& step : steps) {
+    if (step.item) std::ranges::copy(step.item->Textures(), std::back_inserter(textures));
+  }
+  Texture::UploadTogether(std::move(textures));
 
   std::vector<VisiblePart> parts(steps.size(), VisiblePart::Nothing());
   size_t workspace_steps = 0;
@@ -185,9 +195,9 @@ void Painter::PaintStep(const Step& step, TargetState& state, const VisiblePart&
 
 Workspace& Painter::WorkspaceFor(glm::ivec2 size, int samples) {
   const std::tuple key{size.x, size.y, samples};
-  // Dragging the window's edge goes through many sizes.
-  if (workspaces_.size() >= kMostWorkspaces && !workspaces_.contains(key)) workspaces_.clear();
-  return workspaces_.try_emplace(key, size, samples).first->second;
+  Workspace& workspace = workspaces_.try_emplace(key, size, samples).first->second;
+  workspace.frame = Time.Frame();
+  return workspace;
 }
 
 // The casters' outline, seen from the light and softened, with their mean depth. Casters do not receive it, so it needs

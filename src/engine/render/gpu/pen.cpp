@@ -108,12 +108,9 @@ Pen::Pen() {
 }
 
 void Pen::Prepare(const DrawItem& item) {
-  if (item.texture) item.texture->OnDevice();
+  for (const Texture* texture : item.Textures()) texture->OnDevice();
   if (item.mesh) ShapeOf(item).OnDevice();
   if (!item.material) return;
-  for (const MaterialState::Slot& slot : item.material->slots) {
-    if (slot.texture) slot.texture->OnDevice();
-  }
   if (const SurfaceSource& surface = shaders_.Surface(item.material->surface); surface.bakes) BakedFor(item, surface);
 }
 

@@ -105,7 +105,7 @@ std::string Preamble(const Variant& variant) {
   return text;
 }
 
-void Attach(const Program& program, GLenum stage, const std::string& source, const std::string& name) {
+GLuint Attach(const Program& program, GLenum stage, const std::string& source, const std::string& name) {
   const GLuint shader = glCreateShader(stage);
   const char* text = source.c_str();
   glShaderSource(shader, 1, &text, nullptr);
@@ -117,13 +117,16 @@ void Attach(const Program& program, GLenum stage, const std::string& source, con
   if (!compiled) glGetShaderInfoLog(shader, sizeof complaint, nullptr, complaint);
   glDeleteShader(shader);
   if (!compiled) throw Fault(fmt::format("Shader {}: {}", name, complaint));
+  return shader;
 }
 
 Program Link(const std::string& vertex, const std::string& fragment, const std::string& name) {
   Program program;
-  Attach(program, GL_VERTEX_SHADER, kHeader + (kVertexStage + vertex), name);
-  Attach(program, GL_FRAGMENT_SHADER, kHeader + fragment, name);
+  const GLuint shaders[] = {Attach(program, GL_VERTEX_SHADER, kHeader + (kVertexStage + vertex), name),
+                            Attach(program, GL_FRAGMENT_SHADER, kHeader + fragment, name)};
   glLinkProgram(program.handle.Name());
+  // Attached, they would keep a megabyte of the compiler's notes alive.
+  for (const GLuint shader : shaders) glDetachShader(program.handle.Name(), shader);
   GLint linked = GL_FALSE;
   glGetProgramiv(program.handle.Name(), GL_LINK_STATUS, &linked);
   if (!linked) {
