@@ -11,6 +11,9 @@ constexpr ArmPose kOnHip{{0.15f, 0.895f, -0.012f}, {1, 0, -0.45f}, {-0.42f, -0.6
 constexpr ArmPose kInPocket{{0.125f, 0.795f, 0.035f}, {0.7f, 0, -1}, {-0.45f, -1, -0.05f}, {-0.7f, 0.3f, -0.7f}, 0};
 constexpr ArmPose kClasped{{0.072f, 0.82f, 0.105f}, {1, 0, -0.6f}, {-0.72f, -0.65f, 0.2f}, {-0.15f, 0, -1}, 0.3f};
 constexpr ArmPose kOnLap{{0.105f, 0.86f, 0.145f}, {0.55f, -0.2f, -1}, {-0.4f, -0.16f, 1}, {0, -1, 0}, 0.12f};
+constexpr ArmPose kOnKnee{{0.05f, 0.895f, 0.17f}, {0.55f, -0.4f, -1}, {-0.7f, -0.2f, 0.75f}, {0, -1, 0}, 0.2f};
+constexpr ArmPose kOnWaist{{0.15f, 0.93f, -0.005f}, {0.6f, 0, -1}, {-0.45f, -0.45f, 0.75f}, {-1, -0.1f, -0.3f}, 0.25f};
+constexpr ArmPose kPresenting{{0.19f, 1.17f, 0.12f}, {0.1f, -1, 0.1f}, {0.3f, 0.85f, 0}, {-0.25f, 0.2f, 1}, 0.04f};
 constexpr ArmPose kOnSeat{{0.18f, 0.76f, -0.015f}, {0.3f, 0, -1}, {0.5f, -0.7f, 0.5f}, {-0.4f, -0.8f, -0.3f}, 0.15f};
 constexpr ArmPose kWithPhone{
     {0.1f, 0.99f, 0.2f}, {0.35f, -1, -0.3f}, {-0.75f, 0.3f, 0.55f}, {-0.3f, 0.5f, -0.8f}, 0.3f};
@@ -36,17 +39,18 @@ class Choreographer {
             Perform("Walk", kStrideSeconds, true, [this](float time) { return Walking(time); }),
             TurnToChair(),
             SitDown(),
-            Idle("SitTight", Seated()),
+            Idle("SitTight", AtEase()),
             Perform("sitFreeze", 1, true, [this](float) { return Seated(); }),
             OnThePhone(),
             Waiting(),
-            ShowFeet(),
+            Play("end_idle_3", {{0, AtEase()}, {0.5f, Alive(Showing(), 0)}}),
+            WaveToCamera(),
             StandUpHappy(),
             StandUpPlain()};
   }
 
  private:
-  static constexpr float kStrideSeconds = 0.8f;
+  static constexpr float kStrideSeconds = 0.66f;
   static constexpr float kIdleSeconds = 6;
 
   ArmPose Roomy(ArmPose arm) const {
@@ -90,6 +94,36 @@ class Choreographer {
     const LegPose leg = is_woman_ ? LegPose{{0.052f, 0, 0.33f}, {-0.06f, 1, 1}, {0, 3, 0}}
                                   : LegPose{{0.095f, 0, 0.33f}, {0.16f, 1, 1}, {0, 10, 0}};
     return {.shift = kSeatedShift, .arms = {Roomy(kOnLap), Roomy(kOnLap)}, .legs = {leg, leg}};
+  }
+
+  /// Seated off guard: a woman with her legs aslant and her hands folded, a man with one foot forward.
+  Pose AtEase() const {
+    Pose pose = Seated();
+    pose.spine = {2, 0, 3 * sway_};
+    pose.chest = {-2, -7 * sway_, 2 * sway_};
+    pose.neck = {-1, 6 * sway_, -11 * sway_};
+    if (!is_woman_) {
+      pose.legs[kRightSide] = {{0.13f, 0, 0.39f}, {0.3f, 1, 1}, {0, 20, 0}};
+      pose.legs[kLeftSide] = {{0.085f, 0, 0.27f}, {0.35f, 1, 1}, {0, 14, 0}};
+      return pose;
+    }
+    pose.arms = {kOnKnee, kOnKnee};
+    pose.arms[kLeftSide].wrist += Vec3(0.005f, -0.018f, 0);
+    pose.legs[kRightSide] = {{0.14f, 0.012f, 0.27f}, {-0.42f, 1, 1}, {12, 10, 0}, 12};
+    pose.legs[kLeftSide] = {{-0.055f, 0, 0.32f}, {0.42f, 1, 1}, {0, -8, 0}};
+    return pose;
+  }
+
+  /// Takes the feet from one pose to the other in two steps between `start` and `end`, so that neither slides.
+  static Pose Stepping(Pose pose, const Pose& from, const Pose& to, float start, float end, float time) {
+    constexpr float kStepHeight = 0.055f;
+    const float middle = (start + end) / 2;
+    for (Side side : {kRightSide, kLeftSide}) {
+      const float done = side == kRightSide ? Smooth(start, middle, time) : Smooth(middle, end, time);
+      pose.legs[side] = Blend(from, to, done).legs[side];
+      pose.legs[side].ankle.y += kStepHeight * glm::sqrt(4 * done * (1 - done));
+    }
+    return pose;
   }
 
   /// Half way between seat and feet.
@@ -139,7 +173,7 @@ class Choreographer {
     for (Side side : {kRightSide, kLeftSide}) {
       const float phase = glm::fract(time / kStrideSeconds + 0.5f * static_cast<float>(side));
       pose.legs[side] = {
-          {is_woman_ ? 0.042f : 0.068f, lift(phase), reach(phase)}, kForward, {pitch(phase), 5, 0}, toes(phase)};
+          {is_woman_ ? 0.042f : 0.068f, lift(phase), 1.1f * reach(phase)}, kForward, {pitch(phase), 5, 0}, toes(phase)};
       const float swing = -Wave(phase, 1, -0.21f);
       ArmPose& arm = pose.arms[side];
       arm.wrist += Vec3(0.014f - 0.014f * swing, 0.012f + 0.022f * swing + 0.03f * swing * swing, 0.135f * swing);
@@ -162,7 +196,9 @@ class Choreographer {
     landing.shift.y -= 0.008f;
     landing.spine.x = 9;
     landing.neck.x = -3;
-    return Play("Sit", {{0, Standing()}, {0.38f, Crouching()}, {0.65f, landing}, {1, Seated()}});
+    const Keys<Pose> keys{{0, Standing()}, {0.38f, Crouching()}, {0.65f, landing}, {1, AtEase()}};
+    return Perform("Sit", 1, false,
+                   [&](float time) { return Stepping(PoseAt(keys, time), Standing(), AtEase(), 0.2f, 0.8f, time); });
   }
 
   Clip Greet() const {
@@ -187,7 +223,7 @@ class Choreographer {
   }
 
   Clip OnThePhone() const {
-    const Keys<Pose> keys{{0.6f, Seated()}, {1.4f, Reading(Seated())}, {7, Reading(Seated())}, {7.8f, Seated()}};
+    const Keys<Pose> keys{{0.6f, AtEase()}, {1.4f, Reading(AtEase())}, {7, Reading(AtEase())}, {7.8f, AtEase()}};
     Clip clip =
         Perform("SitIdleMain", 2 * kIdleSeconds, true, [&](float time) { return Alive(PoseAt(keys, time), time); });
     clip.events = {{0.75f, "ShowPhone"}, {7.65f, "HidePhone"}};
@@ -209,21 +245,38 @@ class Choreographer {
     });
   }
 
-  /// Leans back and holds both feet out, pointed, to be admired. The feet keep still for their photograph.
-  Clip ShowFeet() const {
+  /// For the camera: one hand up, and both feet held out, pointed.
+  Pose Showing() const {
     Pose showing = Seated();
-    showing.spine.x = -6;
-    showing.neck = {9, 0, 7 * sway_};
-    showing.arms = {Roomy(kOnSeat), Roomy(kOnSeat)};
+    showing.spine = {-3, 0, -4 * sway_};
+    showing.chest = {-3, 8, -2 * sway_};
+    showing.neck = {3, -7, 4 + 9 * sway_};
+    showing.arms[kRightSide] = Roomy(kPresenting);
+    showing.arms[kLeftSide] = Roomy(is_woman_ ? kOnWaist : kOnSeat);
     showing.legs[kRightSide] = {{0.05f, 0.085f, 0.5f}, {-0.03f, 1, 0.3f}, {32, 3, 0}, 4};
     showing.legs[kLeftSide] = {{0.05f, 0.075f, 0.47f}, {-0.03f, 1, 0.3f}, {32, 3, 0}, 4};
-    return Idle("end_idle_3", showing);
+    return showing;
+  }
+
+  /// The feet keep still for their photograph.
+  Clip WaveToCamera() const {
+    return Perform("Posing", kIdleSeconds, true, [&](float time) {
+      Pose pose = Alive(Showing(), time);
+      const float waving = Smooth(0, 0.3f, time) * Smooth(2.6f, 2, time);
+      pose.arms[kRightSide].wrist.x += 0.012f * waving * Wave(time, 0.5f);
+      pose.arms[kRightSide].fingers.x += 0.45f * waving * Wave(time, 0.5f, 0.12f);
+      return pose;
+    });
   }
 
   Clip StandUp(const std::string& name, const Keys<Pose>& reaction) const {
-    Keys<Pose> keys{{0, Seated()}, {0.3f, Crouching()}, {1.5f, Standing()}};
+    constexpr float kOnHerFeetAfter = 0.56f;
+    Keys<Pose> keys{{0, AtEase()}, {0.3f, Crouching()}, {1.5f, Standing()}};
     keys.insert(reaction.begin(), reaction.end());
-    Clip clip = Play(name, keys);
+    Clip clip = Perform(name, keys.rbegin()->first, false, [&](float time) {
+      const Pose pose = PoseAt(keys, time);
+      return time < kOnHerFeetAfter ? Stepping(pose, AtEase(), Standing(), 0, 0.42f, time) : pose;
+    });
     clip.events = {{1.4f, "OnReactionCompleted"}};
     return clip;
   }

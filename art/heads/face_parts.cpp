@@ -1,6 +1,8 @@
 #include "heads/face_parts.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <span>
 
 #include "heads/face_paint.h"
 #include "heads/face_plan.h"
@@ -38,17 +40,29 @@ Mesh Lash(Vec3 root, Vec3 out, Vec3 curl, float radius) {
   return Sweep(path, {.radius = {{0, radius}, {0.5f, radius * 0.65f}, {1, 0}}, .sides = 4, .up = kForward});
 }
 
-Mesh TeethRow(const Skull& skull, float from_y, float to_y, float depth) {
-  const Ramp bulge = {{0, -0.02f}, {0.1f, 0}, {0.9f, 0}, {1, -0.03f}};
-  Mesh row = Surface(10, 4, [&](Vec2 uv) {
-    const float x = 0.29f * uv.x;
-    const float share = std::array{0.f, 0.1f, 0.5f, 0.9f, 1.f}[std::lround(uv.y * 4)];
-    return Vec3(x, glm::mix(from_y, to_y, glm::clamp(share, 0.05f, 0.95f)) + 0.6f * x * x,
-                skull.Front({x, kMouthY}).z - depth - 0.5f * x * x - 14 * glm::pow(x, 4.f) + bulge(share));
+/// Half a row. Each tooth is three columns wide: the outer two round it off, and are shaded.
+Mesh TeethRow(const Skull& skull, float biting_y, float gum_y, float depth, std::span<const float> gaps) {
+  constexpr int kColumnsPerTooth = 3;
+  constexpr float kRounding = 0.011f;
+  const int columns = kColumnsPerTooth * static_cast<int>(gaps.size() - 1);
+  const float to_gum = glm::sign(gum_y - biting_y);
+  Mesh row = Surface(columns, 2, [&](Vec2 uv) {
+    const int column = static_cast<int>(std::lround(uv.x * columns));
+    const int within = column % kColumnsPerTooth;
+    const float x = gaps[(column + 1) / kColumnsPerTooth] + std::array{0.f, kRounding, -kRounding}[within];
+    const int ring = static_cast<int>(std::lround(2 * (to_gum > 0 ? uv.y : 1 - uv.y)));
+    const float notch = within == 0 ? 0.5f * kRounding : 0;
+    const float y = std::array{biting_y + to_gum * notch, biting_y + to_gum * kRounding, gum_y}[ring];
+    const float tucked = ring == 0 ? 0.012f : 0;
+    return Vec3(x, y + 0.6f * x * x,
+                skull.Front({x, kMouthY}).z - depth - 0.5f * x * x - 14 * glm::pow(x, 4.f) - tucked);
   });
   // Turned towards the light, they stay white in the shade of the lip.
   for (Vec3& normal : row.normals) normal = Direction(normal + Vec3(0, 0.9f, 1));
-  return row.Tint([](Vec3 point) { return Mix(Rgb(0xfffdf8), Rgb(0x9a5c66), Smooth(0.1f, 0.3f, point.x)); });
+  return row.Tint([gaps](Vec3 point) {
+    const bool is_gap = std::ranges::any_of(gaps, [&](float gap) { return glm::abs(point.x - gap) < kRounding / 2; });
+    return Mix(is_gap ? Rgb(0xdcccc8) : Rgb(0xfffdf8), Rgb(0x9a5c66), Smooth(0.12f, 0.3f, point.x));
+  });
 }
 
 Shape EarShape() {
@@ -134,14 +148,16 @@ Mesh Brow(const Skull& skull, const FacePose& pose) {
 }
 
 Mesh Teeth(const Skull& skull, const FacePose& pose) {
-  Mesh lower = TeethRow(skull, kMouthY - 0.12f, kMouthY - 0.065f, 0.11f);
+  constexpr std::array kUpperGaps{0.f, 0.068f, 0.122f, 0.17f, 0.22f, 0.29f};
+  constexpr std::array kLowerGaps{0.f, 0.048f, 0.096f, 0.15f, 0.21f, 0.29f};
+  Mesh lower = TeethRow(skull, kMouthY - 0.068f, kMouthY - 0.12f, 0.11f, kLowerGaps);
   const Vec3 tongue = skull.Front({0, kMouthY}) + Vec3(0, -0.05f, -0.285f);
   lower.Add(Ellipsoid({0.15f, 0.055f, 0.15f}, 12)
                 .KeepWhere([](Vec3 center) { return center.x > 0; })
                 .Move(tongue)
                 .Tint(Rgb(0xf0707e)));
   lower.Deform([&](Vec3 point) { return SwingJaw(pose, point); });
-  return lower.Add(TeethRow(skull, kMouthY - 0.04f, kMouthY + 0.1f, 0.055f));
+  return lower.Add(TeethRow(skull, kMouthY - 0.034f, kMouthY + 0.095f, 0.055f, kUpperGaps));
 }
 
 Mat4 EarPlacement() {

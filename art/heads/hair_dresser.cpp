@@ -203,11 +203,18 @@ void HairDresser::Braid(const Path& through, const Ramp& radius, int crossings) 
 }
 
 void HairDresser::Curl(Vec3 center, Vec3 outward, float radius) {
-  const Outline dome = {{0.95f, -0.5f}, {0.95f, 0.2f}, {0.55f, 0.68f}, {0, 0.82f}};
-  Mesh curl = Lathe(dome, 8).SmoothNormals().Scale(radius * dice_.Between(0.85f, 1.15f));
-  // The strands run round the curl, and its shading leans outwards, so that a head of curls is lit as one soft mass.
-  for (Vec2& uv : curl.uvs) uv = {uv.y, uv.x};
-  for (Vec3& normal : curl.normals) normal = Direction(normal + 0.6f * kUp);
+  constexpr float kDegrees = 420;
+  const Vec3 size = radius * dice_.Between(1.f, 1.2f) * Vec3(1, 0.62f, 1);
+  // A lock coils up to the top of a dome. Only its outer side is there, for the rest is buried among its neighbours.
+  Mesh curl = Surface(2, 12, [&](Vec2 uv) {
+    const float thickness = 0.62f * Smooth(1.25f, 0.55f, uv.y);
+    const float across = glm::radians(glm::mix(-55.f, 125.f, uv.x) + 35 * uv.y);
+    const Vec3 core{glm::mix(0.55f, 0.2f, uv.y), glm::mix(-0.4f, 0.45f, uv.y), 0};
+    return Euler(0, kDegrees * uv.y, 0) * (core + thickness * Vec3(glm::cos(across), glm::sin(across), 0)) * size;
+  });
+  if (curl.normals[curl.VertexCount() / 2].y < 0) curl.Flip();
+  // Its shading leans outwards, so that a head of curls is lit as one soft mass.
+  for (Vec3& normal : curl.normals) normal = Direction(normal + 0.25f * kUp);
   Add(curl.Rotate(0, dice_.Between(0, 360), 0).Rotate(LookRotation(outward) * Euler(90, 0, 0)).Move(center));
 }
 

@@ -170,9 +170,9 @@ Mesh WorkingLegMesh(int triangles) {
 }
 
 Color FootBlush(Vec3 point) {
-  constexpr Color kRosy = Rgb(0xffd9d6);
-  constexpr Color kCleft = Rgb(0xd2aaa4);
-  constexpr Color kNailBed = Rgb(0xffe3ea);
+  constexpr Color kRosy = Rgb(0xffe8e4);
+  constexpr Color kCleft = Rgb(0xd4b6ae);
+  constexpr Color kNailBed = Rgb(0xffedee);
   float rosiness = 0.55f * Smooth(0.022f, 0, point.y) + 0.4f * Bell(point, {0, 0.02f, -0.05f}, Vec3(0.03f));
   float on_bed = 0;
   for (const NailSeat& seat : NailSeats()) {

@@ -95,7 +95,7 @@ Mesh Podium() {
 
 Mesh Star(float radius) {
   const Outline outline = RoundCorners(StarOutline(5, radius, radius * 0.5f), radius * 0.15f, 2, true);
-  return Extrude(outline, radius * 0.35f, radius * 0.15f, 2).Material("Gold");
+  return Extrude(outline, radius * 0.35f, radius * 0.15f, 2).Material("Sunny");
 }
 
 Mesh Balloon(Vec3 tie, Vec3 knot, const std::string& material) {
@@ -107,7 +107,7 @@ Mesh Balloon(Vec3 tie, Vec3 knot, const std::string& material) {
 
 /// A present with a bunch of balloons tied to it.
 Mesh Balloons(float side) {
-  const Vec3 box{side * 0.5f, 0, -0.3f};
+  const Vec3 box{side * 0.42f, 0, -0.36f};
   Mesh bunch = RoundedBox(Vec3(0.15f), 0.012f).Material(side < 0 ? "Mint" : "Lilac");
   bunch.Add(RoundedBox({0.156f, 0.156f, 0.03f}, 0.008f).Material("Gold"));
   bunch.Add(RoundedBox({0.03f, 0.156f, 0.156f}, 0.008f).Material("Gold"));
@@ -121,13 +121,13 @@ Mesh Balloons(float side) {
   const Vec3 tie = box + kUp * 0.09f;
   bunch.Add(Balloon(tie, box + Vec3(side * 0.1f, 0.33f, 0.05f), side < 0 ? "Lilac" : "Mint"));
   bunch.Add(Balloon(tie, box + Vec3(side * -0.06f, 0.4f, -0.04f), "Pink"));
-  return bunch.Add(Balloon(tie, box + Vec3(side * 0.06f, 0.56f, -0.1f), "Gold"));
+  return bunch.Add(Balloon(tie, box + Vec3(side * 0.06f, 0.56f, -0.1f), "Sunny"));
 }
 
 Mesh HangingStars() {
   constexpr float kRiggingY = 3;
-  Mesh stars = Star(0.11f).Move({0, kArchShoulderY + kArchRadius + 0.06f, kArchZ + 0.07f});
-  for (const Vec3& star : {Vec3(0.3f, 1.68f, 0.045f), Vec3(0.52f, 1.46f, 0.06f), Vec3(0.74f, 1.72f, 0.05f)}) {
+  Mesh stars;
+  for (const Vec3& star : {Vec3(0.2f, 1.62f, 0.035f), Vec3(0.42f, 1.46f, 0.05f)}) {
     Mesh hung = Star(star.z).Rotate(0, 15, 12).Move({star.x, star.y, kArchZ - 0.1f});
     hung.Add(Capsule({star.x, star.y, kArchZ - 0.1f}, {star.x, kRiggingY, kArchZ - 0.1f}, 0.002f, 4).Material("Gold"));
     stars.Add(hung.AddMirrored());
@@ -152,7 +152,7 @@ Mesh Room() {
 Model Stage() {
   Model model({Gold("Gold"), Glossy("Cream", Rgb(0xfff3ee)), Plastic("Rose", Rgb(0xf8559a)),
                Cloth("Velvet", Rgb(0xff8fbd)), Glossy("Pink", Rgb(0xff7fb5)), Glossy("Mint", Rgb(0x74e6d0)),
-               Glossy("Lilac", Rgb(0xc5a3ff)), Unlit("Bulb", Rgb(0xfffbe2)),
+               Glossy("Sunny", Rgb(0xffd75e)), Glossy("Lilac", Rgb(0xc5a3ff)), Unlit("Bulb", Rgb(0xfffbe2)),
                Unlit("Glow", Rgb(0xfff0b0)).Textured(GlowPicture(), Alpha::Blend),
                Unlit("Curtain").Textured(CurtainPicture()), Unlit("Sunburst").Textured(SunburstPicture()),
                Unlit("Floor").Textured(FloorPicture())});

@@ -13,7 +13,7 @@ uniform vec3 uAmbientColor;
 
 // kShadow multiplies the side away from the light; kCrease is what the light tends to where the surface is shut in.
 #if defined(SHADING_SKIN)
-const vec3 kShadow = vec3(0.82, 0.58, 0.58);
+const vec3 kShadow = vec3(0.81, 0.63, 0.60);
 const vec3 kCrease = vec3(0.44, -0.16, -0.12);
 const vec3 kRim = vec3(0.17, 0.16, 0.19);
 #elif defined(SHADING_HAIR)
@@ -116,7 +116,7 @@ vec4 Light(Surface s) {
   light += vec3(0.09, 0.07, 0.08) * Saturate(dot(s.normal, kToFill)) * (1.0 - lit);
 #ifdef SHADING_SKIN
   // Light that went under the skin comes out red where the shadow begins, and where the skin turns away.
-  light += vec3(0.10, 0.0, 0.0) * lit * (1.0 - lit) - vec3(0.03, 0.10, 0.09) * (1.0 - facing);
+  light += vec3(0.07, 0.0, 0.0) * lit * (1.0 - lit) - vec3(0.035, 0.07, 0.07) * (1.0 - facing);
 #endif
   vec3 color = s.albedo * light;
 

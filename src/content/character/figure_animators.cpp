@@ -1,6 +1,8 @@
 #include "content/character/figure.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/clip_builder.h"
 #include "engine/assets/model.h"
+#include "engine/render/mesh_renderer.h"
 #include "foundation/parameter_randomizer.h"
 
 namespace salon {
@@ -20,10 +22,27 @@ AnimatorState Renamed(AnimatorState state, std::string name) {
   return state;
 }
 
+/// `joy` is the weight of the smile; a laugh comes with it, to show her teeth.
+void ShowJoy(Node& node, Vec4 joy) {
+  constexpr float kLaughShare = 0.3f;
+  const Ref<SkinnedMeshRenderer> face = node.Get<SkinnedMeshRenderer>();
+  face->SetBlendWeight(face->BlendShapeIndex("Face.Smile"), joy.x);
+  face->SetBlendWeight(face->BlendShapeIndex("Face.Laugh"), joy.x * kLaughShare);
+}
+
+/// The figures' clips know no head, so the face's part is added here.
+AnimatorState Beaming(AnimatorState state, float joy) {
+  const auto clip = std::make_shared<Clip>(*state.clip);
+  clip->tracks.push_back(ClipBuilder{clip->seconds}.Number("Face", ShowJoy, {{0, joy}}).Build()->tracks.front());
+  state.clip = clip;
+  return state;
+}
+
 Transition AtTheEnd(std::string state) { return {.to = std::move(state), .after = 1.0f}; }
 
 // She sits unless told otherwise: that is how she waits, and how she is found whenever she is shown again.
 AnimatorLayer BaseLayer(const Model& clips, CharacterAnimation show) {
+  constexpr float kPhotoSmile = 88;
   AnimatorLayer layer{.name = "Base"};
   const auto add = [&](const char* name, std::function<void(Animator&)> on_enter = {}) {
     layer.states.push_back(Playing(clips, name));
@@ -32,7 +51,9 @@ AnimatorLayer BaseLayer(const Model& clips, CharacterAnimation show) {
   add("SitTight", [](Animator& animator) { animator.SetBool("OnHerFeet", false); });
   add("Walk", [](Animator& animator) { animator.SetBool("OnHerFeet", true); });
   add("StandStill", ParameterRandomizer{});
-  for (const char* name : {"sitFreeze", "StandStill1", "StandStill2", "turnR90", "end_idle_3"}) add(name);
+  for (const char* name : {"sitFreeze", "StandStill1", "StandStill2", "turnR90"}) add(name);
+  layer.states.push_back(Beaming(Playing(clips, "end_idle_3", {AtTheEnd("Posing")}), kPhotoSmile / 2));
+  layer.states.push_back(Beaming(Playing(clips, "Posing"), kPhotoSmile));
   layer.states.push_back(Renamed(Playing(clips, "turnR90"), fmt::format("turnR90{}", ToString(show))));
 
   // The level end asks her to sit when she already does.
@@ -41,8 +62,9 @@ AnimatorLayer BaseLayer(const Model& clips, CharacterAnimation show) {
 
   // The walk on the layer above ends while she is still in view, so this layer must be walking by then.
   const Transition if_happy{.to = "StandUpHappy", .when = "IsHappy", .fade_seconds = 0.3f};
-  layer.states.push_back(Renamed(Playing(clips, "StandUpPlain", {if_happy, AtTheEnd("Walk")}), "StandUpAndReact"));
-  layer.states.push_back(Playing(clips, "StandUpHappy", {AtTheEnd("Walk")}));
+  layer.states.push_back(
+      Renamed(Beaming(Playing(clips, "StandUpPlain", {if_happy, AtTheEnd("Walk")}), 0), "StandUpAndReact"));
+  layer.states.push_back(Beaming(Playing(clips, "StandUpHappy", {AtTheEnd("Walk")}), 100));
 
   const Transition when_done{.to = "SitTight", .when = "LegsNormal", .equals = 0};
   layer.states.push_back(Renamed(Playing(clips, "sitFreeze", {when_done}), "Treatment"));
@@ -55,9 +77,12 @@ AnimatorLayer BaseLayer(const Model& clips, CharacterAnimation show) {
 std::shared_ptr<const AnimatorGraph> CustomerAnimatorGraph(const Look& look) {
   const std::shared_ptr<const Model> clips = Clips(look);
   const AnimatorState nothing{.name = "Nothing"};
+  // She leaves faster than she came, and her feet must keep up.
+  AnimatorState leaving = Playing(*clips, "Walk");
+  leaving.speed = 1.35f;
   return std::make_shared<AnimatorGraph>(AnimatorGraph{{
       BaseLayer(*clips, look.show),
-      {.name = "FaceLayer", .weight = 0, .states = {nothing, Playing(*clips, "Walk")}},
+      {.name = "FaceLayer", .weight = 0, .states = {nothing, leaving}},
       {.name = "Seated", .states = {nothing, Playing(*clips, "SitIdleMain"), Playing(*clips, "SitIdleGroup")}},
   }});
 }

@@ -84,8 +84,8 @@ StartButton AddStartButton(Ref<Node> parent, std::string name) {
   const auto breathing = Box(holder, "Breathing");
   Pulse(breathing, 0.025f);
   const auto button = PillButton(breathing, std::move(name), "START", palette::kGreen, {280, 100});
-  const auto tag = Card(button, "DayTag", {112, 34}, kRound).At(anchor::kTop, 0, 6);
-  return {holder, button, Label(tag, "天数 1", 20, 92).At(0, 1)};
+  Placed<Text>{LabelOf(button)}.At(0, 15);
+  return {holder, button, Headline(button, "天数 1", 18, 120, palette::kGreen.ink).At(0, -22)};
 }
 
 /// `row` counts upwards from the start button's.
@@ -119,15 +119,15 @@ void AddTiles(Ref<Node> parent, MainMenuRefs& refs) {
 }
 
 void AddShopButton(Ref<Node> parent, MainMenuRefs& refs) {
-  const auto shop = Box(parent, "Shop").At(anchor::kBottomRight, -kTileInset, kStartHeight + 2.4f * kTilePitch);
+  const auto shop = Box(parent, "Shop").At(anchor::kBottomRight, -kTileInset, kStartHeight + 2 * kTilePitch);
   refs.m_UpgradeBtn = shop;
   const auto button = TileButton(shop, "UpgradeShop", "Shop", "SHOP", palette::kGold);
   refs.m_UpgradeButton = button;
-  const auto price = Card(button, "Price", {92, 30}, kRound).At(anchor::kBottom, 0, -22);
-  refs.m_ShopUpdgradeCost = Label(price, "£", 19, 80).At(0, 1);
+  const auto price = Card(button, "Price", {76, 26}, kRound).At(anchor::kTop, 0, 8);
+  refs.m_ShopUpdgradeCost = Label(price, "£", 17, 66).At(0, 1);
 
   // The arrow rests 40 below its parent's middle.
-  const auto perch = Box(button, "ArrowPerch").At(anchor::kTopLeft, 4, 14).Scaled(0.5f);
+  const auto perch = Box(button, "ArrowPerch").At(anchor::kTopLeft, -4, -4).Scaled(0.5f);
   refs.m_UpgradeButtonArrow = Icon(perch, "Upgrade", 76).At(0, -40).Frame();
 
   const auto hand = Box(shop, "TutorialHand").At(-78, -14).Turned(-75).Hidden();

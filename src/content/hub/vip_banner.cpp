@@ -60,7 +60,7 @@ void AddRequestBox(Ref<Node> parent, MainMenuRefs& refs) {
 }  // namespace
 
 void AddVipBanner(Ref<Node> parent, MainMenuRefs& refs) {
-  const auto banner = Box(parent, "VipBanner").At(anchor::kTop, 0, -190).Hidden();
+  const auto banner = Box(parent, "VipBanner").At(anchor::kTop, 0, -166).Hidden();
   refs.VIPBanner = banner;
   refs.rays = Rays(banner, 560, WithAlpha(palette::kGold.light, 0.85f)).Hidden();
   refs.vipBannerLeft = AddBannerHalf(banner, "Left", -1);
@@ -70,7 +70,7 @@ void AddVipBanner(Ref<Node> parent, MainMenuRefs& refs) {
   Sparkles(banner, {480, 190}, 7);
   AddRequestBox(parent, refs);
 
-  const auto accept = VideoButton(parent, "AcceptVip", "START", {340, 92}).At(anchor::kBottom, 0, 190).Hidden();
+  const auto accept = VideoButton(parent, "AcceptVip", "START", {320, 84}).At(anchor::kBottom, 0, 172).Hidden();
   PopWhenShown(accept);
   refs.m_StartVIPCustomerButton = accept;
   refs.m_StartVIPButtonText = LabelOf(accept);

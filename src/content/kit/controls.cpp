@@ -78,8 +78,8 @@ Placed<Button> TileButton(Ref<Node> parent, std::string name, const std::string&
                           const Tone& tone, float size) {
   const auto button = MakeButton(Slab(parent, std::move(name), Vec2{size}, tone, size * 0.28f));
   Glow(button, size, WithAlpha(kWhite, 0.7f)).At(0, size * 0.08f);
-  Icon(button, icon, size * 0.76f).At(0, size * 0.1f).Named("Icon");
-  Headline(button, std::move(caption), size * 0.22f, size * 1.1f, tone.ink).At(anchor::kBottom, 0, size * 0.12f);
+  Icon(button, icon, size * 0.68f).At(0, size * 0.13f).Named("Icon");
+  Headline(button, std::move(caption), size * 0.2f, size * 0.8f, tone.ink).At(anchor::kBottom, 0, size * 0.18f);
   return button;
 }
 

@@ -14,7 +14,7 @@ using namespace kit;
 void AddPoster(Ref<Node> card) {
   Wallpaper(card, palette::kMint.main, palette::kLilac.main);
   const auto poster = Panel(card, "Poster", {420, 520}, palette::kLilac).At(0, 10);
-  RibbonTitle(poster, "SHORT BREAK", 330, palette::kLilac).At(anchor::kTop, 0, 0);
+  RibbonTitle(poster, "SHORT BREAK", 290).At(anchor::kTop, 0, 0);
   const auto picture = Box(poster, "Picture").At(0, 62);
   Spin(Rays(picture, 370, WithAlpha(palette::kRose.light, 0.75f)), 16);
   Bob(Icon(picture, "Tools", 170));

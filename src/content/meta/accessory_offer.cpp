@@ -42,11 +42,11 @@ void BuildAccessoryOffer(const GameplayScene& scene) {
   const Ref<Node> body = view->m_UIContainer;
   view->displayObjectContainer = Sparkles(body, {400, 300}, 9).At(0, 40);
   RibbonTitle(body, "A LITTLE EXTRA?", 340).At(anchor::kTop, 0, -140);
-  const auto bottom = Box(body, "Bottom").At(anchor::kBottom, 0, 202);
+  const auto bottom = Box(body, "Bottom").At(anchor::kBottom, 0, 176);
   const auto holder = Box(bottom, "KeepHolder").Scaled(1 / AccessoriesView::kButtonScale);
   view->watchRVButton = VideoButton(holder, "KeepAccessory", "KEEP IT", {296, 88}).Scaled(0);
-  view->skipButton = TextButton(bottom, "SkipAccessory", "No thanks").At(0, -94);
-  view->waitSpinner = Spinner(bottom).At(0, -94).Tinted(palette::kLilac.main).Hidden();
+  view->skipButton = TextButton(bottom, "SkipAccessory", "No thanks").At(0, -76);
+  view->waitSpinner = Spinner(bottom).At(0, -76).Tinted(palette::kLilac.main).Hidden();
 }
 
 }  // namespace salon

@@ -19,10 +19,13 @@ constexpr Vec3 kFacingCamera{0, 180, 0};
 constexpr float kWideLens = 45;
 
 constexpr Framing kReceptionView{
-    .focus = {-24, -3.4f, 0}, .angles = {11, 0, 0}, .distance = 41, .field_of_view = kWideLens};
+    .focus = {-24, -3.5f, 0}, .angles = {11, 0, 0}, .distance = 39, .field_of_view = kWideLens};
 /// The hub walks the customer to this preset's x, so it must look straight along +z at the chair.
 constexpr Framing kChairView{
-    .focus = {0, -4.8f, 0}, .angles = {10, 0, 0}, .distance = 36.5f, .field_of_view = kWideLens, .seconds = 1.4f};
+    .focus = {0, -5.6f, 0}, .angles = {10, 0, 0}, .distance = 30.5f, .field_of_view = kWideLens, .seconds = 1.4f};
+/// Near enough to show her make-up and jewellery; her feet get a photograph of their own.
+constexpr Framing kPortraitView{
+    .focus = {0, -3.7f, 0}, .angles = {5, 0, 0}, .distance = 17.5f, .field_of_view = 42, .seconds = 0.4f};
 
 void AddHubPresets(Ref<CameraController> rig) {
   SetStatePreset(rig, State::MainMenu, kReceptionView);
@@ -30,8 +33,9 @@ void AddHubPresets(Ref<CameraController> rig) {
       rig, State::ReceptionBack,
       {.focus = {-17, -3.4f, 0}, .angles = {12, 0, 0}, .distance = 47, .field_of_view = kWideLens, .seconds = 0.9f});
   SetStatePreset(rig, State::Chair1, kChairView);
-  SetStatePreset(rig, State::Chair1Zoom, {.focus = {0, -4, 0}, .distance = 22, .field_of_view = 38, .seconds = 1.4f});
-  SetStatePreset(rig, State::StageView, {.focus = {0, -5.5f, 0}, .angles = {8, 0, 0}, .distance = 40, .seconds = 0.4f});
+  SetStatePreset(rig, State::Chair1Zoom,
+                 {.focus = {0, -3.2f, 0}, .distance = 17, .field_of_view = 38, .seconds = 1.4f});
+  SetStatePreset(rig, State::StageView, kPortraitView);
   SetStatePreset(rig, State::ToolsRack,
                  {.focus = RoomPlace("ToolRack") + kUp * 12.0f, .distance = 26, .field_of_view = kWideLens});
 }
