@@ -10,8 +10,6 @@ void main() {
   vec3 normal = vec3(0.0, 0.0, -1.0);
 #else
   vec3 normal = vNormal * inversesqrt(dot(vNormal, vNormal) + 1e-20);
-#endif
-#ifdef DOUBLE_SIDED
   if (!gl_FrontFacing) normal = -normal;
 #endif
   base *= _Color * _TintColor;

@@ -1,10 +1,13 @@
 #include "content/character/customer_content.h"
 
+#include <deque>
+
 #include "character/emoticon_controller.h"
 #include "character/vip_stage_controller.h"
 #include "content/character/customer_template.h"
 #include "content/character/wishes.h"
 #include "engine/assets/model.h"
+#include "engine/assets/model_cache.h"
 #include "engine/assets/resources.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -15,13 +18,30 @@
 namespace salon {
 namespace {
 
+/// The paths of the customers' templates that exist, oldest first.
+RunGlobal<std::deque<std::string>> built;
+
+/// All the customers together would take more memory than the rest of the game.
+void MakeRoomFor(const std::string& path) {
+  constexpr size_t kMostTemplates = 3;
+  for (const char* folder : {"Models/Figures", "Models/Heads", "Models/Hair"}) UnloadUnusedModels(folder);
+  built.push_back(path);
+  if (built.size() <= kMostTemplates) return;
+  Destroy(LoadTemplate(built.front()));
+  Unload(built.front());
+  built.pop_front();
+}
+
 /// Each tone has a template of its own, so that dressing one customer never changes another.
 std::shared_ptr<CharactersData> ProvideTones(std::string_view folder, std::span<const Look> looks) {
   const auto data = std::make_shared<CharactersData>();
   for (const Look& look : looks) {
     const int index = static_cast<int>(data->characterTones.size());
     const std::string path = fmt::format("{}/{}", folder, index);
-    ProvideTemplate(path, [&look, index](Ref<Node> shelf) { return BuildCustomerTemplate(shelf, look, index); });
+    ProvideTemplate(path, [&look, index, path](Ref<Node> shelf) {
+      MakeRoomFor(path);
+      return BuildCustomerTemplate(shelf, look, index);
+    });
     data->characterTones.push_back({static_cast<SkinVariation>(look.skin), SkinColor(look.skin), {path}, look.gender});
   }
   return data;

@@ -4,6 +4,7 @@
 #include "content/character/customer_content.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/model.h"
+#include "engine/assets/model_cache.h"
 #include "engine/assets/resources.h"
 #include "foundation/layers.h"
 #include "gameplay/salon/receptionist_controller.h"
@@ -58,6 +59,10 @@ TexturePtr FacePicture(const Look& look, std::string_view kind, int skin) {
 
 Figure AddFigure(Ref<Node> root, const Look& look) {
   Figure figure;
+  for (const std::string& model : {"Heads/" + look.head, "Figures/" + look.figure, "Hair/" + look.hair}) {
+    PrefetchModel("Models/" + model);
+    PrefetchModel("Models/" + model + "Distant");
+  }
   figure.body = AddModel(root, "Models/Figures/" + look.figure);
   figure.head_bone = figure.body->Find("HeadBone");
   for (const char* spare : {"UpperBody", "Towel", "Phone", "LegHair"}) figure.body->Find(spare)->Hidden();

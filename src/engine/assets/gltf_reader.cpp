@@ -4,13 +4,18 @@
 #include <tiny_gltf.h>
 
 #include <cstring>
+#include <future>
 #include <glm/gtc/color_space.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <numeric>
 
 #include "engine/assets/model.h"
+#include "engine/assets/model_cache.h"
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
+#include "engine/core/run_global.h"
+#include "engine/storage/storage.h"
+#include "engine/time/clock.h"
 
 namespace engine {
 namespace {
@@ -43,10 +48,8 @@ float ReadNumber(const unsigned char* bytes, bool normalized) {
 
 class Reader {
  public:
-  Reader(const tinygltf::Model& file, Model& model) : file_(file), model_(model) {}
-
-  void Read() {
-    for (const tinygltf::Material& material : file_.materials) model_.materials.push_back(ReadMaterial(material));
+  /// Reads all but the materials, which any thread may do.
+  Reader(tinygltf::Model file, std::string path) : file_(std::move(file)), model_{.path = std::move(path)} {
     part_of_node_.assign(file_.nodes.size(), -1);
     for (const int node : file_.scenes.at(std::max(file_.defaultScene, 0)).nodes) ReadNode(node, -1);
     for (size_t node = 0; node < file_.nodes.size(); ++node) {
@@ -55,6 +58,19 @@ class Reader {
       }
     }
     for (const tinygltf::Animation& animation : file_.animations) model_.clips.push_back(ReadClip(animation));
+    file_.buffers.clear();
+  }
+
+  std::shared_ptr<Model> Finish() && {
+    for (const tinygltf::Material& material : file_.materials) model_.materials.push_back(ReadMaterial(material));
+    for (size_t node = 0; node < file_.nodes.size(); ++node) {
+      if (part_of_node_[node] < 0 || file_.nodes[node].mesh < 0) continue;
+      for (const tinygltf::Primitive& primitive : file_.meshes[file_.nodes[node].mesh].primitives) {
+        model_.parts[part_of_node_[node]].materials.push_back(
+            primitive.material < 0 ? Material::Create("") : model_.materials.at(primitive.material));
+      }
+    }
+    return std::make_shared<Model>(std::move(model_));
   }
 
  private:
@@ -244,7 +260,6 @@ class Reader {
       const auto [first, is_new] = first_vertices.emplace(primitive.attributes, vertices.positions.size());
       if (is_new) AppendVertices(primitive, node.skin >= 0, vertices);
       mesh->AddSubMesh(ReadTriangles(primitive, first->second));
-      part.materials.push_back(primitive.material < 0 ? Material::Create("") : model_.materials.at(primitive.material));
     }
 
     const tinygltf::Value& names = Member(source.extras, "targetNames");
@@ -301,8 +316,8 @@ class Reader {
     return std::make_shared<const Clip>(std::move(clip));
   }
 
-  const tinygltf::Model& file_;
-  Model& model_;
+  tinygltf::Model file_;
+  Model model_;
   std::vector<int> part_of_node_;
 };
 
@@ -320,19 +335,37 @@ tinygltf::Model Parse(const std::string& bytes) {
   return file;
 }
 
+struct Reading {
+  std::future<Reader> reader;
+  std::int64_t frame;
+};
+RunGlobal<std::map<std::string, Reading>> being_read;
+
+/// False when there is no such file.
+bool StartReading(const std::string& path, std::launch launch) {
+  if (being_read.contains(path)) return true;
+  const std::optional<std::filesystem::path> file = FindAssetFile(path, ".glb");
+  if (!file) return false;
+  being_read[path] = {std::async(launch, [file, path] { return Reader(Parse(ReadFile(*file).value_or("")), path); }),
+                      Time.Frame()};
+  return true;
+}
+
 }  // namespace
 
+void PrefetchModel(const std::string& path) {
+  std::erase_if(being_read, [](const auto& entry) { return entry.second.frame < Time.Frame(); });
+  if (!IsLoaded(path)) StartReading(path, std::launch::async);
+}
+
 std::shared_ptr<Model> Model::FromAsset(std::string_view path) {
-  const std::optional<std::string> bytes = ReadAssetFile(path, ".glb");
-  if (!bytes) return nullptr;
-  auto model = std::make_shared<Model>();
-  model->path = path;
+  const std::string key{path};
+  if (!StartReading(key, std::launch::deferred)) return nullptr;
   try {
-    Reader(Parse(*bytes), *model).Read();
+    return being_read.extract(key).mapped().reader.get().Finish();
   } catch (const std::exception& damage) {
     throw Fault(fmt::format("The model {} cannot be read: {}", path, damage.what()));
   }
-  return model;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/assets/model.h"
 
+#include "engine/assets/model_cache.h"
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/render/mesh_renderer.h"
@@ -69,6 +70,16 @@ std::shared_ptr<const Model> LoadModel(std::string_view path) {
   std::shared_ptr<const Model> model = Load<Model>(path);
   if (!model) throw Fault(fmt::format("There is no model {}", path));
   return model;
+}
+
+void UnloadUnusedModels(std::string_view folder) {
+  const auto has_mesh = [](const Model::Part& part) { return part.mesh != nullptr; };
+  const auto is_in_use = [](const Model::Part& part) { return part.mesh.use_count() > 1; };
+  for (const std::string& path : ListAssets(folder, ".glb")) {
+    if (!IsLoaded(path)) continue;
+    const std::shared_ptr<const Model> model = LoadModel(path);
+    if (std::ranges::any_of(model->parts, has_mesh) && std::ranges::none_of(model->parts, is_in_use)) Unload(path);
+  }
 }
 
 Ref<Node> AddModel(Ref<Node> parent, std::string_view path) {

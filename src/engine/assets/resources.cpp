@@ -1,5 +1,6 @@
 #include "engine/assets/resources.h"
 
+#include "engine/assets/model_cache.h"
 #include "engine/core/log.h"
 #include "engine/core/run_global.h"
 #include "engine/scene/scenes.h"
@@ -88,6 +89,10 @@ void LoadAssetAsync(std::type_index type, std::string path, AssetReader read, st
 }
 
 }  // namespace detail
+
+bool IsLoaded(std::string_view path) {
+  return std::ranges::any_of(library.cache, [&](const auto& entry) { return entry.first.first == path; });
+}
 
 void Unload(std::string_view path) {
   std::erase_if(library.cache, [&](const auto& entry) { return entry.first.first == path; });

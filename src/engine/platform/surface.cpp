@@ -2,10 +2,11 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
-#include <malloc.h>
 
 #include <stdexcept>
 #include <string_view>
+
+#include "engine/platform/heap.h"
 
 namespace engine {
 namespace {
@@ -24,16 +25,6 @@ glm::ivec2 SizeThatFitsDisplay() {
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return kDefaultSize;
   const Vec2 room = Vec2(usable.w, usable.h) * kShareOfDisplay;
   return glm::min(kDefaultSize, glm::ivec2(Letterbox(room).Size()));
-}
-
-/// Left to itself, the allocator soon takes pictures from the heap too, where they leave holes that are never returned.
-void KeepLargeBlocksOffTheHeap() {
-#ifdef __GLIBC__
-  constexpr int kMegabyte = 1 << 20;
-  mallopt(M_MMAP_THRESHOLD, kMegabyte);
-  mallopt(M_TRIM_THRESHOLD, 8 * kMegabyte);
-  mallopt(M_ARENA_MAX, 2);
-#endif
 }
 
 /// Where there is no display, SDL falls back on a driver that shows nothing.

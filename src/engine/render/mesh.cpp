@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/gpu/device.h"
+#include "engine/time/clock.h"
 
 namespace engine {
 
@@ -134,9 +135,10 @@ void Mesh::SetSkin(Skin skin) {
 
 const gpu::Geometry& Mesh::OnDevice() const {
   if (!geometry_ || !geometry_->vertex_array.IsAlive()) {
-    geometry_ = std::make_shared<gpu::Geometry>();
+    geometry_ = gpu::Geometry::Create();
     uploaded_revision_ = 0;
   }
+  geometry_->frame = Time.Frame();
   if (uploaded_revision_ < layout_revision_) {
     const auto fits = [this](const auto& values) { return values.empty() || values.size() == positions_.size(); };
     const auto is_vertex = [this](int index) { return index >= 0 && index < VertexCount(); };

@@ -16,6 +16,11 @@ constexpr float kDepthMargin = 0.75f;
 /// In tiles. A mesh of smaller triangles hides too little to be worth drawing here.
 constexpr float kSmallestMeanArea = 0.1f;
 
+/// A sub-mesh that is cut to rectangles is drawn once for each, so there must be few of both.
+constexpr size_t kFewTriangles = 160;
+constexpr int kBandRows = 16;
+constexpr float kNarrowestGap = 6.0f;
+
 /// No two samples of a tile share a row or a column, so even a thin slit meets one.
 constexpr std::array<float, 16> kSampleX{0.03f, 0.09f, 0.16f, 0.22f, 0.28f, 0.34f, 0.41f, 0.47f,
                                          0.53f, 0.59f, 0.66f, 0.72f, 0.78f, 0.84f, 0.91f, 0.97f};
@@ -163,25 +168,69 @@ bool Culler::IsHidden(const Candidate& triangle) const {
   return true;
 }
 
+std::span<const Culler::Candidate> Culler::CandidatesOf(size_t number) const {
+  return std::span(candidates_).first(ends_[number]).subspan(number == 0 ? 0 : ends_[number - 1]);
+}
+
 void Culler::AppendVisible(size_t number, std::vector<std::uint32_t>& indexes) const {
-  for (size_t i = number == 0 ? 0 : ends_[number - 1]; i < ends_[number]; ++i) {
-    if (IsHidden(candidates_[i])) continue;
-    for (const std::uint32_t vertex : candidates_[i].vertices) indexes.push_back(vertex);
+  for (const Candidate& triangle : CandidatesOf(number)) {
+    if (IsHidden(triangle)) continue;
+    for (const std::uint32_t vertex : triangle.vertices) indexes.push_back(vertex);
   }
 }
 
-Rect Culler::Uncovered() const {
-  Vec2 least{kFar};
-  Vec2 most{-kFar};
-  for (int row = 1; row < grid_.y - 1; ++row) {
-    for (int column = 1; column < grid_.x - 1; ++column) {
-      if (farthest_[row * grid_.x + column] < kFar) continue;
-      least = glm::min(least, Vec2(column, row));
-      most = glm::max(most, Vec2(column, row));
+std::vector<Rect> Culler::Uncovered() const {
+  std::vector<bool> open;
+  for (const float depth : farthest_) open.push_back(depth == kFar);
+  return RectanglesAround(open);
+}
+
+std::optional<std::vector<Rect>> Culler::VisibleAreas(size_t number) const {
+  const std::span<const Candidate> triangles = CandidatesOf(number);
+  const auto is_clipped = [](const Candidate& triangle) { return triangle.near_depth == -kFar; };
+  if (triangles.size() > kFewTriangles || std::ranges::any_of(triangles, is_clipped)) return std::nullopt;
+
+  std::vector<bool> reached(tiles_.size());
+  std::vector<bool> visible(tiles_.size());
+  for (const Candidate& triangle : triangles) {
+    if (IsHidden(triangle)) continue;
+    for (int row = triangle.first_tile.y; row <= triangle.last_tile.y; ++row) {
+      for (int column = triangle.first_tile.x; column <= triangle.last_tile.x; ++column) {
+        const int index = row * grid_.x + column;
+        reached[index] = true;
+        if (farthest_[index] >= triangle.near_depth) visible[index] = true;
+      }
     }
   }
-  if (least.x > most.x) return {};
-  return Rect{(least - 2.0f) * tile_pixels_, (most + 1.0f) * tile_pixels_};
+  const auto hidden_tiles = std::ranges::count(reached, true) - std::ranges::count(visible, true);
+  if (hidden_tiles < std::ssize(tiles_) / 8) return std::nullopt;
+  return RectanglesAround(visible);
+}
+
+// In each band of rows, one for each run of columns that holds a marked tile. They never overlap.
+std::vector<Rect> Culler::RectanglesAround(const std::vector<bool>& marked) const {
+  std::vector<Rect> rectangles;
+  for (int bottom = 1; bottom < grid_.y - 1; bottom += kBandRows) {
+    const int top = std::min(bottom + kBandRows, grid_.y - 1);
+    const auto is_needed = [&](int column) {
+      for (int row = bottom - 1; row <= top; ++row) {
+        if (marked[row * grid_.x + column]) return true;
+      }
+      return false;
+    };
+    const size_t first_of_band = rectangles.size();
+    for (int column = 0; column < grid_.x; ++column) {
+      if (!is_needed(column)) continue;
+      const Vec2 least = glm::round((Vec2(column - kMargin, bottom) - 1.0f) * tile_pixels_);
+      const Vec2 most = glm::round((Vec2(column + 1 + kMargin, top) - 1.0f) * tile_pixels_);
+      if (rectangles.size() > first_of_band && least.x - rectangles.back().max.x < kNarrowestGap * tile_pixels_) {
+        rectangles.back().max = most;
+      } else {
+        rectangles.push_back({least, most});
+      }
+    }
+  }
+  return rectangles;
 }
 
 }  // namespace engine::gpu

@@ -24,8 +24,10 @@ class Culler {
   /// These are for when all have been added. Appends the vertex indexes of what can be seen of the sub-mesh that
   /// was added as `number`, from 0.
   void AppendVisible(size_t number, std::vector<std::uint32_t>& indexes) const;
-  /// The pixels outside this rectangle are all covered by opaque meshes.
-  Rect Uncovered() const;
+  /// A few rectangles of pixels, outside which all is covered by opaque meshes.
+  std::vector<Rect> Uncovered() const;
+  /// For a sub-mesh of a few large triangles, rectangles that hold all that can be seen of it, if that saves much.
+  std::optional<std::vector<Rect>> VisibleAreas(size_t number) const;
 
  private:
   static constexpr int kTileSamples = 16;
@@ -45,6 +47,8 @@ class Culler {
 
   void Project(const Mesh& mesh, const Mat4& world);
   void Cover(const Corner& a, const Corner& b, const Corner& c);
+  std::span<const Candidate> CandidatesOf(size_t number) const;
+  std::vector<Rect> RectanglesAround(const std::vector<bool>& marked) const;
   bool IsHidden(const Candidate& triangle) const;
   glm::ivec2 TileAt(Vec2 place) const { return glm::clamp(glm::ivec2(place), glm::ivec2(0), grid_ - 1); }
 

@@ -6,12 +6,14 @@
 
 #include "engine/core/run_global.h"
 #include "engine/platform/surface.h"
+#include "engine/time/clock.h"
 
 namespace engine::gpu {
 namespace {
 
 struct Context {
   std::shared_ptr<Surface> surface;
+  std::vector<std::weak_ptr<Geometry>> geometries;
 };
 RunGlobal<Context> context;
 
@@ -167,6 +169,22 @@ void Workspace::BindAsTarget() const { BindTarget(framebuffer, size); }
 
 void Workspace::ResolveInto(const Image& destination) const {
   Blit(framebuffer, size, destination.framebuffer.Name(), {0, 0}, size);
+}
+
+std::shared_ptr<Geometry> Geometry::Create() {
+  auto geometry = std::make_shared<Geometry>();
+  context.geometries.push_back(geometry);
+  return geometry;
+}
+
+void ReleaseIdleGeometry() {
+  constexpr int kIdleFrames = 600;
+  std::erase_if(context.geometries, [](const std::weak_ptr<Geometry>& entry) {
+    const std::shared_ptr<Geometry> geometry = entry.lock();
+    if (geometry && Time.Frame() - geometry->frame < kIdleFrames) return false;
+    if (geometry) *geometry = {{}, {}, {}, {}, {}, {}};
+    return true;
+  });
 }
 
 void Geometry::SetShape(std::span<const Vec3> new_positions, std::span<const Vec3> new_normals) {

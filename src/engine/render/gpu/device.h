@@ -80,6 +80,9 @@ enum Attribute : unsigned { kPosition, kNormal, kUv, kColor, kRamp };
 
 /// A mesh on the device. Each attribute has its own buffer, so that a pose replaces only positions and normals.
 struct Geometry {
+  /// One whose handles die when it has not been drawn for long.
+  static std::shared_ptr<Geometry> Create();
+
   void SetShape(std::span<const Vec3> new_positions, std::span<const Vec3> new_normals);
   void SetLayout(std::span<const Vec2> new_uvs, std::span<const Color32> new_colors, std::span<const int> triangles);
 
@@ -89,7 +92,10 @@ struct Geometry {
   Handle uvs{Handle::Kind::Buffer};
   Handle colors{Handle::Kind::Buffer};
   Handle indexes{Handle::Kind::Buffer};
+  std::int64_t frame = 0;  ///< When it was last drawn.
 };
+
+void ReleaseIdleGeometry();
 
 /// Copies `picture` into the window with its bottom left corner at `corner`, and fills the rest with `bars`.
 void ShowInWindow(const Image& picture, glm::ivec2 corner, const Color& bars);

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/core/run_global.h"
+#include "engine/platform/heap.h"
 #include "engine/render/gpu/mipmaps.h"
 #include "engine/time/clock.h"
 
@@ -11,7 +12,8 @@ namespace {
 
 constexpr int kSamples = 4;
 constexpr int kFineSamples = 8;
-constexpr size_t kUsualWorkspaces = 3;
+
+constexpr int kTidyingFrames = 150;
 constexpr int kWorkspaceIdleFrames = 150;
 
 /// A software rasteriser's threads stand idle until they are told to start, while one thread sets up the triangles.
@@ -61,9 +63,7 @@ void Painter::Paint(std::span<const DrawList* const> lists, const Image& target,
   }
   if (Quality.level == 0) samples = 0;
   std::erase_if(blurs_, [](const auto& entry) { return Time.Frame() - entry.second.frame > 1; });
-  // Dragging the window's edge goes through many sizes.
-  const int idle_frames = workspaces_.size() > kUsualWorkspaces ? 1 : kWorkspaceIdleFrames;
-  std::erase_if(workspaces_, [&](const auto& entry) { return Time.Frame() - entry.second.frame > idle_frames; });
+  if (Time.Frame() - tidied_frame_ > kTidyingFrames) Tidy();
   PaintSteps(steps, target, smooth ? std::optional(samples) : std::nullopt);
 }
 
@@ -182,10 +182,11 @@ void Painter::CullTogether(std::span<const Step> steps, glm::ivec2 size, std::sp
     const size_t first = visible_indexes_.size();
     culler_.AppendVisible(number, visible_indexes_);
     parts[added[number]].indexes = {first, visible_indexes_.size() - first};
+    parts[added[number]].areas = culler_.VisibleAreas(number);
   }
 
   const DrawItem* backdrop = steps.front().item;
-  if (backdrop && backdrop->hides_all_before) parts.front().pixels = culler_.Uncovered();
+  if (backdrop && backdrop->hides_all_before) parts.front().areas = culler_.Uncovered();
 }
 
 void Painter::PaintStep(const Step& step, TargetState& state, const VisiblePart& part) {
@@ -193,8 +194,21 @@ void Painter::PaintStep(const Step& step, TargetState& state, const VisiblePart&
   if (!part.IsEmpty()) pen_.Draw(*step.item, step.list->View(), state, part);
 }
 
+void Painter::Tidy() {
+  tidied_frame_ = Time.Frame();
+  ReleaseWorkspaces(kWorkspaceIdleFrames);
+  ReleaseIdleGeometry();
+  pen_.ReleaseIdlePrograms();
+  TrimHeap();
+}
+
+void Painter::ReleaseWorkspaces(int idle_frames) {
+  std::erase_if(workspaces_, [&](const auto& entry) { return Time.Frame() - entry.second.frame > idle_frames; });
+}
+
 Workspace& Painter::WorkspaceFor(glm::ivec2 size, int samples) {
   const std::tuple key{size.x, size.y, samples};
+  if (!workspaces_.contains(key)) ReleaseWorkspaces(1);
   Workspace& workspace = workspaces_.try_emplace(key, size, samples).first->second;
   workspace.frame = Time.Frame();
   return workspace;

@@ -50,6 +50,9 @@ class Painter {
   /// The same for steps that share a view and a depth buffer.
   void CullTogether(std::span<const Step> steps, glm::ivec2 size, std::span<VisiblePart> parts);
   void PaintStep(const Step& step, TargetState& state, const VisiblePart& part);
+  /// Frees what has not been needed for a while.
+  void Tidy();
+  void ReleaseWorkspaces(int idle_frames);
   Workspace& WorkspaceFor(glm::ivec2 size, int samples);
   Shadow CastShadow(const DrawList& list);
 
@@ -60,6 +63,7 @@ class Painter {
   void Soften(const Image& image, Image& spare, float sigma);
 
   Pen pen_;
+  std::int64_t tidied_frame_ = 0;
   Culler culler_;
   std::vector<std::uint32_t> visible_indexes_;
   std::map<std::tuple<int, int, int>, Workspace> workspaces_;

@@ -59,14 +59,6 @@ bool HasStudioLight(const ViewSetup& view) {
          view.ambient_color == studio.ambient_color;
 }
 
-void SetScissor(const std::optional<Rect>& pixels) {
-  Switch(GL_SCISSOR_TEST, pixels.has_value());
-  if (!pixels) return;
-  const glm::ivec2 corner = pixels->min;
-  const glm::ivec2 size = glm::ceil(pixels->Size());
-  glScissor(corner.x, corner.y, size.x, size.y);
-}
-
 }  // namespace
 
 const Mesh& ShapeOf(const DrawItem& item) { return item.pose ? item.posed->Update(item.mesh, item.pose) : *item.mesh; }
@@ -173,9 +165,7 @@ void Pen::Draw(const DrawItem& item, const ViewSetup& view, const TargetState& s
 
   if (!item.mesh) {
     glBindVertexArray(flat_array_.Name());
-    SetScissor(part.pixels);
-    DrawTriangles(item.first_index, item.index_count);
-    return SetScissor(std::nullopt);
+    return DrawTriangles(item.first_index, item.index_count, part);
   }
   glUniformMatrix3fv(program.normal_matrix, 1, GL_FALSE, glm::value_ptr(NormalMatrix(model_view)));
   glUniform3fv(program.to_light, 1, glm::value_ptr(view.to_light));
@@ -196,7 +186,6 @@ const Program& Pen::UseProgram(const DrawItem& item, const MaterialState& materi
   Variant variant{.surface = &surface, .blend = material.blend, .flat = !item.mesh};
   if (item.mesh && material.shading != Shading::Unlit) {
     variant.shading = material.shading;
-    variant.double_sided = material.double_sided;
     variant.shadowed = state.shadow.map && !item.shadow_bounds;
     variant.studio_light = HasStudioLight(view);
     const bool is_plain = material.shading == Shading::Standard || material.shading == Shading::Glass;
@@ -274,16 +263,27 @@ void Pen::DrawSubMesh(const DrawItem& item, const VisiblePart& part) {
   const Geometry& geometry = mesh.OnDevice();
   glBindVertexArray(geometry.vertex_array.Name());
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, (part.indexes ? visible_indexes_ : geometry.indexes).Name());
-  if (part.indexes) return DrawTriangles(part.indexes->first, part.indexes->count);
+  if (part.indexes) return DrawTriangles(part.indexes->first, part.indexes->count, part);
   const std::span<const int> indexes = mesh.SubMesh(item.sub_mesh);
-  DrawTriangles(indexes.data() - mesh.Triangles().data(), indexes.size());
+  DrawTriangles(indexes.data() - mesh.Triangles().data(), indexes.size(), part);
 }
 
-void Pen::DrawTriangles(size_t first_index, size_t index_count) {
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(index_count), GL_UNSIGNED_INT,
-                 reinterpret_cast<void*>(first_index * sizeof(GLuint)));
-  statistics.triangles += static_cast<int>(index_count / 3);
-  ++statistics.draw_calls;
+void Pen::DrawTriangles(size_t first_index, size_t index_count, const VisiblePart& part) {
+  const auto draw = [&] {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(index_count), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(first_index * sizeof(GLuint)));
+    statistics.triangles += static_cast<int>(index_count / 3);
+    ++statistics.draw_calls;
+  };
+  if (!part.areas) return draw();
+  glEnable(GL_SCISSOR_TEST);
+  for (const Rect& area : *part.areas) {
+    const glm::ivec2 corner = area.min;
+    const glm::ivec2 size = area.Size();
+    glScissor(corner.x, corner.y, size.x, size.y);
+    draw();
+  }
+  glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace engine::gpu

@@ -36,7 +36,7 @@ struct VisiblePart {
   bool IsEmpty() const { return indexes && indexes->count == 0; }
 
   std::optional<Indexes> indexes;  ///< Into those given to `LoadVisibleIndexes`. Without them, all its triangles.
-  std::optional<Rect> pixels;
+  std::optional<std::vector<Rect>> areas;  ///< In pixels. Without them, anywhere.
 };
 
 /// Issues single draw calls into whatever target is bound.
@@ -57,6 +57,8 @@ class Pen {
 
   /// Whether the item's surface moves its vertices.
   bool Displaces(const DrawItem& item) { return shaders_.Surface(item.material->surface).displaces; }
+
+  void ReleaseIdlePrograms() { shaders_.ReleaseIdlePrograms(); }
 
   FrameStatistics statistics;
 
@@ -84,7 +86,7 @@ class Pen {
   void CoverTarget();
   void BindImage(int unit, const Image& image, Texture::Wrap wrap);
   void DrawSubMesh(const DrawItem& item, const VisiblePart& part);
-  void DrawTriangles(size_t first_index, size_t index_count);
+  void DrawTriangles(size_t first_index, size_t index_count, const VisiblePart& part);
 
   ShaderLibrary shaders_;
   std::list<Baked> baked_;

@@ -7,6 +7,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/render/draw_list.h"
+#include "engine/time/clock.h"
 
 namespace engine::gpu {
 namespace {
@@ -17,6 +18,8 @@ constexpr const char* kHeader = "#version 300 es\nprecision highp float;\n";
 constexpr const char* kVertexStage = "#define VERTEX_STAGE\n";
 constexpr int kFirstSlotUnit = kBakedUnit + 1;
 constexpr size_t kMostSlots = 32;
+constexpr size_t kUsualPrograms = 48;
+constexpr int kIdleFrames = 300;
 constexpr const char* kShadingNames[] = {"STANDARD", "SKIN", "HAIR", "CLOTH", "EYE", "METAL", "GEM", "GLASS", "UNLIT"};
 constexpr const char* kBlendNames[] = {"OPAQUE", "CUTOUT", "ALPHA", "ADDITIVE", "MULTIPLY"};
 
@@ -90,7 +93,6 @@ std::string Preamble(const Variant& variant) {
       fmt::format("#define SHADING_{}\n#define BLEND_{}\n", kShadingNames[static_cast<int>(variant.shading)],
                   kBlendNames[static_cast<int>(variant.blend)]);
   if (variant.flat) text += "#define FLAT\n";
-  if (variant.double_sided) text += "#define DOUBLE_SIDED\n";
   if (variant.premultiplied) text += "#define PREMULTIPLIED\n";
   if (variant.shadowed) text += "#define SHADOWED\n";
   if (variant.glossy) text += "#define GLOSSY\n";
@@ -168,7 +170,10 @@ const SurfaceSource& ShaderLibrary::Surface(const std::string& name) {
 }
 
 const Program& ShaderLibrary::For(const Variant& variant) {
-  if (const auto known = variants_.find(variant); known != variants_.end()) return known->second;
+  if (const auto known = variants_.find(variant); known != variants_.end()) {
+    known->second.frame = Time.Frame();
+    return known->second;
+  }
   const SurfaceSource& surface = *variant.surface;
   const std::string preamble = Preamble(variant);
   const std::string vertex = preamble + (surface.displaces ? "#define DISPLACES\n" + surface.code : "") +
@@ -177,6 +182,7 @@ const Program& ShaderLibrary::For(const Variant& variant) {
                                (variant.baking ? ReadShader("bake") : ReadShader("lighting") + ReadShader("fragment"));
   Program program = Link(vertex, fragment, surface.name);
 
+  program.frame = Time.Frame();
   int next_unit = kFirstSlotUnit;
   for (const Slot& slot : surface.slots) {
     Program::SlotUniform& uniform = program.slots.emplace_back();
@@ -188,6 +194,14 @@ const Program& ShaderLibrary::For(const Variant& variant) {
     }
   }
   return variants_.emplace(variant, std::move(program)).first->second;
+}
+
+void ShaderLibrary::ReleaseIdlePrograms() {
+  while (variants_.size() > kUsualPrograms) {
+    const auto oldest = std::ranges::min_element(variants_, {}, [](const auto& entry) { return entry.second.frame; });
+    if (Time.Frame() - oldest->second.frame < kIdleFrames) return;
+    variants_.erase(oldest);
+  }
 }
 
 const Program& ShaderLibrary::Pass(const std::string& name) {

@@ -36,7 +36,6 @@ struct Variant {
   std::uint32_t filled_slots = 0;  ///< A bit for each slot that holds a texture.
   bool baking = false;             ///< Runs the surface's `Bake`, and nothing else.
   bool flat = false;
-  bool double_sided = false;
   bool premultiplied = false;  ///< Said of "_MainTex".
   bool shadowed = false;
   bool studio_light = false;  ///< The usual light, whose values are then constants.
@@ -66,6 +65,7 @@ struct Program {
   int shadow_matrix = -1;
   int pixel_size = -1;
   std::vector<SlotUniform> slots;
+  std::int64_t frame = 0;  ///< When it was last needed.
 };
 
 inline constexpr int kShadowUnit = 0;
@@ -79,6 +79,8 @@ class ShaderLibrary {
   const Program& For(const Variant& variant);
   /// A file of assets/shaders/passes/, which holds both of its stages.
   const Program& Pass(const std::string& name);
+  /// A program takes a megabyte, so only about as many are kept as one visit needs.
+  void ReleaseIdlePrograms();
 
  private:
   std::map<std::string, SurfaceSource> surfaces_;
