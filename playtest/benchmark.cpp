@@ -64,7 +64,7 @@ long PeakMegabytes() {
 
 }  // namespace
 
-void RunBenchmark(const RunOptions& options, int customers) {
+void RunBenchmark(const RunOptions& options, int customers, int draw_every) {
   const Stopwatch launch;
   Playthrough game{options};
   // The splash waits on purpose, so its frames pass undrawn: what is left is the work of starting.
@@ -78,6 +78,7 @@ void RunBenchmark(const RunOptions& options, int customers) {
   game.run.play_frame = [&] {
     const Stopwatch frame;
     RunFrame();
+    if (Time.Frame() % draw_every != 0) return;
     const double logic_ms = frame.Milliseconds();
     const FrameStatistics drawn = DrawScreenAndWait(kWidth, kHeight);
     const double frame_ms = frame.Milliseconds();
@@ -85,12 +86,16 @@ void RunBenchmark(const RunOptions& options, int customers) {
     all.Add(logic_ms, frame_ms, drawn);
     scenes[scene].Add(logic_ms, frame_ms, drawn);
   };
-  for (int i = 0; i < customers; ++i) game.ServeCustomer();
+  std::vector<long> peaks;
+  for (int i = 0; i < customers; ++i) {
+    game.ServeCustomer();
+    peaks.push_back(PeakMegabytes());
+  }
 
   std::vector<std::string> lines;
   for (const auto& [name, samples] : scenes) lines.push_back(fmt::format("    \"{}\": {{{}}}", name, samples.Json()));
-  fmt::print("{{\n  \"start_ms\": {:.0f},\n  \"peak_rss_mb\": {},\n  {},\n  \"scenes\": {{\n{}\n  }}\n}}\n", start_ms,
-             PeakMegabytes(), all.Json(), fmt::join(lines, ",\n"));
+  fmt::print("{{\n  \"start_ms\": {:.0f},\n  \"peak_rss_mb\": {},\n  \"peak_rss_mb_by_customer\": [{}],\n  {},\n  \"scenes\": {{\n{}\n  }}\n}}\n", start_ms,
+             PeakMegabytes(), fmt::join(peaks, ", "), all.Json(), fmt::join(lines, ",\n"));
 }
 
 }  // namespace playtest

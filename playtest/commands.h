@@ -13,6 +13,6 @@ void RunScript(Playthrough& game, std::istream& script);
 void RunMonkey(Playthrough& game, float minutes);
 
 /// Serves customers with every frame drawn, and prints what that cost as one JSON object.
-void RunBenchmark(const RunOptions& options, int customers);
+void RunBenchmark(const RunOptions& options, int customers, int draw_every);
 
 }  // namespace playtest

@@ -21,6 +21,7 @@ struct Arguments {
   std::string config;
   int level = 0;
   int customers = 1;
+  int draw_every = 1;
   std::vector<int> steps;
   std::string script;
   float minutes = 1;
@@ -49,7 +50,9 @@ void Describe(CLI::App& app, Arguments& arguments) {
       ->required();
   app.add_subcommand("monkey", "Touch at random, then serve a customer")
       ->add_option("--minutes", arguments.minutes, "Game time to fidget for");
-  app.add_subcommand("bench", "Serve customers with every frame drawn, and print the cost as JSON");
+  app.add_subcommand("bench", "Serve customers with every frame drawn, and print the cost as JSON")
+->add_option("--draw-every", arguments.draw_every, "Draw one frame in so many, to follow memory over a long run")
+->check(CLI::PositiveNumber);
 }
 
 RunOptions OptionsFrom(const Arguments& arguments) {
@@ -75,7 +78,7 @@ void Play(Playthrough& game, const std::string& command, const Arguments& argume
 int Run(const std::string& command, const Arguments& arguments) {
   RunOptions options = OptionsFrom(arguments);
   if (command == "bench") {
-    RunBenchmark(options, arguments.customers);
+    RunBenchmark(options, arguments.customers, arguments.draw_every);
     return EXIT_SUCCESS;
   }
   options.report_steps = true;

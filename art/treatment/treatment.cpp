@@ -56,7 +56,10 @@ Image BackdropLit() {
 Mesh FloorDisc(float radius) {
   constexpr float kPatternWidth = 3;
   Outline profile;
-  for (const float share : {1.f, 0.92f, 0.84f, 0.76f, 0.68f, 0.6f, 0.f}) profile.push_back({radius * share, 0});
+  for (const float share : {1.f, 0.92f, 0.84f, 0.76f, 0.68f, 0.6f}) profile.push_back({radius * share, 0});
+  // In rings, so that what is hidden of it need not be drawn.
+  constexpr int kRings = 12;
+  for (int ring = kRings - 1; ring >= 0; --ring) profile.push_back({0.6f * radius * ring / kRings, 0});
   Mesh disc = Lathe(profile, 40);
   MapUvs(disc, [](Vec3 point) { return Vec2(point.x, point.z) / kPatternWidth; });
   return disc.Tint(

@@ -148,6 +148,30 @@ TEST_F(Drawing, TargetShowsTheSceneAsItStoodWhenTheCameraRenderedHoweverLateItIs
   EXPECT_THAT(At(*camera->target, {0.3f, 0.3f}), Shows(kGreen));
 }
 
+TEST_F(Drawing, APictureOfModelsIsPaintedAgainOnlyAfterAChange) {
+  const RenderTexturePtr picture = AddTargetCamera(RenderTexture::Use::Picture)->target;
+  const Ref<MeshRenderer> tile = AddTile({0, 0, 0}, kWhite);
+  const TexturePtr skin = Texture::Create(1, 1, ToColor32(kRed));
+  tile->SharedMaterial()->SetTexture(skin);
+  const auto is_repainted = [&] {
+    picture->Pixels();
+    const std::uint64_t before = picture->Revision();
+    RunFrame();
+    return picture->Revision() != before;
+  };
+  EXPECT_TRUE(is_repainted());
+
+  const std::function<void()> changes[] = {[&] { skin->SetPixel(0, 0, ToColor32(kBlue)); },
+                                           [&] { tile->SharedMaterial()->SetColor(kGreen); },
+                                           [&] { tile->Owner()->At({0.1f, 0, 0}); },
+                                           [&] { tile->mesh->SetTriangles({0, 1, 2}); }};
+  for (const std::function<void()>& change : changes) {
+    EXPECT_FALSE(is_repainted());
+    change();
+    EXPECT_TRUE(is_repainted());
+  }
+}
+
 TEST_F(Drawing, PictureOnATransparentGroundHasSmoothEdgesWithoutADarkFringe) {
   const Ref<Camera> camera = AddTargetCamera(RenderTexture::Use::Picture);
   camera->background = kTransparent;

@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 
+#include "engine/render/posed_mesh.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 
@@ -57,6 +58,26 @@ bool CoversView(std::span<const FlatVertex> vertices, std::span<const std::uint3
   });
 }
 
+/// Moves all copies of a sub-mesh up to the first: a shoal then costs a change of shader for each part of a fish, not
+/// for each part of every fish.
+void GroupCopies(std::span<DrawItem> items) {
+  for (auto first = items.begin(); first != items.end();) {
+    const auto is_copy = [&](const DrawItem& item) { return item.mesh == first->mesh && item.sub_mesh == first->sub_mesh; };
+    const auto rest = std::find_if_not(first + 1, items.end(), is_copy);
+    first = std::any_of(rest, items.end(), is_copy) ? std::stable_partition(rest, items.end(), is_copy) : rest;
+  }
+}
+
+bool DrawAlike(const DrawItem& a, const DrawItem& b) {
+  const auto plain = [](const DrawItem& item) {
+    return std::tie(item.revision, item.clears_depth, item.texture, item.depth_test, item.index_count, item.mesh,
+                    item.sub_mesh, item.world);
+  };
+  return plain(a) == plain(b) && a.shadow_bounds.has_value() == b.shadow_bounds.has_value() &&
+         (a.material == b.material || (a.material && b.material && *a.material == *b.material)) &&
+         (a.pose && b.pose ? IsSamePose(*a.pose, *b.pose) : a.pose == b.pose);
+}
+
 }  // namespace
 
 std::vector<const Texture*> DrawItem::Textures() const {
@@ -71,6 +92,8 @@ std::vector<const Texture*> DrawItem::Textures() const {
 
 DrawItem& DrawList::Append(DrawItem item) {
   item.clears_depth = std::exchange(clear_depth_next_, false);
+  if (item.mesh) item.revision = item.mesh->Revision();
+  for (const Texture* texture : item.Textures()) item.revision += texture->Revision();
   return items_.emplace_back(std::move(item));
 }
 
@@ -87,7 +110,6 @@ DrawItem& DrawList::FlatItemFor(const FlatStyle& style) {
   return Append({.material = style.material ? style.material->Snapshot() : nullptr,
                  .material_id = std::uint64_t{id.generation} << 32 | id.slot,
                  .texture = style.texture,
-                 .texture_revision = style.texture ? style.texture->Revision() : 0,
                  .depth_test = depth_test,
                  .first_index = static_cast<std::uint32_t>(indexes_.size())});
 }
@@ -157,12 +179,14 @@ void DrawList::AddRenderers(std::span<Renderer* const> renderers) {
     });
   };
   draw(visible.begin(), visible.end(), DrawStage::Background);
+  const size_t first_opaque = items_.size();
   draw(visible.rbegin(), visible.rend(), DrawStage::Opaque);  // Nearest first, so that hidden pixels are not shaded.
+  GroupCopies(std::span(items_).subspan(first_opaque));
   draw(visible.begin(), visible.end(), DrawStage::Transparent);
   draw(visible.begin(), visible.end(), DrawStage::Overlay);
 }
 
-bool DrawList::IsRepeatable() const {
+bool DrawList::IsSliceable() const {
   const auto is_plain = [](const DrawItem& item) {
     const bool more_textures = item.material && std::ranges::any_of(item.material->slots, [](const auto& slot) {
                                  return slot.texture != nullptr;
@@ -173,17 +197,17 @@ bool DrawList::IsRepeatable() const {
 }
 
 bool DrawList::Repeats(const DrawList& other) const {
-  return IsRepeatable() && other.IsRepeatable() && view_ == other.view_ && indexes_.size() == other.indexes_.size() &&
-         SharedStart(other) == indexes_.size();
+  return view_.clear_color && view_ == other.view_ && std::ranges::equal(items_, other.items_, DrawAlike) &&
+         indexes_ == other.indexes_ && vertices_ == other.vertices_;
 }
 
 size_t DrawList::SharedStart(const DrawList& other) const {
-  if (!IsRepeatable() || !other.IsRepeatable() || view_ != other.view_) return 0;
+  if (!IsSliceable() || !other.IsSliceable() || view_ != other.view_) return 0;
   size_t alike = 0;
   for (size_t i = 0; i < std::min(items_.size(), other.items_.size()); ++i) {
     const DrawItem& a = items_[i];
     const DrawItem& b = other.items_[i];
-    if (a.material != b.material || a.texture != b.texture || a.texture_revision != b.texture_revision) break;
+    if (a.material != b.material || a.texture != b.texture || a.revision != b.revision) break;
     alike += std::min(a.index_count, b.index_count);
     if (a.index_count != b.index_count) break;
   }

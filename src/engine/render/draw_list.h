@@ -67,10 +67,10 @@ struct DrawItem {
   bool clears_depth = false;                      ///< Before it is drawn.
   bool hides_all_before = false;
   std::uint64_t material_id = 0;  ///< Tells one frozen blur from another.
+  std::uint64_t revision = 0;  ///< Changes with its mesh and textures.
 
   // Flat geometry.
   TexturePtr texture;
-  std::uint64_t texture_revision = 0;
   bool depth_test = true;
   std::uint32_t first_index = 0;
   std::uint32_t index_count = 0;
@@ -114,13 +114,13 @@ class DrawList {
   const std::vector<FlatVertex>& Vertices() const { return vertices_; }
   const std::vector<std::uint32_t>& Indexes() const { return indexes_; }
 
-  /// True when it clears, and holds only flat geometry of plain textures: drawing it again would change nothing.
-  bool IsRepeatable() const;
-  /// True when it would draw exactly what `other` did.
+  /// True when it clears, and holds only flat geometry of plain textures, so that it can be drawn in slices.
+  bool IsSliceable() const;
+  /// True when it clears, and would draw exactly what `other` did.
   bool Repeats(const DrawList& other) const;
-  /// For how many indexes it draws exactly what `other` did; 0 unless both are repeatable and of the same view.
+  /// For how many indexes it draws exactly what `other` did; 0 unless both are sliceable and of the same view.
   size_t SharedStart(const DrawList& other) const;
-  /// A repeatable list's triangles between two indexes. Only a slice from the very start clears.
+  /// A sliceable list's triangles between two indexes. Only a slice from the very start clears.
   DrawList Slice(size_t begin, size_t end) const;
 
  private:

@@ -6,16 +6,6 @@ namespace {
 /// Moving a whole figure changes its bones' matrices by rounding alone.
 constexpr float kSameBoneTolerance = 1e-5f;
 
-bool IsSamePose(const MeshPose& a, const MeshPose& b) {
-  const auto same_bone = [](const Mat4& one, const Mat4& other) {
-    for (int column = 0; column < 4; ++column) {
-      if (glm::any(glm::greaterThan(glm::abs(one[column] - other[column]), Vec4(kSameBoneTolerance)))) return false;
-    }
-    return true;
-  };
-  return &a == &b || (a.weights == b.weights && a.fold == b.fold && std::ranges::equal(a.bones, b.bones, same_bone));
-}
-
 void AddShapes(std::span<const BlendShape> shapes, const std::vector<float>& weights, std::vector<Vec3>& positions,
                std::vector<Vec3>& normals) {
   for (size_t shape = 0; shape < std::min(shapes.size(), weights.size()); ++shape) {
@@ -50,6 +40,16 @@ void FollowBones(const Skin& skin, const std::vector<Mat4>& bones, std::vector<V
 }
 
 }  // namespace
+
+bool IsSamePose(const MeshPose& a, const MeshPose& b) {
+  const auto same_bone = [](const Mat4& one, const Mat4& other) {
+    for (int column = 0; column < 4; ++column) {
+      if (glm::any(glm::greaterThan(glm::abs(one[column] - other[column]), Vec4(kSameBoneTolerance)))) return false;
+    }
+    return true;
+  };
+  return &a == &b || (a.weights == b.weights && a.fold == b.fold && std::ranges::equal(a.bones, b.bones, same_bone));
+}
 
 void Deform(const Mesh& source, const MeshPose& pose, Mesh& posed) {
   std::vector<Vec3> positions = source.Positions();

@@ -18,6 +18,9 @@ struct MeshPose {
   std::vector<Mat4> bones;  ///< Each from the mesh's space at rest to the renderer's space.
 };
 
+/// Rounding aside.
+bool IsSamePose(const MeshPose& a, const MeshPose& b);
+
 /// Writes the deformed positions and normals of `source` into `posed`.
 void Deform(const Mesh& source, const MeshPose& pose, Mesh& posed);
 

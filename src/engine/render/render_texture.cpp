@@ -76,7 +76,9 @@ void RenderTexture::DrawPending() const {
   } else {
     Paint(*list, image);
   }
-  drawn_ = list->IsRepeatable() ? list : nullptr;
+  // A recording that shows this texture would keep it alive for ever.
+  const auto shows_this = [this](const DrawItem& item) { return std::ranges::count(item.Textures(), this) > 0; };
+  drawn_ = std::ranges::any_of(list->Items(), shows_this) ? nullptr : list;
 }
 
 void RenderTexture::Settle(const DrawList& list) const {

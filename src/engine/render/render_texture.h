@@ -44,7 +44,7 @@ class RenderTexture : public Texture {
 
   Use use_;
   mutable std::shared_ptr<const DrawList> pending_;
-  mutable std::shared_ptr<const DrawList> drawn_;  ///< Only a repeatable one is kept.
+  mutable std::shared_ptr<const DrawList> drawn_;
   /// The first `settled_indexes_` of `drawn_`, painted. A stroke changes only its newest stamps, so the thousands
   /// before them are painted once.
   mutable std::shared_ptr<gpu::Image> settled_;

@@ -1,6 +1,7 @@
 #include "engine/render/gpu/culler.h"
 
 #include <limits>
+#include <numeric>
 
 namespace engine::gpu {
 namespace {
@@ -190,6 +191,13 @@ std::optional<std::vector<Rect>> Culler::VisibleAreas(size_t number) const {
   const auto is_clipped = [](const Candidate& triangle) { return triangle.near_depth == -kFar; };
   if (triangles.size() > kFewTriangles || std::ranges::any_of(triangles, is_clipped)) return std::nullopt;
 
+  const auto tiles_reached = [](const Candidate& triangle) {
+    const glm::ivec2 size = glm::ivec2(triangle.last_tile - triangle.first_tile) + 1;
+    return size.x * size.y;
+  };
+  const auto least_saving = std::ssize(tiles_) / 8;
+  if (std::transform_reduce(triangles.begin(), triangles.end(), 0, std::plus{}, tiles_reached) < least_saving) return std::nullopt;
+
   std::vector<bool> reached(tiles_.size());
   std::vector<bool> visible(tiles_.size());
   for (const Candidate& triangle : triangles) {
@@ -203,7 +211,7 @@ std::optional<std::vector<Rect>> Culler::VisibleAreas(size_t number) const {
     }
   }
   const auto hidden_tiles = std::ranges::count(reached, true) - std::ranges::count(visible, true);
-  if (hidden_tiles < std::ssize(tiles_) / 8) return std::nullopt;
+  if (hidden_tiles < least_saving) return std::nullopt;
   return RectanglesAround(visible);
 }
 

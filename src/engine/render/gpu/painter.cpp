@@ -16,9 +16,6 @@ constexpr int kFineSamples = 8;
 constexpr int kTidyingFrames = 150;
 constexpr int kWorkspaceIdleFrames = 150;
 
-/// A software rasteriser's threads stand idle until they are told to start, while one thread sets up the triangles.
-constexpr int kTrianglesPerFlush = 10'000;
-
 constexpr int kBlurHeight = 240;
 constexpr float kBlurSigmaPerSize = 0.8f;  ///< In pixels of the blurred image.
 constexpr float kSmearSigma = 1.7f;        ///< Of one pass whose step is a pixel.
@@ -122,7 +119,6 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
   TargetState state{.size = target.size, .multisampled = workspace && *samples > 1};
   const DrawList* loaded = nullptr;
   bool depth_is_stale = true;
-  int flushed_triangles = pen_.statistics.triangles;
   for (size_t i = 0; i < steps.size(); ++i) {
     const Step& step = steps[i];
     if (step.ClearsDepth()) depth_is_stale = true;
@@ -142,13 +138,10 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
       if (workspace && WritesDepth(*step.item) && std::exchange(depth_is_stale, false)) ClearDepth();
       state.has_depth = workspace && !depth_is_stale;
       PaintStep(step, state, parts[i]);
-      if (pen_.statistics.triangles - flushed_triangles > kTrianglesPerFlush) {
-        flushed_triangles = pen_.statistics.triangles;
-        Flush();
-      }
     });
     if (i + 1 == workspace_steps) {
       std::exchange(workspace, nullptr)->ResolveInto(target);
+      Flush();  // A software rasteriser then works on it while the interface is set up.
       state.multisampled = false;
       bind();
     }
@@ -252,13 +245,18 @@ void Painter::MakeBlur(const DrawItem& item, const Image& source) {
   blur.frame = Time.Frame();
   const glm::ivec2 size{std::max(1, source.size.x * kBlurHeight / source.size.y), kBlurHeight};
   FitImage(blur.image, size);
+  // Not by `StretchInto`, whose shader a software rasteriser compiles anew at every launch.
+  const auto shrink = [this](const Image& from, const Image& to) {
+    to.BindAsTarget();
+    pen_.Smear(from, Vec2(0.0f));
+  };
   if (source.size.y > 2 * kBlurHeight) {
     // In two steps, or most pixels would be skipped and the blur would flicker.
     FitImage(half_screen_, size * 2);
-    source.StretchInto(half_screen_);
-    half_screen_.StretchInto(blur.image);
+    shrink(source, half_screen_);
+    shrink(half_screen_, blur.image);
   } else {
-    source.StretchInto(blur.image);
+    shrink(source, blur.image);
   }
   Soften(blur.image, blur_spare_, blur.size * kBlurSigmaPerSize);
 }
