@@ -94,8 +94,10 @@ void RunBenchmark(const RunOptions& options, int customers, int draw_every) {
 
   std::vector<std::string> lines;
   for (const auto& [name, samples] : scenes) lines.push_back(fmt::format("    \"{}\": {{{}}}", name, samples.Json()));
-  fmt::print("{{\n  \"start_ms\": {:.0f},\n  \"peak_rss_mb\": {},\n  \"peak_rss_mb_by_customer\": [{}],\n  {},\n  \"scenes\": {{\n{}\n  }}\n}}\n", start_ms,
-             PeakMegabytes(), fmt::join(peaks, ", "), all.Json(), fmt::join(lines, ",\n"));
+  fmt::print(
+      "{{\n  \"start_ms\": {:.0f},\n  \"peak_rss_mb\": {},\n  \"peak_rss_mb_by_customer\": [{}],\n  {},\n  \"scenes\": "
+      "{{\n{}\n  }}\n}}\n",
+      start_ms, PeakMegabytes(), fmt::join(peaks, ", "), all.Json(), fmt::join(lines, ",\n"));
 }
 
 }  // namespace playtest

@@ -51,8 +51,8 @@ void Describe(CLI::App& app, Arguments& arguments) {
   app.add_subcommand("monkey", "Touch at random, then serve a customer")
       ->add_option("--minutes", arguments.minutes, "Game time to fidget for");
   app.add_subcommand("bench", "Serve customers with every frame drawn, and print the cost as JSON")
-->add_option("--draw-every", arguments.draw_every, "Draw one frame in so many, to follow memory over a long run")
-->check(CLI::PositiveNumber);
+      ->add_option("--draw-every", arguments.draw_every, "Draw one frame in so many, to follow memory over a long run")
+      ->check(CLI::PositiveNumber);
 }
 
 RunOptions OptionsFrom(const Arguments& arguments) {

@@ -163,8 +163,12 @@ TEST_F(Drawing, APictureOfModelsIsPaintedAgainOnlyAfterAChange) {
 
   const std::function<void()> changes[] = {[&] { skin->SetPixel(0, 0, ToColor32(kBlue)); },
                                            [&] { tile->SharedMaterial()->SetColor(kGreen); },
-                                           [&] { tile->Owner()->At({0.1f, 0, 0}); },
-                                           [&] { tile->mesh->SetTriangles({0, 1, 2}); }};
+                                           [&] {
+                                             tile->Owner()->At({0.1f, 0, 0});
+                                           },
+                                           [&] {
+                                             tile->mesh->SetTriangles({0, 1, 2});
+                                           }};
   for (const std::function<void()>& change : changes) {
     EXPECT_FALSE(is_repainted());
     change();

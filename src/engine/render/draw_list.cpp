@@ -62,7 +62,9 @@ bool CoversView(std::span<const FlatVertex> vertices, std::span<const std::uint3
 /// for each part of every fish.
 void GroupCopies(std::span<DrawItem> items) {
   for (auto first = items.begin(); first != items.end();) {
-    const auto is_copy = [&](const DrawItem& item) { return item.mesh == first->mesh && item.sub_mesh == first->sub_mesh; };
+    const auto is_copy = [&](const DrawItem& item) {
+      return item.mesh == first->mesh && item.sub_mesh == first->sub_mesh;
+    };
     const auto rest = std::find_if_not(first + 1, items.end(), is_copy);
     first = std::any_of(rest, items.end(), is_copy) ? std::stable_partition(rest, items.end(), is_copy) : rest;
   }

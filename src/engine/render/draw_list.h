@@ -67,7 +67,7 @@ struct DrawItem {
   bool clears_depth = false;                      ///< Before it is drawn.
   bool hides_all_before = false;
   std::uint64_t material_id = 0;  ///< Tells one frozen blur from another.
-  std::uint64_t revision = 0;  ///< Changes with its mesh and textures.
+  std::uint64_t revision = 0;     ///< Changes with its mesh and textures.
 
   // Flat geometry.
   TexturePtr texture;

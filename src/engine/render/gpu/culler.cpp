@@ -196,7 +196,8 @@ std::optional<std::vector<Rect>> Culler::VisibleAreas(size_t number) const {
     return size.x * size.y;
   };
   const auto least_saving = std::ssize(tiles_) / 8;
-  if (std::transform_reduce(triangles.begin(), triangles.end(), 0, std::plus{}, tiles_reached) < least_saving) return std::nullopt;
+  if (std::transform_reduce(triangles.begin(), triangles.end(), 0, std::plus{}, tiles_reached) < least_saving)
+    return std::nullopt;
 
   std::vector<bool> reached(tiles_.size());
   std::vector<bool> visible(tiles_.size());
