@@ -83,14 +83,14 @@ Mesh Arch() {
 Mesh Podium() {
   Mesh podium;
   float top = 0;
-  for (const float radius : {0.56f, 0.7f}) {
+  for (const float radius : {0.58f, 0.72f}) {
     podium.Add(Cylinder(radius, kStepHeight, 0.012f, 56).Move({0, top - kStepHeight / 2, 0.08f}).Material("Cream"));
     podium.Add(Torus(radius, 0.008f, 56, 6).Move({0, top - 0.012f, 0.08f}).Material("Gold"));
     Mesh lamps = Sphere(0.011f, 8).Move({0, top - 0.043f, radius}).RepeatAround(30).Move({0, 0, 0.08f});
     podium.Add(lamps.KeepWhere([](Vec3 point) { return point.z > 0; }).Material("Bulb"));
     top -= kStepHeight;
   }
-  return podium.Add(Cylinder(0.46f, 0.008f, 0.003f, 48).Move({0, -0.002f, 0.08f}).Material("Velvet"));
+  return podium.Add(Cylinder(0.56f, 0.008f, 0.003f, 48).Move({0, -0.002f, 0.08f}).Material("Velvet"));
 }
 
 Mesh Star(float radius) {

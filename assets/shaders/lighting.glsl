@@ -14,7 +14,7 @@ uniform vec3 uAmbientColor;
 // kShadow multiplies the side away from the light; kCrease is what the light tends to where the surface is shut in.
 #if defined(SHADING_SKIN)
 const vec3 kShadow = vec3(0.81, 0.63, 0.60);
-const vec3 kCrease = vec3(0.44, -0.16, -0.12);
+const vec3 kCrease = vec3(0.42, -0.06, -0.08);
 const vec3 kRim = vec3(0.17, 0.16, 0.19);
 #elif defined(SHADING_HAIR)
 const vec3 kShadow = vec3(0.74, 0.56, 0.56);

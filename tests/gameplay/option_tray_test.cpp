@@ -1,5 +1,6 @@
 #include "playtest/option_tray.h"
 
+#include "engine/ui/interface.h"
 #include "gameplay/hud/choice_selection_view.h"
 #include "gameplay/hud/option_card.h"
 #include "tests/gameplay/play_loop_test.h"
@@ -55,6 +56,15 @@ TEST_F(OptionTrayTest, TheWishedSkinPaysItsHeartsOnce) {
   tool->ToolCompleteAndMove();
   EXPECT_EQ(loop->GetCollectedHearts(), 80);
   EXPECT_EQ(loop->GetCustomerSatisfaction(), 1);
+}
+
+TEST_F(OptionTrayTest, NothingAboveTheSheetSwallowsATouch) {
+  OpenTray(1);
+  tray->Populate(Polishes());
+  Player().Wait(1);
+  const Vec2 corner = ui::ScreenRect(tray->scroller->Owner())->max;
+  EXPECT_FALSE(ui::HitTest(corner + Vec2{-100, -10}).empty());
+  EXPECT_TRUE(ui::HitTest(corner + Vec2{-100, 10}).empty());
 }
 
 TEST_F(OptionTrayTest, APremiumCardCostsOneVideoForGood) {

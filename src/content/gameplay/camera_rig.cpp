@@ -49,10 +49,11 @@ Ref<Camera> AddSalonCamera(Ref<Node> pivot) {
 Ref<Node> AddFeetCamera(Ref<Node> rig) {
   constexpr int kPictureSide = 512;
   const Ref<Node> container = rig->AddChild("FeetCamera")->Hidden();
-  const Ref<Camera> camera = container->AddChild("Camera")->At({0.7f, 4.4f, -7.6f})->Turned({32, 0, 0})->Add<Camera>();
+  const Ref<Camera> camera =
+      container->AddChild("Camera")->At({0.5f, 4.4f, -7.6f})->Turned({34.5f, 0, 0})->Add<Camera>();
   camera->layer_mask = MaskOf(layers::kDefault, layers::kSalon, layers::kOfferedAccessory);
   camera->background = palette::kBlush;
-  camera->field_of_view = 19;
+  camera->field_of_view = 15.5f;
   camera->target = RenderTexture::Create(kPictureSide, kPictureSide, RenderTexture::Use::Picture);
   return container;
 }

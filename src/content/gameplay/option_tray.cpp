@@ -26,7 +26,10 @@ Ref<ChoiceSelectionView> BuildOptionTray(Ref<Node> parent) {
 
   TraySheet(slider, kHeight);
 
-  const auto cards = ScrollArea(slider, "Cards", {kCanvasSize.x, 230}, Axis::Horizontal, 14).At({0.5f, 0.44f}, 0, 0);
+  // The row is raised for some cards. It must not reach above the sheet, where it would swallow touches on the work.
+  const auto window = Box(slider, "Window", {kCanvasSize.x, kHeight});
+  window.Root()->Add<WidgetMask>();
+  const auto cards = ScrollArea(window, "Cards", {kCanvasSize.x, 230}, Axis::Horizontal, 14).At({0.5f, 0.44f}, 0, 0);
   // Centred, so that a few cards rest in the middle of the tray.
   Placed<Widget>{cards->content}.Pivot(anchor::kCenter).At(0, 0);
   tray->scrollRect = cards;

@@ -62,7 +62,7 @@ void AddRequestBox(Ref<Node> parent, MainMenuRefs& refs) {
 void AddVipBanner(Ref<Node> parent, MainMenuRefs& refs) {
   const auto banner = Box(parent, "VipBanner").At(anchor::kTop, 0, -166).Hidden();
   refs.VIPBanner = banner;
-  refs.rays = Rays(banner, 560, WithAlpha(palette::kGold.light, 0.85f)).Hidden();
+  refs.rays = Rays(banner, 330, WithAlpha(palette::kGold.light, 0.85f)).Hidden();
   refs.vipBannerLeft = AddBannerHalf(banner, "Left", -1);
   refs.vipBannerRight = AddBannerHalf(banner, "Right", 1);
   banner.Root()->Add<Animator>(BannerGraph());

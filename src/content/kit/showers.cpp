@@ -22,8 +22,13 @@ ParticleEffect Falling() {
 }  // namespace
 
 Ref<ParticleSystem> ConfettiShower(Ref<Node> parent) {
+  // It keeps falling at the sides only, clear of the face or prize in the middle.
+  constexpr float kStreamWidth = 130;
+  constexpr Vec3 kToSide{(kCanvasSize.x - kStreamWidth) / 2, 0, 0};
   ParticleEffect confetti = Falling();
-  confetti.rate = 14;
+  confetti.box.x = kStreamWidth;
+  confetti.cone = 5;
+  confetti.rate = 6;
   confetti.size = {9, 14};
   confetti.spin = {-220, 220};
   confetti.tumble = 1.3f;
@@ -31,14 +36,16 @@ Ref<ParticleSystem> ConfettiShower(Ref<Node> parent) {
   confetti.aspect = 1.6f;
   confetti.colors = {palette::kRose.main, palette::kGold.light, palette::kMint.main, palette::kLilac.main, kWhite};
   const Ref<ParticleSystem> trickle = AddParticles(parent, "Confetti", confetti);
-  trickle->Owner()->At(kAboveTheScreen);
+  trickle->Owner()->At(kAboveTheScreen - kToSide);
+  AddParticles(trickle->Owner(), "OtherSide", confetti)->Owner()->At(2.0f * kToSide);
 
+  confetti.box.x = kCanvasSize.x;
   confetti.loop = false;
   confetti.rate = 0;
   confetti.burst = 70;
-  confetti.speed = {160, 620};
+  confetti.speed = {260, 680};
   confetti.lifetime = {2, 3.5f};
-  AddParticles(trickle->Owner(), "FirstHandful", confetti);
+  AddParticles(trickle->Owner(), "FirstHandful", confetti)->Owner()->At(kToSide);
   return trickle;
 }
 

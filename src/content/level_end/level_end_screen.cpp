@@ -44,8 +44,8 @@ Ref<Node> AddMagazineCover(Ref<Node> root) {
   masthead->foot_tint = palette::kRose.light;
   masthead->weight = 0.045f;
   Icon(masthead, "Crown", 66).At(anchor::kTopLeft, 30, -2).Turned(22);
-  AddCoverLine(cover, "EXCLUSIVE", "The secret salon", palette::kGold, 250);
-  AddCoverLine(cover, "10 LOOKS", "from tip to toe", palette::kMint, 150);
+  AddCoverLine(cover, "EXCLUSIVE", "The secret salon", palette::kGold, 272);
+  AddCoverLine(cover, "10 LOOKS", "from tip to toe", palette::kMint, 196);
   Sparkles(cover, {330, 130}, 5).At(anchor::kTop, -32, -110);
   return cover;
 }
