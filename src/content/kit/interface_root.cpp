@@ -88,7 +88,11 @@ InterfaceRoot BuildInterfaceRoot(Ref<Node> scene) {
   ui.cash = AddCashCounters(ui.top_bar);
 
   AddConsentScreen(canvas);
-  AddAdScreen(canvas);
+  // An advertisement stops the game's time, so it must also cover the confetti that hangs in the air meanwhile.
+  constexpr int kAboveTheConfetti = 20;
+  const Ref<Canvas> advertisements = AddScreenCanvas(root, "Advertisements");
+  advertisements->sorting_order = kAboveTheConfetti;
+  AddAdScreen(advertisements->Owner());
   return ui;
 }
 
