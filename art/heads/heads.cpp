@@ -1,3 +1,4 @@
+#include "heads/face_highlights.h"
 #include "heads/face_paint.h"
 #include "heads/glasses.h"
 #include "heads/hair_styles.h"
@@ -28,7 +29,9 @@ int main(int argc, char** argv) {
   workshop.Add("Faces", art::SaveFacePictures);
   for (const art::HeadLook& look : art::HeadLooks()) {
     workshop.Add(look.name, [&look](art::Output& output) {
-      art::SaveWithDistantCopy(output, "Models/Heads/" + look.name, art::Head(look), {{"Face", 0.4f}});
+      art::Model head = art::Head(look);
+      art::SaveWithDistantCopy(output, "Models/Heads/" + look.name, head, {{"Face", 0.4f}});
+      output.Save("Models/Heads/" + look.name + "Highlights", art::FaceHighlights(look, head.Find("Face").mesh));
     });
     workshop.Add("Models/Heads/" + look.name + "Surfaces", [&look] { return art::HeadSurfaces(look); });
     workshop.Add(look.hair, [&look](art::Output& output) {

@@ -21,5 +21,6 @@ int main(int argc, char** argv) {
   art::AddBasin(workshop);
   art::AddApplicators(workshop);
   art::AddBottles(workshop);
+  art::AddShower(workshop);
   return workshop.Run(argc, argv);
 }

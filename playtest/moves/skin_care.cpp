@@ -2,6 +2,7 @@
 #include "playtest/moves.h"
 #include "playtest/moves/painting.h"
 #include "tools/care/blackheads_tweezer.h"
+#include "tools/care/face_fix_character_controller.h"
 #include "tools/care/face_mask.h"
 
 namespace playtest {
@@ -60,6 +61,29 @@ void ApplyMask(Player& player, FaceMask& tool) {
   player.PlayUnless([&] { return tool.IsCovered(); }, [&] { PaintOver(player, tool.m_Stroke); });
 }
 
+/// Drags one part back by as far as it is out of place, and lets go.
+void Reshape(Player& player, FaceFixCharacterController& tool) {
+  constexpr float kGentleSpeed = 110;
+  const CharacterBodyPart part = tool.CurrentPart();
+  if (part == CharacterBodyPart::None) return;
+  if (player.IsDown()) player.Up();
+  player.Wait(0.5f);
+  player.ShotOnce(fmt::format("reshaping-{}", static_cast<int>(part)));
+  player.DownOnWork();
+  if (player.Blunders()) {
+    player.MoveBy(player.dice.InsideUnitCircle() * 200.0f);
+    return player.Up();
+  }
+
+  const auto& shapes = tool.ShapesOf(part);
+  const auto way_back = [&](int back, int forth) { return tool.GetBlendWeight(back) - tool.GetBlendWeight(forth); };
+  // A cheek answers both directions with the same two shapes.
+  const bool is_cheek = part == CharacterBodyPart::Cheek || part == CharacterBodyPart::CheekBlow;
+  player.MoveBy({way_back(shapes.left, shapes.right), is_cheek ? 0 : way_back(shapes.down, shapes.up)}, kGentleSpeed);
+  player.ShotOnce("reshaping-in-place");
+  player.Up();
+}
+
 }  // namespace
 
 void AddSkinCareMoves(Moves& moves) {
@@ -67,6 +91,7 @@ void AddSkinCareMoves(Moves& moves) {
   moves.AddTool(PullBlackheads);
   moves.AddTool(ClearNose);
   moves.AddTool(ApplyMask);
+  moves.AddTool(Reshape);
 }
 
 }  // namespace playtest

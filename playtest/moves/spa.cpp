@@ -1,5 +1,7 @@
 #include "playtest/moves.h"
 #include "playtest/moves/painting.h"
+#include "gameplay/shower_controller.h"
+#include "tools/care/bubbles_controller.h"
 #include "tools/care/disinfectant_face_spray.h"
 #include "tools/care/disinfectant_face_spray_new.h"
 #include "tools/care/fish_pedicure.h"
@@ -45,6 +47,25 @@ void Spray(Player& player, DisinfectantFaceSprayNEW& tool) {
   player.Steer(nozzle, AimAt(std::ranges::min(tool.MarksLeft(), {}, distance)), {.tolerance = 30, .speed = 500});
 }
 
+void LatherAndRinse(Player& player, BubblesController& tool) {
+  if (!tool.IsShowerActive()) {
+    if (!player.IsDown()) player.DownOnWork();
+    if (!player.WaitUntil([&] { return tool.IsShowerActive(); }, 2) && !player.Blunders()) return;
+    player.Up();
+    player.Wait(0.5f);
+    if (tool.IsShowerActive()) player.ShotOnce("lathered");
+    return;
+  }
+  const auto highest = std::ranges::find_if(tool.Bubbles(), [](const auto& bubble) { return bubble->IsRunning(); });
+  if (highest == tool.Bubbles().end()) return;
+  const Ref<Node> bubble = (*highest)->Owner();
+  const Aim spray = [&, depth = bubble->Position().z] {
+    return OnScreen(WithZ(tool._showerController->SprayOrigin(), depth));
+  };
+  if (!player.IsDown()) player.DownOnWork();
+  player.Steer(spray, AimAt(bubble), {.tolerance = 50, .speed = 700});
+}
+
 void MistFace(Player& player, DisinfectantFaceSpray& tool) { PaintOver(player, tool.m_Stroke); }
 
 }  // namespace
@@ -55,6 +76,7 @@ void AddSpaMoves(Moves& moves) {
   moves.AddTool(Wax);
   moves.AddTool(Spray);
   moves.AddTool(MistFace);
+  moves.AddTool(LatherAndRinse);
 }
 
 }  // namespace playtest

@@ -24,10 +24,9 @@ void ShowerController::MoveShower() {
 }
 
 void ShowerController::RemoveBubbles() {
-  constexpr Vec3 kNozzleOffset{0, -0.2f, 0};
   constexpr float kSprayRadius = 0.1f;
   constexpr float kSprayReach = 20;
-  const Ray spray{_showerTransform->Position() + kNozzleOffset, _showerTransform->Up()};
+  const Ray spray{SprayOrigin(), _showerTransform->Up()};
   const std::optional<RayHit> hit = SphereCast(spray, kSprayRadius, kSprayReach);
   if (!hit || hit->node->Tag() != tags::kBubble) return;
   hit->node->SetActive(false);

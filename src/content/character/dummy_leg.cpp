@@ -80,8 +80,6 @@ void AddDummyLeg(const CustomerBuild& build) {
   rig._legHair.push_back(leg->Find("LegHair"));
   rig.ankletsContainerDummy = leg->Find("Anklet");
   rig.ringContainerDummy = leg->Find("ToeRing");
-  rig._bubbleStartSpawnPoint = leg->Find("Instep");
-  rig._bubbleEndSpawnPoint = leg->Find("Knee");
   rig.m_hairTweezing = leg->AddChild("StrayHairs")->Add<CharacterHairTweezing>();
   rig.m_hairTweezing->MeshRenderer = skin;
   AddNailRig(build, leg);

@@ -48,6 +48,8 @@ void BuildTools(const GameplayScene& gameplay) {
   BuildHairColor(scene);
   BuildFaceMask(scene);
   BuildLipFiller(scene);
+  BuildFaceReshaping(scene);
+  BuildBubbles(scene);
 }
 
 }  // namespace salon

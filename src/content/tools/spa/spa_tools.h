@@ -12,6 +12,7 @@ namespace salon {
 
 void BuildFishPedicure(const ToolScene& scene);
 void BuildScrubber(const ToolScene& scene);
+void BuildBubbles(const ToolScene& scene);
 void BuildLegWaxing(const ToolScene& scene);
 void BuildDisinfectantSpray(const ToolScene& scene);
 
