@@ -23,11 +23,13 @@ Mesh Handle() {
   const Path spine = Spline(Path{{0.04f, 0.065f, 0}, {0.18f, 0.085f, 0}, {0.33f, 0.05f, 0}, {0.52f, -0.04f, 0}});
   Mesh handle = Tube(spine, {{0, 0.05f}, {0.3f, 0.036f}, {0.75f, 0.048f}, {1, 0.036f}}, 20).Material("Body");
   const auto band = [&](float from, float to, float radius) {
-    handle.Add(Sweep({PointAlong(spine, from), PointAlong(spine, to)}, {.radius = radius, .sides = 20}).Material("Chrome"));
+    handle.Add(
+        Sweep({PointAlong(spine, from), PointAlong(spine, to)}, {.radius = radius, .sides = 20}).Material("Chrome"));
   };
   band(0.33f, 0.38f, 0.041f);
   band(0.93f, 1, 0.042f);
-  return handle.Add(Ellipsoid({0.04f, 0.02f, 0.012f}).Rotate(0, 0, -20).Move({0.34f, 0.046f, -0.041f}).Material("Plate"));
+  return handle.Add(
+      Ellipsoid({0.04f, 0.02f, 0.012f}).Rotate(0, 0, -20).Move({0.34f, 0.046f, -0.041f}).Material("Plate"));
 }
 
 /// A ribbed hose that hangs from `start`, where it leaves along `way`, to below the screen.

@@ -1,6 +1,6 @@
+#include "gameplay/shower_controller.h"
 #include "playtest/moves.h"
 #include "playtest/moves/painting.h"
-#include "gameplay/shower_controller.h"
 #include "tools/care/bubbles_controller.h"
 #include "tools/care/disinfectant_face_spray.h"
 #include "tools/care/disinfectant_face_spray_new.h"

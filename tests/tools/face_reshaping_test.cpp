@@ -98,8 +98,10 @@ TEST_F(FaceReshaping, TheTutorialShowsInTheLevelAfterTheUnlock) {
 
 TEST_F(FaceReshaping, AStandAloneSceneRestoresTheDistortionThatItSaved) {
   const Ref<Node> shelf = Node::Create("Shelf")->Hidden();
-  const auto data = std::make_shared<FaceFixLevelData>(FaceFixLevelData{
-      .characterPrefab = {Clone(model->Owner(), shelf)}, .bodyPartsToFix = {{{Nose, Cheek}}}, .isUserDefinedLevel = {false}});
+  const auto data =
+      std::make_shared<FaceFixLevelData>(FaceFixLevelData{.characterPrefab = {Clone(model->Owner(), shelf)},
+                                                          .bodyPartsToFix = {{{Nose, Cheek}}},
+                                                          .isUserDefinedLevel = {false}});
   const auto scene = shelf->Add<FaceFixCharacterController>();
   scene->m_characterRefs = shelf->Add<CharacterRefs>();
   scene->m_characterRefs->m_characterLevelsData = {data};

@@ -82,7 +82,8 @@ void BubblesController::PlaceBubble() {
 
   const Ref<Node> bubble = _bubblePool.Get()->Owner();
   bubble->SetParent(_bubblesContainer);
-  bubble->SetPosition({Random.Pick(_bubbleSpawnPointsX), _startPosition.y + EitherWay(kHeightScatter), _startPosition.z});
+  bubble->SetPosition(
+      {Random.Pick(_bubbleSpawnPointsX), _startPosition.y + EitherWay(kHeightScatter), _startPosition.z});
   bubble->SetLocalScale(_bubblePrefab->Owner()->LocalScale() + EitherWay(kSizeScatter));
   bubble->SetActive(true);
   tween::PunchScale(bubble, kSwell, kSwellSeconds, {.vibrato = 4});

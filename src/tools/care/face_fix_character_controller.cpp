@@ -205,7 +205,8 @@ void FaceFixCharacterController::ShowTutorial(bool show) {
   m_tutorialTween.Kill();
   Hud()->m_FFTutorial->SetActive(show);
   if (!show) return;
-  const Tween swell = tween::PunchScale(Hud()->m_FFTutorialText, kSwell, kSwellSeconds, {.vibrato = 0, .elasticity = 0});
+  const Tween swell =
+      tween::PunchScale(Hud()->m_FFTutorialText, kSwell, kSwellSeconds, {.vibrato = 0, .elasticity = 0});
   m_tutorialTween = tween::NewSequence(this).Append(swell).AppendInterval(kPauseSeconds).Loops(kForever, Loop::Yoyo);
 }
 

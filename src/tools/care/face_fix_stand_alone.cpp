@@ -2,6 +2,7 @@
 
 #include "character/character_model_refs.h"
 #include "engine/animation/animator.h"
+#include "engine/render/mesh_renderer.h"
 #include "tools/care/face_fix_character_controller.h"
 #include "tools/care/face_fix_level_data.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 constexpr int kHappyShape = 8;
 constexpr int kUnhappyShape = 9;
-constexpr std::array kBlinkShapes{4, 22, 5, 24};
+constexpr char kBlinkShape[] = "Face.Blink";
 
 enum class Pose { Waiting, Sitting, Unhappy, Happy };
 
@@ -39,7 +40,7 @@ void FaceFixCharacterController::SetupLevel() {
   for (const CharacterBodyPart part : PartsToFix(*data)) checkmarkPlayed.erase(part);
   m_currentCharacterModel->m_characterObject->SetActive(true);
   TakePose(*m_currentCharacterModel, Pose::Waiting);
-  for (const int index : kBlinkShapes) SetBlendWeight(index, 0);
+  SetBlendWeight(m_currentCharacterModel->m_characterSkinRenderer->BlendShapeIndex(kBlinkShape), 0);
   for (const int index : {kHappyShape, kUnhappyShape}) SetBlendWeight(index, 0);
   AddBodyPartIndexes();
 

@@ -18,10 +18,8 @@ constexpr ToolView kLowerFaceView{.focus = {0, -1.6f, -0.7f}, .size = 1.9f};
 
 /// In the order of the highlights' sub-meshes.
 constexpr std::pair<const char*, CharacterBodyPart> kParts[] = {
-    {"Jaw", CharacterBodyPart::Jaw},
-    {"Nose", CharacterBodyPart::Nose},
-    {"LeftCheek", CharacterBodyPart::Cheek},
-    {"RightCheek", CharacterBodyPart::CheekBlow},
+    {"Jaw", CharacterBodyPart::Jaw},         {"Nose", CharacterBodyPart::Nose},
+    {"LeftCheek", CharacterBodyPart::Cheek}, {"RightCheek", CharacterBodyPart::CheekBlow},
     {"Mouth", CharacterBodyPart::Lips},
 };
 
