@@ -170,14 +170,14 @@ void AddReshapingShapes(Mesh& face) {
   };
   const std::pair<const char*, Vec3> kWays[] = {{"Up", kUp}, {"Down", -kUp}, {"Right", kRight}, {"Left", -kRight}};
   for (const auto& [way, push] : kWays)
-    add(std::string("Jaw-") + way, {0, -1, 0.55f}, {0.7f, 0.45f, 0.8f}, push * 0.11f);
+    add(std::string("Jaw-") + way, {0, -1, 0.55f}, {0.7f, 0.45f, 0.8f}, push * 0.15f);
   for (const auto& [way, push] : kWays)
-    add(std::string("Nose-") + way, {0, kNoseTipY, 0.9f}, {0.28f, 0.26f, 0.3f}, push * 0.07f);
+    add(std::string("Nose-") + way, {0, kNoseTipY, 0.9f}, {0.3f, 0.28f, 0.32f}, push * 0.11f);
   const std::pair<const char*, float> kSides[] = {{"Left", -1}, {"Right", 1}};
   for (const auto& [side, x] : kSides)
-    add(std::string("Cheek-") + side, {0.62f * x, -0.52f, 0.5f}, Vec3(0.4f), {-0.07f * x, 0, -0.04f});
+    add(std::string("Cheek-") + side, {0.62f * x, -0.52f, 0.5f}, Vec3(0.4f), {-0.13f * x, 0, -0.06f});
   for (const auto& [side, x] : kSides)
-    add(std::string("CheekBlow-") + side, {0.62f * x, -0.52f, 0.5f}, Vec3(0.4f), {0.11f * x, 0, 0.06f});
+    add(std::string("CheekBlow-") + side, {0.62f * x, -0.52f, 0.5f}, Vec3(0.4f), {0.18f * x, -0.02f, 0.08f});
 }
 
 std::vector<Material> FaceMaterials(const HeadLook& look) {
