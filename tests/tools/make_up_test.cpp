@@ -102,6 +102,10 @@ TEST(MakeUp, LayersOutliveAResetLieUnderTheStencilAndLeaveWithTheCustomer) {
   game.PlayUntil([&] { return stencil.Layer() == 1; });
   game.player.Wait(1.2f);
   EXPECT_TRUE(stencil.m_Tool->ActiveSelf()) << "The brush is back for the second stencil.";
+  const TexturePtr first_stencil = EyeArea().GetTexture();
+  game.player.Tap(Hud().m_ResetButton->Owner());
+  game.PlayUntil([] { return RunningGame()->m_Gameplay->isToolComplete; });
+  EXPECT_EQ(EyeArea().GetTexture(), first_stencil) << "A reset in the last stencil does not lose the earlier one.";
 
   game.ServeCustomer();
   EXPECT_EQ(StainOnTheLid(), 0);

@@ -60,6 +60,8 @@ void EyeLiner::OnProgressUpdateRecieved(float coverage) {
 }
 
 void EyeLiner::StepCompleted(bool autoComplete) {
+  // The button's click arrives a moment after the tap, by when a reading may have finished the line.
+  if (!TakesTouches()) return;
   Finish();
   ArmNextStep({});
   UnbindMask();

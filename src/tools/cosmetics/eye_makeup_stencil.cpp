@@ -105,6 +105,7 @@ void EyeMakeupStencil::StepCompleted(bool) {
   Customer()->UpdateFinalMakeupLayer(Rig().Target());
   if (IsLastLayer()) {
     Finish();
+    ShowFinishedLayers();
     UnbindMask();
     OnToolCompleted.Raise();
     AnalyticsManager::LogToolCompleteEvent("stencil", false);

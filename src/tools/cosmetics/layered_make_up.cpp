@@ -32,13 +32,15 @@ void LayeredMakeUp::OnToolStatusChanged(bool status) {
 
 void LayeredMakeUp::TakeSkin(TexturePtr skin) {
   m_DefaultSkinTexture = m_NewSkinTexture = std::move(skin);
-  m_MakeUpMaterial->SetTexture(m_NewSkinTexture);
+  ShowFinishedLayers();
 }
 
 void LayeredMakeUp::BakeLayer() {
   m_NewSkinTexture = TextureHelper::AddWatermark(m_NewSkinTexture, Rig().Target());
-  m_MakeUpMaterial->SetTexture(m_NewSkinTexture);
+  ShowFinishedLayers();
 }
+
+void LayeredMakeUp::ShowFinishedLayers() const { m_MakeUpMaterial->SetTexture(m_NewSkinTexture); }
 
 void LayeredMakeUp::BeginLayer(TexturePtr design) {
   StartOver(design);

@@ -34,6 +34,8 @@ class LayeredMakeUp : public MakeUpBrush {
   void TakeSkin(TexturePtr skin);
   /// Paints the whole of the current layer into the skin.
   void BakeLayer();
+  /// Shows the skin with the finished layers, which a reset hides.
+  void ShowFinishedLayers() const;
   /// Starts a layer: its target, its powder and its place on the face.
   void BeginLayer(TexturePtr design);
   /// Shows the current layer's guide, if the design has guides.
