@@ -73,10 +73,12 @@ Model Foam() {
   for (const Ball& ball : kBalls) {
     foam.Add(Sphere(ball.radius, ball.radius > 0.25f ? 12 : 8).Rotate(90, 0, 0).Move(ball.center).Tint(ball.tint));
   }
-  foam.Material("Lather").Add(Sphere(0.27f, 14).Rotate(90, 0, 0).Move({0.3f, -0.15f, -0.5f}).Material("Bubble"));
-  Material lather = Glossy("Lather", Rgb(0x8c9ba3));
-  lather.emissive = Rgb(0x78706e);
-  return {"Foam", foam, {lather, Glass("Bubble", Rgb(0xcfeeff, 0.25f))}};
+  foam.Material("Lather").Add(Sphere(0.23f, 14).Rotate(90, 0, 0).Move({0.3f, -0.15f, -0.5f}).Material("Bubble"));
+  Material lather = Glossy("Lather", Rgb(0x98a0a0));
+  lather.emissive = Rgb(0x62626c);
+  Material bubble = Glass("Bubble", Rgb(0x9fdcff, 0.25f));
+  bubble.emissive = Rgb(0x403050);
+  return {"Foam", foam, {lather, bubble}};
 }
 
 }  // namespace

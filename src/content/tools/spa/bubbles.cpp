@@ -15,7 +15,7 @@ namespace salon {
 namespace {
 
 /// Close enough for the shower to keep up with the finger.
-constexpr ToolView kLatherView{.focus = {-0.25f, -9.75f, -3.85f}, .size = 1.35f, .angles = {12, 0, 0}};
+constexpr ToolView kLatherView{.focus = {-0.28f, -9.4f, -3.85f}, .size = 1.35f, .angles = {12, 0, 0}};
 /// The foam stands before the leg, whose collider would stop the spray.
 constexpr float kFoamZ = -4.7f;
 constexpr float kShowerZ = -5.3f;
@@ -111,7 +111,7 @@ Ref<ParticleSystem> AddWater(Ref<Node> rose, Vec3 landing) {
 Ref<ShowerController> AddShower(Ref<Node> tool) {
   const auto place = [](Vec2 offset) { return WithZ(InView(kLatherView, offset, kFoamZ) - kRinsePoint, kShowerZ); };
   const Ref<ShowerController> shower = tool->Add<ShowerController>();
-  shower->_startPoint = tool->AddChild("ShowerStart")->At(place({0.05f, 0.68f}));
+  shower->_startPoint = tool->AddChild("ShowerStart")->At(place({0.1f, 0.6f}));
   shower->_centerOffsetNegative = -place({-0.5f, -1.1f});
   shower->_centerOffsetPositive = place({0.45f, 0.72f});
   // Its up axis points at the leg.
@@ -142,7 +142,7 @@ void BuildBubbles(const ToolScene& scene) {
 
   scene.FitCustomers([](CharacterControls& customer) {
     const auto mark = [&](std::string name, float height) {
-      const Vec3 from_leg = InView(kLatherView, {-0.06f, height}, kFoamZ) - kLegOrigin;
+      const Vec3 from_leg = InView(kLatherView, {-0.1f, height}, kFoamZ) - kLegOrigin;
       return customer.m_dummyLeg->AddChild(std::move(name))->At(Euler(0, 180, 0) * from_leg / kFigureScale);
     };
     customer._bubbleStartSpawnPoint = mark("LatherTop", 0.56f);
