@@ -48,4 +48,9 @@ struct Moves {
 
 Moves AllMoves();
 
+/// Whether a video that she has just asked for did not come, so that she had better do without.
+bool VideoFailed(const Player& player);
+/// Taps `video`, and `decline` after it if no video comes.
+void TryVideo(Player& player, std::string_view video, std::string_view decline);
+
 }  // namespace playtest

@@ -19,6 +19,21 @@ void SitThroughAd(Player& player) {
 
 }  // namespace
 
+bool VideoFailed(const Player& player) {
+  constexpr double kGrudgeSeconds = 5;
+  const std::vector<TraceLine>& lines = player.Run().TraceLines();
+  const auto last = std::find_if(lines.rbegin(), lines.rend(), [](const TraceLine& line) {
+    return line.kind == "ad" && line.text.starts_with("rewarded");
+  });
+  return last != lines.rend() && last->text.ends_with("failed") &&
+         player.Run().Seconds() - last->seconds < kGrudgeSeconds;
+}
+
+void TryVideo(Player& player, std::string_view video, std::string_view decline) {
+  player.Tap(video);
+  if (VideoFailed(player)) player.Tap(decline);
+}
+
 void AddAdvertisementMoves(Moves& moves) { moves.covers.push_back({"Advertisement", IsAdShowing, SitThroughAd}); }
 
 }  // namespace playtest

@@ -36,7 +36,7 @@ void PlayHub(Player& player) {
   const bool vip = RunningGame()->isVIPLevel;
   player.Shot(vip ? "Hub-Vip" : "Hub");
   if (!vip) Dawdle(player);
-  if (vip && player.Blunders(0.25f)) return player.Tap("SkipVip");
+  if (vip && (VideoFailed(player) || player.Blunders(0.25f))) return player.Tap("SkipVip");
 
   const char* const start = vip ? "AcceptVip" : "Start";
   const std::optional<Vec2> place = player.FindControl(start);

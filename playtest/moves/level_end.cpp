@@ -45,11 +45,12 @@ void PlayLevelEnd(Player& player) {
   Choose(player, player.CanTap("Earn7x") && player.Blunders() ? "Earn7x" : "Continue");
 }
 
-/// A careful player watches the video that a screen offers.
+/// A careful player watches the video that a screen offers, if it comes.
 void AnswerOffer(Player& player, std::string_view picture, std::string_view video, std::string_view decline) {
   player.WaitUntil([&] { return player.CanTap(decline); });
   player.ShotOnce(picture);
   Choose(player, player.Blunders() ? decline : video);
+  if (VideoFailed(player) && player.CanTap(decline)) Choose(player, decline);
 }
 
 void LookAtShelf(Player& player) {

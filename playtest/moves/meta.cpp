@@ -31,7 +31,10 @@ void PlayGiftPack(Player& player) {
     player.Wait(0.6f);
   }
   player.Tap(middle);
-  if (!player.WaitUntil([&] { return pack->IsOpening(); }, 1)) return;
+  if (!player.WaitUntil([&] { return pack->IsOpening(); }, 1)) {
+    if (VideoFailed(player)) player.Tap("CloseGifts");
+    return;
+  }
   player.Wait(2.1f);
   player.ShotOnce(fmt::format("gift-prize-{}-left", RunningGame()->giftsAvailable));
   if (const std::optional<Vec2> close = player.FindControl("CloseGifts"); close && player.Blunders(0.2f)) {
@@ -42,14 +45,14 @@ void PlayGiftPack(Player& player) {
 void AnswerAccessory(Player& player) {
   player.WaitUntil([&] { return player.CanTap("SkipAccessory"); });
   player.Shot("accessory");
-  player.Tap(player.Blunders() ? "SkipAccessory" : "KeepAccessory");
+  player.Blunders() ? player.Tap("SkipAccessory") : TryVideo(player, "KeepAccessory", "SkipAccessory");
   player.Wait(kSettleSeconds);
 }
 
 void AnswerSkinOffer(Player& player) {
   player.Wait(2 * kSettleSeconds);
   player.ShotOnce("skin-offer");
-  player.Tap(player.Blunders() ? "KeepSkin" : "TakeSkin");
+  player.Blunders() ? player.Tap("KeepSkin") : TryVideo(player, "TakeSkin", "KeepSkin");
   player.Wait(kSettleSeconds);
 }
 

@@ -80,7 +80,9 @@ Ref<Slot> ChoosePiece(Player& player, JewelleryTool& tool) {
   std::erase_if(slots, [](const Ref<Slot>& slot) { return !slot->Piece(); });
   const auto wished = std::ranges::find_if(slots, [](const Ref<Slot>& slot) { return slot->Piece()->isCorrect; });
   const Ref<Slot> slot = wished == slots.end() || player.Blunders() ? player.dice.Pick(slots) : *wished;
-  return Uncover(player, tray, *slot) ? slot : nullptr;
+  if (Uncover(player, tray, *slot)) return slot;
+  const auto free = std::ranges::find_if(slots, [](const Ref<Slot>& each) { return !each->IsLocked(); });
+  return VideoFailed(player) && free != slots.end() && Uncover(player, tray, **free) ? *free : nullptr;
 }
 
 void ShootStud(Player& player, PiercingGun& gun) {

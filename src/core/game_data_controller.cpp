@@ -42,7 +42,13 @@ constexpr std::array kToolOrder{
 
 /// A stored count that is used in arithmetic or as an index, whatever a damaged file holds.
 int StoredCount(const char* key, int fallback, int least = 0) {
-  return std::clamp(SettingsStore::GetInt(key, fallback), least, kLargestStoredNumber);
+  const int stored = SettingsStore::GetInt(key, fallback);
+  const int count = std::clamp(stored, least, kLargestStoredNumber);
+  if (count != stored) {
+    LogWarning("The setting \"{}\" is out of range at {}; it is now {}", key, stored, count);
+    SettingsStore::SetInt(key, count);
+  }
+  return count;
 }
 
 int SaturatedSum(int a, int b) {

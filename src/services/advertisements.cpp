@@ -80,6 +80,7 @@ bool AdService::ShowInterstitial(const std::string& placement) {
 bool AdService::Show(AdRequest request, bool rewarded) {
   const bool set_to_fail = rewarded ? Config().ads.rewarded_fails : Config().ads.interstitial_fails;
   if (set_to_fail || !screen || !screen->IsRunning() || screen->IsShowing()) {
+    engine::LogWarning("The advertisement for \"{}\" could not be shown", request.placement);
     Report(rewarded, request, "failed");
     request.on_failed();
     return false;

@@ -1,4 +1,5 @@
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/core/log.h"
 #include "engine/storage/storage.h"
@@ -11,11 +12,16 @@ namespace fs = std::filesystem;
 
 constexpr double kRetrySeconds = 5;
 
+/// The keys whose wrong type has been logged; some are read every frame.
+RunGlobal<std::set<std::string>> reported_keys;
+
 template <class T, class Fallback>
 T Read(const StoredSettings::Values& values, std::string_view key, Fallback fallback) {
   const auto found = values.find(key);
-  const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
-  return value ? *value : T{fallback};
+  if (found == values.end()) return T{fallback};
+  if (const T* value = std::get_if<T>(&found->second)) return *value;
+  if (reported_keys.emplace(key).second) LogWarning("The setting \"{}\" has the wrong type; its default is used", key);
+  return T{fallback};
 }
 
 std::optional<StoredSettings::Values> Parse(const fs::path& file) {
@@ -43,6 +49,15 @@ std::string Print(const StoredSettings::Values& values) {
 }
 
 fs::path WithSuffix(const fs::path& file, const char* suffix) { return file.string() + suffix; }
+
+/// The file also stays in its place until a good one replaces it. Were it gone, and that write failed or never came,
+/// the next launch would pass for the first and write over the good copy.
+void SetAside(const fs::path& file) {
+  const fs::path aside = WithSuffix(file, ".damaged");
+  std::error_code ignored;
+  if (fs::is_directory(file, ignored)) return fs::rename(file, aside, ignored);
+  fs::copy_file(file, aside, fs::copy_options::overwrite_existing, ignored);
+}
 
 }  // namespace
 
@@ -77,7 +92,7 @@ void StoredSettings::Open(const fs::path& file) {
   if (!fs::exists(file, ignored)) return;
   std::optional<Values> values = Parse(file);
   if (!values) {
-    fs::rename(file, WithSuffix(file, ".damaged"), ignored);
+    SetAside(file);
     values = Parse(WithSuffix(file, ".good"));
     LogWarning("{} is damaged and was set aside; {}", file.string(),
                values ? "going on from the last good copy" : "there is no good copy, so the game starts anew");

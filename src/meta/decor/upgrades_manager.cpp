@@ -126,7 +126,7 @@ void UpgradesManager::OnFloaterUpgradeButtonClicked(Ref<UpgradeMenuButton> m_upg
   if (!m_upgradeCard) return;
   for (UpgradeMenuItem& item : m_upgradeMenuItems) {
     if (item._title != m_upgradeCard->_title) continue;
-    SetUpgradeCount(m_upgradeCount + 1);
+    SetUpgradeCount(std::min(m_upgradeCount, INT32_MAX - 1) + 1);
     m_inUpgradesView = true;
     item._isUpgradable = false;
     m_cameraTransitions->init(true, false);
