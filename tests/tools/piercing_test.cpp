@@ -1,9 +1,11 @@
 #include "playtest/moves/piercing.h"
 
 #include "character/character_controls.h"
+#include "character/emoticon_controller.h"
 #include "core/game_const.h"
 #include "engine/ui/button.h"
 #include "foundation/layers.h"
+#include "gameplay/gameplay_world_refs.h"
 #include "tests/tools/tool_test.h"
 #include "tools/piercing/bead_model.h"
 #include "tools/piercing/beads_box.h"
@@ -129,6 +131,10 @@ TEST_F(PiercingTest, TheNeedleGoesOneWayAndSurvivesAResetAndAFlick) {
   player.Tap(Hud().m_ResetButton->Owner());
   player.Wait(1.2f);
   EXPECT_EQ(needle->m_Tool->Position(), snapped);
+
+  // The first push after a pause hurts.
+  player.Drag({900, 900}, {860, 900}, 200);
+  EXPECT_TRUE(Loop().m_GameplayWorldRefs->emoticonController->Owner()->ActiveSelf());
 
   player.Drag({900, 900}, {200, 900}, Player::kTopSpeed);
   EXPECT_EQ(Loop().CurrentTool()->Owner()->Name(), "Earring");

@@ -1,7 +1,6 @@
 #include "tools/care/blackheads_remover.h"
 
 #include "character/character_blackheads.h"
-#include "core/game_const.h"
 #include "core/game_manager.h"
 #include "engine/physics/collider.h"
 #include "foundation/haptics_controller.h"
@@ -69,12 +68,13 @@ void BlackheadsRemover::PutDown() {
 }
 
 void BlackheadsRemover::OnToolDrag(Vec2 delta) {
+  constexpr float kUnitsPerPixel = 0.003f;
   constexpr float kPullPerPixel = 0.0035f;
   if (!holdingTap) return;
   if (pickingBlackhead) {
     PickBlackhead(delta * kPullPerPixel);
   } else {
-    AddDrag(delta, GameConst.toolSensitivityFactor);
+    AddDrag(delta, kUnitsPerPixel);
   }
 }
 

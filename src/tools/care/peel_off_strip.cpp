@@ -1,6 +1,5 @@
 #include "tools/care/peel_off_strip.h"
 
-#include "core/game_const.h"
 #include "engine/input/input.h"
 #include "foundation/haptics_controller.h"
 #include "foundation/sounds_controller.h"
@@ -41,7 +40,8 @@ void PeelOffStrip::StartOver() {
 }
 
 void PeelOffStrip::OnToolDrag(Vec2 delta) {
-  if (IsRunning()) AddDrag(delta, GameConst.toolSensitivityFactor);
+  constexpr float kUnitsPerPixel = 0.003f;
+  if (IsRunning()) AddDrag(delta, kUnitsPerPixel);
 }
 
 void PeelOffStrip::OnTapHoldStart() {

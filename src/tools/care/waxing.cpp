@@ -214,7 +214,8 @@ void Waxing::PeelStep() {
     m_Peel.Grab(Input.PointerPosition());
     m_Peel.Bend()->SetEnabled(true);
     SoundsController::OnMaskPeelOffStart();
-  } else if (m_Peel.IsGrabbed() && Input.Released()) {
+  } else if (m_Peel.IsGrabbed() && (Input.Released() || !Input.Held())) {
+    // A very short tap is pressed and released in the step that grabs.
     m_Peel.Release();
     m_Peel.Bend()->SetEnabled(false);
     SoundsController::OnMaskPeelOffPause();

@@ -71,14 +71,14 @@ void NeedleTool::OnToolDrag(Vec2 delta) {
 void NeedleTool::OnTapHoldEnd() {
   holdingTap = false;
   m_drag = Vec2{0};
+  // She feels the next push after a pause.
+  addEmotion |= isPiercing;
 }
 
 void NeedleTool::OnStep() {
   if (isPiercingCompleted && !isToolAnimationRunning) return ReportCompletion(manner.analyticsName);
-  if (!IsHeld()) return;
-  if (!Input.Held()) {
-    addEmotion |= isPiercing;
-  } else if (isPiercing) {
+  if (!IsHeld() || !Input.Held()) return;
+  if (isPiercing) {
     Drive(std::exchange(m_drag, Vec2{0}));
   } else {
     MoveFreely();
