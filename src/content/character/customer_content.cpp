@@ -10,6 +10,7 @@
 #include "engine/assets/model_cache.h"
 #include "engine/assets/resources.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/layers.h"
 #include "gameplay/gameplay_controller.h"
@@ -47,10 +48,49 @@ std::shared_ptr<CharactersData> ProvideTones(std::string_view folder, std::span<
   return data;
 }
 
+/// The emoticon pops up at the tool, in close-ups of every size. This holds its picture clear of the work, in the
+/// farther margin of the screen, and at one size.
+class EmoticonPicture : public Component {
+ public:
+  void OnEnable() override { largest_ = 0; }
+
+  void OnLateUpdate() override {
+    // Shares of the screen's width, and of its height.
+    constexpr float kMargin = 0.13f;
+    constexpr float kLowest = 0.38f;
+    constexpr float kHighest = 0.55f;
+    constexpr float kSize = 0.085f;
+    const Ref<Node> emoticon = Owner()->Parent();
+    const float scale = emoticon->LocalScale().x;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || scale <= 0) return;
+
+    Vec3 place = camera->WorldToViewportPoint(emoticon->Position());
+    if (largest_ == 0) across_ = place.x < 0.5f ? 1 - kMargin : kMargin;
+    place = {across_, std::clamp(place.y, kLowest, kHighest), place.z};
+    const Vec3 position = camera->ViewportToWorldPoint(place);
+    Owner()->SetPosition(position);
+
+    largest_ = std::max(largest_, scale);
+    const float height = glm::distance(position, camera->ViewportToWorldPoint(place + kUp * kSize));
+    const float unscaled = Owner()->Get<SpriteRenderer>()->sprite->WorldSize().y;
+    Owner()->SetLocalScale(std::min(height / (unscaled * largest_), kMostEnlarged));
+  }
+
+ private:
+  /// Without a limit it would be at its full size from the first frame.
+  static constexpr float kMostEnlarged = 2.5f;
+
+  float largest_ = 0;
+  float across_ = 0;
+};
+
 Ref<EmoticonController> BuildEmoticon(Ref<Node> parent) {
   const Ref<Node> node = parent->AddChild("Emoticon")->OnLayer(layers::kProcedure)->Hidden();
   const Ref<EmoticonController> emoticon = node->Add<EmoticonController>();
-  emoticon->spriteRenderer = node->Add<SpriteRenderer>();
+  const Ref<Node> picture = node->AddChild("Picture")->OnLayer(layers::kProcedure);
+  emoticon->spriteRenderer = picture->Add<SpriteRenderer>();
+  picture->Add<EmoticonPicture>();
   const auto pair = [](const std::string& mood) {
     return std::vector{LoadSprite("Icons/Emoticons/" + mood + "1"), LoadSprite("Icons/Emoticons/" + mood + "2")};
   };

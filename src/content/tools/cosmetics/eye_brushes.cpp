@@ -1,12 +1,15 @@
 // The steps that only brush the eye: shadow in one go and in layers, liner, and the remover.
 
 #include "character/character_controls.h"
+#include "content/shown_while.h"
 #include "content/tools/cosmetics/cosmetic_tools.h"
 #include "content/tools/cosmetics/eye_stage.h"
 #include "engine/assets/model.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_source.h"
 #include "engine/particles/particle_system.h"
+#include "gameplay/hud/gameplay_view.h"
+#include "gameplay/hud/round_scroller.h"
 #include "tools/cosmetics/eye_liner.h"
 #include "tools/cosmetics/eye_make_up_splitted.h"
 #include "tools/cosmetics/eye_makeup_remover.h"
@@ -84,6 +87,11 @@ void BuildEyeLiner(const ToolScene& scene) {
   scene.art->EyeLiners = LoadTextures("MakeUp/Liners");
   scene.art->EyeLinerMasks = LoadTextures("MakeUp/Liners/Guides");
   scene.art->EyeLinerThumbnails = LoadSprites("MakeUp/Liners/Cards");
+
+  // The wheel does not start at the line that she wishes for, so its ring waits until the two agree.
+  ShowWhile(step.panel->Find("Wheel/Chosen"), [tool, art = scene.art, wheel = scene.hud->eyelinerRoundScroller] {
+    return tool->m_Stroke.rig->Target() == art->EyeLiners.at(wheel->CurrentIndex());
+  });
 }
 
 void BuildLayeredEyeMakeUp(const ToolScene& scene) {

@@ -1,6 +1,7 @@
 #include "character/character_beard.h"
 #include "character/character_eyebrow.h"
 #include "character/male_character_controls.h"
+#include "content/shown_while.h"
 #include "content/tools/grooming/grooming_parts.h"
 #include "content/tools/grooming/grooming_tools.h"
 #include "core/game_manager.h"
@@ -84,6 +85,7 @@ void BuildEyebrowTrimmer(const ToolScene& scene, const Step& step) {
   AddCuttingHead(*tool, {0.075f, 0.042f}, {0.025f, 0.008f});
   AddHeldModel(*tool, "BrowTrimmer", 0.7f, 0.25f);
   AddGiftSkins(scene, *tool, "TRIMMER", "BrowTrimmer");
+  ShowWhile(step.panel->Find("Anger"), [tool] { return tool->Owner()->ActiveSelf(); });
   tool->m_EyebrowParticle = AddParticles(scene.tools, "Clippings",
                                          {.radius = 0.015f,
                                           .speed = {0.15f, 0.45f},

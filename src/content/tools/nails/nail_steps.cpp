@@ -44,6 +44,17 @@ ToolPlaces HeldOverNail(float height) {
           .look = ByNail(-1.3f, 1.5f, height)};
 }
 
+/// A brush's tray stays open: the longest nail ends above it, and the brush cannot be left behind it.
+constexpr ToolView kBrushView{.focus = ByNail(0.008f, -0.08f), .size = 0.38f, .angles = {90, 0, 0}};
+
+ToolPlaces BrushPlaces() {
+  constexpr float kHeight = 0.045f;
+  ToolPlaces places = HeldOverNail(kHeight);
+  places.start = ByNail(0.02f, -0.03f, kHeight);
+  places.reach = {.min = ByNail(-0.16f, -0.235f), .max = ByNail(0.14f, 0.17f)};
+  return places;
+}
+
 template <class Tool>
 Ref<Tool> AddNailTool(const Step& step, std::string name, const ToolPlaces& places) {
   const Ref<Tool> tool = step.AddTool<Tool>(std::move(name), places);
@@ -193,9 +204,10 @@ void BuildCleaner(const ToolScene& scene) {
 }
 
 void AddShapeTray(NailShapingTool& tool, const Step& step, std::string hint) {
-  constexpr float kAboveTheTray = 305;
+  // The tool works from below, so the hint lies at the root of the nail.
+  constexpr float kHintHeight = 722;
   tool.m_NailShapeOptionCard = CardTemplate(CardKind::NailShape);
-  tool.m_Hint = AddFingerHint(step.panel, std::move(hint), kAboveTheTray)->Hidden();
+  tool.m_Hint = AddFingerHint(step.panel, std::move(hint), kHintHeight)->Hidden();
 }
 
 /// The skin under the holder comes and goes, so its lever is looked up each time.
@@ -256,7 +268,6 @@ void BuildFile(const ToolScene& scene) {
 
 constexpr StampStyle kPolishStamp{
     .size = 0.19f, .stretch = 1.25f, .start_share = 0.8f, .grow_seconds = 0.5f, .relief_alpha = 0.1f};
-constexpr float kBrushHeight = 0.045f;
 
 /// The pivot lies behind the tip, which therefore dips as the brush tilts.
 PolishBrush AddBrush(Ref<Node> facing) {
@@ -272,7 +283,7 @@ PolishBrush AddBrush(Ref<Node> facing) {
 
 template <class Painter>
 Ref<Painter> AddPainter(const ToolScene& scene, const Step& step, std::string name) {
-  const auto tool = AddNailTool<Painter>(step, std::move(name), HeldOverNail(kBrushHeight));
+  const auto tool = AddNailTool<Painter>(step, std::move(name), BrushPlaces());
   AddStroke(*tool, {.pool = scene.game->m_nailPolishBurshObjectPool, .side = kNailPixels, .stamp = kPolishStamp},
             {.forgiveness = 0.02f});
   tool->m_toolSensitivity = 0.5f;
@@ -282,9 +293,9 @@ Ref<Painter> AddPainter(const ToolScene& scene, const Step& step, std::string na
 }
 
 void BuildPolish(const ToolScene& scene, const MaterialPtr& sticker) {
-  const Step step = AddStep(scene, Tool23_NailPolish, "NailPolish", kCloseView);
+  const Step step = AddStep(scene, Tool23_NailPolish, "NailPolish", kBrushView);
   // The step is bound to the tool that is added last, so the single coat stands by.
-  const auto single_coat = AddNailTool<NailPolish>(step, "SingleCoat", HeldOverNail(kBrushHeight));
+  const auto single_coat = AddNailTool<NailPolish>(step, "SingleCoat", BrushPlaces());
   AddRevealStroke(*single_coat, scene.game->m_nailPolishBurshObjectPool, kPolishStamp);
   single_coat->m_Brush = AddBrush(AddFacing(*single_coat));
   single_coat->StencilMaterial = sticker;
@@ -310,7 +321,7 @@ void BuildNailTools(const ToolScene& scene) {
   BuildCutter(scene);
   BuildFile(scene);
   BuildPolish(scene, sticker);
-  const Step stencils = AddStep(scene, Tool24_NailStencil, "NailStencil", kCloseView);
+  const Step stencils = AddStep(scene, Tool24_NailStencil, "NailStencil", kBrushView);
   AddPainter<NailPolishStencil>(scene, stencils, "Stencil")->StencilStickerMaterial = sticker;
 }
 

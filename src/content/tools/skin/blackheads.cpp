@@ -157,6 +157,7 @@ void BuildBlackheads(const ToolScene& scene) {
   AddTweezerModel(*tool);
   AddEffects(*tool);
   AddNoseStrip(scene, *tool);
+  AddStripHints(step, tool->m_MaskStrip);
   AddTextureSkins(scene, *tool,
                   {"Pore tweezer", kTweezerModel, "Sleeve", "SkinCare/Tweezer", "Icons/SkinCare/Tweezer"});
   FitBlackheads(scene);

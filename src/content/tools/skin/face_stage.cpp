@@ -2,6 +2,7 @@
 
 #include "character/character_controls.h"
 #include "character/character_face_skin.h"
+#include "content/tools/finger_hint.h"
 #include "content/tools/painting_builder.h"
 #include "engine/assets/model.h"
 #include "engine/assets/resources.h"
@@ -37,6 +38,12 @@ void AddPaperTemplate(const ToolScene& scene, PeelOffStrip& tool, std::string_vi
   AddStripTemplate(scene, tool, model);
   tool.m_SkinMaterial = tool.toolMaterials.at(0);
   tool.m_SkinMaterial->SetSurface("strip").SetTexture("_Underside", LoadTexture(underside));
+}
+
+void AddStripHints(const Step& step, Ref<PeelOffStrip> strip) {
+  using enum PeelOffStrip::Stage;
+  AddIdleHint(step.panel, "DRAG INTO PLACE", [strip] { return strip->CurrentStage() == Placing; });
+  AddIdleHint(step.panel, "PEEL TO THE RIGHT", [strip] { return strip->CurrentStage() == Peeling; });
 }
 
 StripPlace AddStripPlace(CharacterControls& customer, std::string_view model) {

@@ -28,6 +28,9 @@ void AddStripTemplate(const ToolScene& scene, PeelOffStrip& tool, std::string_vi
 /// The same for a paper strip, with that picture on its sticky side.
 void AddPaperTemplate(const ToolScene& scene, PeelOffStrip& tool, std::string_view model, std::string_view underside);
 
+/// Says what to do with a paper strip, before it is on and after.
+void AddStripHints(const Step& step, Ref<PeelOffStrip> strip);
+
 struct StripPlace {
   Ref<Node> container;
   Ref<Node> guide;

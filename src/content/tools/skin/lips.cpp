@@ -21,6 +21,7 @@ void BuildLipWax(const ToolScene& scene) {
   const Step step = AddStep(scene, ToolType::Tool4_WaxStrip, "WaxStrip", kLipsView);
   const Ref<WaxStrip> tool = step.AddTool<WaxStrip>("WaxStrip", kPlaces);
   AddPaperTemplate(scene, *tool, kModel, "SkinCare/LipUnderside");
+  AddStripHints(step, tool);
   AddTextureSkins(scene, *tool, {"Wax strip", kModel, "Strip", "SkinCare/LipStrip", "Icons/SkinCare/LipStrip"});
 
   for (const int pattern : {1, 2, 3}) {

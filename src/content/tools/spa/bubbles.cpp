@@ -34,20 +34,14 @@ class Foam : public Component {
   }
 };
 
-/// Runs the water under the finger, and says what to do while there is none.
+/// Runs the water under the finger.
 class LatherCues : public Component {
  public:
   Ref<BubblesController> tool;
   Ref<ParticleSystem> water;
-  Ref<Node> hold_hint;
-  Ref<Node> rinse_hint;
 
   void OnUpdate() override {
-    const bool working = InputManager.ToolsCanFunction && !tool->ToolCompleted;
-    const bool idle = !working && !tool->ToolCompleted;
-    hold_hint->SetActive(idle && !tool->IsShowerActive());
-    rinse_hint->SetActive(idle && tool->IsShowerActive());
-    if (working) {
+    if (InputManager.ToolsCanFunction && !tool->ToolCompleted) {
       water->Play();
     } else {
       water->Stop();
@@ -137,8 +131,8 @@ void BuildBubbles(const ToolScene& scene) {
   const Ref<LatherCues> cues = tool->Owner()->Add<LatherCues>();
   cues->tool = tool;
   cues->water = AddWater(rose, kLanding);
-  cues->hold_hint = AddFingerHint(step.panel, "PRESS AND HOLD", 62);
-  cues->rinse_hint = AddFingerHint(step.panel, "DRAG TO RINSE", 62)->Hidden();
+  AddIdleHint(step.panel, "PRESS AND HOLD", [tool] { return !tool->ToolCompleted && !tool->IsShowerActive(); });
+  AddIdleHint(step.panel, "DRAG TO RINSE", [tool] { return !tool->ToolCompleted && tool->IsShowerActive(); });
 
   scene.FitCustomers([](CharacterControls& customer) {
     const auto mark = [&](std::string name, float height) {

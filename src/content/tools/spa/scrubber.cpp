@@ -1,5 +1,6 @@
 #include "tools/care/scrubber.h"
 
+#include "content/tools/finger_hint.h"
 #include "content/tools/painting_builder.h"
 #include "content/tools/spa/leg_stage.h"
 #include "content/tools/spa/spa_tools.h"
@@ -66,6 +67,7 @@ void BuildScrubber(const ToolScene& scene) {
   tool->makeupDustParticle = AddLather(tip);
   tool->m_CleanParticle = AddFootGleam(tool->Owner());
   AddFootCollider(tool->Owner());
+  AddIdleHint(step.panel, "DRAG TO SCRUB", [tool] { return !tool->ToolCompleted && !tool->IsFlyingAway(); });
 
   // The wiggle is a fifth of a unit wide, so it happens inside a small space.
   constexpr float kWiggleScale = 0.25f;
