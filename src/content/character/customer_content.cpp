@@ -57,8 +57,8 @@ class EmoticonPicture : public Component {
   void OnLateUpdate() override {
     // Shares of the screen's width, and of its height.
     constexpr float kMargin = 0.13f;
-    constexpr float kLowest = 0.38f;
-    constexpr float kHighest = 0.55f;
+    constexpr float kLowest = 0.32f;
+    constexpr float kHighest = 0.38f;
     constexpr float kSize = 0.085f;
     const Ref<Node> emoticon = Owner()->Parent();
     const float scale = emoticon->LocalScale().x;
