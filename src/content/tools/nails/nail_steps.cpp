@@ -32,8 +32,8 @@ constexpr Vec3 ByNail(float right, float up, float height = 0) {
   return {kWorkingNailPlace.x + right, kWorkingNailPlace.y + height, kWorkingNailPlace.z + up};
 }
 
-/// The second view has room for a long tip, and for a tool before it.
-constexpr ToolView kCloseView{.focus = ByNail(-0.008f, -0.045f), .size = 0.335f, .angles = {90, 0, 0}};
+/// The longest nail ends above the tray in the first view. The second has room for a tool before the tip.
+constexpr ToolView kCloseView{.focus = ByNail(0.008f, -0.08f), .size = 0.38f, .angles = {90, 0, 0}};
 constexpr ToolView kTipView{.focus = ByNail(0, -0.13f), .size = 0.46f, .angles = {90, 0, 0}};
 
 /// For a tool that follows the finger. It looks to the far upper left, so its handle lies to the lower right.
@@ -44,13 +44,10 @@ ToolPlaces HeldOverNail(float height) {
           .look = ByNail(-1.3f, 1.5f, height)};
 }
 
-/// A brush's tray stays open: the longest nail ends above it, and the brush cannot be left behind it.
-constexpr ToolView kBrushView{.focus = ByNail(0.008f, -0.08f), .size = 0.38f, .angles = {90, 0, 0}};
-
-ToolPlaces BrushPlaces() {
-  constexpr float kHeight = 0.045f;
-  ToolPlaces places = HeldOverNail(kHeight);
-  places.start = ByNail(0.02f, -0.03f, kHeight);
+/// In the close view, where the tool must start whole on the screen and never be left behind the tray.
+ToolPlaces HeldCloseOverNail(float height) {
+  ToolPlaces places = HeldOverNail(height);
+  places.start = ByNail(0.02f, -0.03f, height);
   places.reach = {.min = ByNail(-0.16f, -0.235f), .max = ByNail(0.14f, 0.17f)};
   return places;
 }
@@ -176,7 +173,7 @@ void AddRevealStroke(RevealTool& tool, Ref<ToolBurshObjectPool> pool, StampStyle
 
 void BuildCleaner(const ToolScene& scene) {
   const Step step = AddStep(scene, Tool27_NailCleaner, "NailCleaner", kCloseView);
-  const auto tool = AddNailTool<NailCleaner>(step, "Cleaner", HeldOverNail(0.012f));
+  const auto tool = AddNailTool<NailCleaner>(step, "Cleaner", HeldCloseOverNail(0.012f));
   AddRevealStroke(*tool, scene.game->m_toolBurshWithFeatherObjectPool, {.size = 0.23f, .stretch = 1.4f});
   tool->ToolProgressValue = 0.92f;
 
@@ -268,6 +265,7 @@ void BuildFile(const ToolScene& scene) {
 
 constexpr StampStyle kPolishStamp{
     .size = 0.19f, .stretch = 1.25f, .start_share = 0.8f, .grow_seconds = 0.5f, .relief_alpha = 0.1f};
+constexpr float kBrushHeight = 0.045f;
 
 /// The pivot lies behind the tip, which therefore dips as the brush tilts.
 PolishBrush AddBrush(Ref<Node> facing) {
@@ -283,7 +281,7 @@ PolishBrush AddBrush(Ref<Node> facing) {
 
 template <class Painter>
 Ref<Painter> AddPainter(const ToolScene& scene, const Step& step, std::string name) {
-  const auto tool = AddNailTool<Painter>(step, std::move(name), BrushPlaces());
+  const auto tool = AddNailTool<Painter>(step, std::move(name), HeldCloseOverNail(kBrushHeight));
   AddStroke(*tool, {.pool = scene.game->m_nailPolishBurshObjectPool, .side = kNailPixels, .stamp = kPolishStamp},
             {.forgiveness = 0.02f});
   tool->m_toolSensitivity = 0.5f;
@@ -293,9 +291,9 @@ Ref<Painter> AddPainter(const ToolScene& scene, const Step& step, std::string na
 }
 
 void BuildPolish(const ToolScene& scene, const MaterialPtr& sticker) {
-  const Step step = AddStep(scene, Tool23_NailPolish, "NailPolish", kBrushView);
+  const Step step = AddStep(scene, Tool23_NailPolish, "NailPolish", kCloseView);
   // The step is bound to the tool that is added last, so the single coat stands by.
-  const auto single_coat = AddNailTool<NailPolish>(step, "SingleCoat", BrushPlaces());
+  const auto single_coat = AddNailTool<NailPolish>(step, "SingleCoat", HeldCloseOverNail(kBrushHeight));
   AddRevealStroke(*single_coat, scene.game->m_nailPolishBurshObjectPool, kPolishStamp);
   single_coat->m_Brush = AddBrush(AddFacing(*single_coat));
   single_coat->StencilMaterial = sticker;
@@ -321,7 +319,7 @@ void BuildNailTools(const ToolScene& scene) {
   BuildCutter(scene);
   BuildFile(scene);
   BuildPolish(scene, sticker);
-  const Step stencils = AddStep(scene, Tool24_NailStencil, "NailStencil", kBrushView);
+  const Step stencils = AddStep(scene, Tool24_NailStencil, "NailStencil", kCloseView);
   AddPainter<NailPolishStencil>(scene, stencils, "Stencil")->StencilStickerMaterial = sticker;
 }
 

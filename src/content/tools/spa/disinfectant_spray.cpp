@@ -99,7 +99,7 @@ Ref<ParticleSystem> AddSprayMist(Ref<Node> tool, Vec3 nozzle) {
 
 void BuildDisinfectantSpray(const ToolScene& scene) {
   const Step step =
-      AddStep<DisinfectantProdedure>(scene, ToolType::Tool13_DisinfectantSpray, "Disinfectant", kShinView);
+      AddStep<DisinfectantProdedure>(scene, ToolType::Tool13_DisinfectantSpray, "Disinfectant", kWideShinView);
   const auto tool = step.AddTool<DisinfectantFaceSprayNEW>(
       "Spray", PlacesInView(kShinView, {0.42f, 0.12f}, {{-0.85f, -1.25f}, {0.55f, 1.5f}}, kToolZ));
   tool->m_toolSensitivity = 9;

@@ -12,6 +12,8 @@ namespace salon {
 inline constexpr Vec3 kLegOrigin{-0.3f, -11.5f, -4};
 /// From the knee to the toes, square to the shin.
 inline constexpr ToolView kShinView{.focus = {-0.27f, -9.0f, -3.85f}, .size = 2.05f, .angles = {12, 0, 0}};
+/// The same from farther off: the whole shin shows between the strip of steps and the tray.
+inline constexpr ToolView kWideShinView{.focus = {-0.27f, -9.34f, -3.85f}, .size = 2.5f, .angles = kShinView.angles};
 
 /// The point at that z which the view shows `offset` (in world units) from the middle of the screen.
 Vec3 InView(const ToolView& view, Vec2 offset, float z);

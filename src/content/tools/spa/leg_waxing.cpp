@@ -14,10 +14,6 @@ namespace salon {
 namespace {
 
 constexpr char kSheets[] = "Models/Spa/WaxSheets";
-/// The whole sheet shows between the strip of steps and the tray.
-constexpr ToolView kWaxView{.focus = {kShinView.focus.x, kShinView.focus.y - 0.34f, kShinView.focus.z},
-                            .size = 2.5f,
-                            .angles = kShinView.angles};
 constexpr float kToolZ = -4.45f;
 /// The sheet's picture is three times as long as it is wide, so a round stamp is that much wider in the mask.
 constexpr StampStyle kStamp{.size = 0.125f, .stretch = 2.9f, .grow_seconds = 0.5f, .relief_alpha = 0.75f};
@@ -74,7 +70,7 @@ void FitWax(CharacterControls& customer) {
 }  // namespace
 
 void BuildLegWaxing(const ToolScene& scene) {
-  const Step step = AddStep(scene, ToolType::Tool19_LegWaxing, "LegWaxing", kWaxView);
+  const Step step = AddStep(scene, ToolType::Tool19_LegWaxing, "LegWaxing", kWideShinView);
   const Ref<Waxing> tool =
       step.AddTool<Waxing>("Waxing", PlacesInView(kShinView, {0.42f, 0.6f}, {{-0.85f, -1.6f}, {0.75f, 1.6f}}, kToolZ));
   const Ref<Node> tip = tool->m_Tool->AddChild("Tip");
