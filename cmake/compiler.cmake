@@ -33,7 +33,7 @@ endif()
 function(use_sanitizers target)
   if(SALON_SANITIZE)
     target_compile_options(${target} PRIVATE -O1 -g1 -fsanitize=address,undefined -fno-sanitize-recover=all)
-    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined -Wl,--export-dynamic-symbol=dlclose)
   endif()
 endfunction()
 

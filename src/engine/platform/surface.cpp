@@ -93,6 +93,6 @@ Surface::~Surface() {
 }  // namespace engine
 
 #ifdef __SANITIZE_ADDRESS__
-// The graphics driver keeps a little memory when it is unloaded, by which time it has no name.
-extern "C" const char* __lsan_default_suppressions() { return "leak:<unknown module>\n"; }
+// The graphics driver must stay loaded to the end, or the leak checker takes what its globals hold for lost.
+extern "C" int dlclose(void*) noexcept { return 0; }
 #endif
