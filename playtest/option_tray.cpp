@@ -18,6 +18,8 @@ const ChoiceSelectionView& Tray() { return *RunningGame()->m_GamePlayView->m_cho
 void TapCard(Player& player, Ref<OptionCard> card) {
   constexpr float kReach = kScreenWidth * 0.38f;
   constexpr float kScrollSpeed = 900;
+  // The tray may have been dealt anew since the card was picked.
+  if (!card) return;
   player.PlayUnless([&] { return !card || !Tray().IsShown(); },
                     [&] {
                       for (;;) {
