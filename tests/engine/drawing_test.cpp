@@ -189,6 +189,21 @@ TEST_F(Drawing, PictureOnATransparentGroundHasSmoothEdgesWithoutADarkFringe) {
   EXPECT_GT(partly_covered, 20);
 }
 
+TEST_F(Drawing, WithoutMultisamplingFineEdgesAreSmoothedAndTheRestIsLeftAlone) {
+  SetQualityLevel(0);
+  const Ref<Camera> camera = AddCamera();
+  AddTile({}, kWhite)->Owner()->Turned({0, 0, 20});
+  const auto greys = [] {
+    const TexturePtr screen = CaptureScreen(kSide, kSide);
+    return std::ranges::count_if(screen->Pixels(), [](Color32 pixel) { return pixel.r > 10 && pixel.r < 245; });
+  };
+  EXPECT_EQ(greys(), 0);
+  camera->Owner()->Add<FineEdges>();
+  EXPECT_GT(greys(), 20);
+  EXPECT_THAT(OnScreen({0, 0}), Shows(kWhite));
+  EXPECT_THAT(OnScreen({0.9f, 0.9f}), Shows(kBlack));
+}
+
 TEST_F(Drawing, CamerasStackByDepthWithTheirLayersAndClearModes) {
   const Ref<Camera> upper = AddCamera(1);
   upper->depth = 1;

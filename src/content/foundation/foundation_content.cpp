@@ -17,7 +17,8 @@ namespace {
 
 /// Every first launch is `LowEnd` at best, so that tier has all that the look depends on.
 std::shared_ptr<PerformanceTiers> MakeTiers() {
-  const PerformanceSettings veryLow{.DeviceType = DevicePerformanceType::VeryLowEnd, .LevelEndPictureSize = 512};
+  const PerformanceSettings veryLow{
+      .DeviceType = DevicePerformanceType::VeryLowEnd, .FXAAEffect = true, .LevelEndPictureSize = 512};
   const PerformanceSettings low{.DeviceType = DevicePerformanceType::LowEnd,
                                 .PostProccesing = true,
                                 .LightShadows = true,

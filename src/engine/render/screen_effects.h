@@ -43,7 +43,7 @@ class Vignette : public Renderer {
   Color color{0.42f, 0.2f, 0.42f, 0.16f};  ///< At the corners.
 };
 
-/// On a camera's node: eight samples a pixel where the device has them. Without it edges still get four.
+/// On a camera's node: eight samples a pixel instead of four, or FXAA where the quality level has none.
 class FineEdges : public Component {};
 
 }  // namespace engine

@@ -140,12 +140,21 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
       PaintStep(step, state, parts[i]);
     });
     if (i + 1 == workspace_steps) {
-      std::exchange(workspace, nullptr)->ResolveInto(target);
+      const bool fine = std::ranges::any_of(steps, [](const Step& each) { return each.list->View().fine_edges; });
+      Resolve(*std::exchange(workspace, nullptr), target, fine && Quality.level == 0);
       Flush();  // A software rasteriser then works on it while the interface is set up.
       state.multisampled = false;
       bind();
     }
   }
+}
+
+void Painter::Resolve(const Workspace& workspace, const Image& target, bool smooth_edges) {
+  if (!smooth_edges) return workspace.ResolveInto(target);
+  FitImage(stepped_, target.size);
+  workspace.ResolveInto(stepped_);
+  target.BindAsTarget();
+  pen_.SmoothEdges(stepped_);
 }
 
 void Painter::Cull(std::span<const Step> steps, glm::ivec2 size, std::span<VisiblePart> parts) {

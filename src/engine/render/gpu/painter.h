@@ -60,6 +60,8 @@ class Painter {
   void MakeBlur(const DrawItem& item, const Image& source);
   const Image& ShowBlur(const DrawItem& item);
   /// Spreads each pixel by about `sigma` pixels. `spare` is working room.
+  /// Moves the workspace's picture into `target`, through FXAA if `smooth_edges`.
+  void Resolve(const Workspace& workspace, const Image& target, bool smooth_edges);
   void Soften(const Image& image, Image& spare, float sigma);
 
   Pen pen_;
@@ -70,6 +72,7 @@ class Painter {
   std::map<std::uint64_t, Blur> blurs_;
   Image half_screen_;
   Image blur_spare_;
+  Image stepped_;
   Image shadow_map_;
   Image shadow_spare_;
 };

@@ -244,6 +244,12 @@ void Pen::Smear(const Image& source, Vec2 step) {
   CoverTarget();
 }
 
+void Pen::SmoothEdges(const Image& source) {
+  glUseProgram(shaders_.Pass("fxaa").handle.Name());
+  BindImage(kScreenUnit, source, Texture::Wrap::Clamp);
+  CoverTarget();
+}
+
 void Pen::CoverTarget() {
   SetPlainState();
   glBindVertexArray(no_vertices_.Name());

@@ -54,6 +54,8 @@ class Pen {
   void DrawShadowCaster(const DrawItem& item, const Mat4& world_to_map);
   /// Covers the target with `source`, smeared along `step` (in texture coordinates); a step of zero copies it.
   void Smear(const Image& source, Vec2 step);
+  /// Covers the target with `source`, with its stepped edges smoothed by FXAA.
+  void SmoothEdges(const Image& source);
 
   /// Whether the item's surface moves its vertices.
   bool Displaces(const DrawItem& item) { return shaders_.Surface(item.material->surface).displaces; }
