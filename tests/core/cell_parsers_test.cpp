@@ -1,6 +1,8 @@
 #include "core/cell_parsers.h"
 
 #include "core/csv_reader.h"
+#include "core/level_columns.h"
+#include "engine/assets/resources.h"
 #include "tests/engine/engine_test.h"
 
 namespace salon::cells {
@@ -56,6 +58,79 @@ TEST_F(CellParsers, GroupsKeepTheirPlacesAndLogBadEntries) {
   EXPECT_THAT(ToBeadPlacementDatas("l4;m;s9"), ElementsAre(BeadPlacementData{4, 0.5f}, BeadPlacementData{9, 0.28f}));
   EXPECT_THAT(log, ElementsAre("Error in CustomNailPolishData Entry: A", "Error in CustomMakeupData Entry: 1;2@",
                                "Error in Entry", "Error in Entry:l4;m;s9"));
+}
+
+/// `cell` with a few characters of the cell formats put in, taken out or changed.
+std::string Mutated(std::string cell, RandomSource& dice) {
+  constexpr std::string_view kNoise = ";@#:.-+ ()0123456789aefmlsRxABCD\xff\t\r";
+  for (int edits = dice.Int(1, 4); edits > 0; --edits) {
+    const auto place = static_cast<std::size_t>(dice.Int(0, static_cast<int>(cell.size()) + 1));
+    cell.replace(place, dice.Int(0, 3), dice.Int(0, 3), dice.Pick(kNoise));
+  }
+  return cell;
+}
+
+/// Each parser, fed a damaged cell, gives a value or a ParseError and nothing worse.
+TEST_F(CellParsers, DamagedCellsAreReadOrRefusedButNeverWorse) {
+  SetPrintedLogLevel(LogLevel::Fault);
+  using Parse = void (*)(std::string_view);
+  const std::pair<const char*, Parse> parsers[] = {
+      {"12", [](std::string_view cell) { EXPECT_EQ(ToStrictInt(cell), TryInt(cell)); }},
+      {"-7.5", [](std::string_view cell) { ToInt(cell), ToFloat(cell), ToDouble(cell); }},
+      {"(1:2.5:3)", [](std::string_view cell) { ToVector3(cell); }},
+      {"3;4;-1", [](std::string_view cell) { EXPECT_THAT(ToListInt(cell), testing::Not(testing::Contains(-1))); }},
+      {"10;;RV", [](std::string_view cell) { ToListString(cell); }},
+      {"ff0033aa", [](std::string_view cell) { TryColor(cell); }},
+      {"A1;B2@D3", [](std::string_view cell) { ToCustomNailPolishData(cell), ToCustomMakeupData(cell); }},
+      {"B4#FF88AA@C1#000000", [](std::string_view cell) { ToColoredMakeupData(cell); }},
+      {"1;2@3", [](std::string_view cell) { ToCustomColorsData(cell); }},
+      {"RA2@D3", [](std::string_view cell) { ToGlitterMakeupData(cell); }},
+      {"mpl7;fgn3;fse1", [](std::string_view cell) { ToEaringDataNew(cell); }},
+      {"m0;c2", [](std::string_view cell) { ToBeadsData(cell); }},
+      {"l0;m2;s9", [](std::string_view cell) { ToBeadPlacementDatas(cell); }},
+  };
+  RandomSource dice{7};
+  int refused = 0;
+  int rounds = 0;
+  for (const auto& [sound, parse] : parsers) {
+    SCOPED_TRACE(sound);
+    parse(sound);
+    for (int round = 0; round < 400; ++round, ++rounds) {
+      const std::string cell = Mutated(sound, dice);
+      try {
+        parse(cell);
+      } catch (const ParseError&) {
+        ++refused;
+      }
+    }
+  }
+  EXPECT_GT(refused, 0);
+  EXPECT_LT(refused, rounds);
+}
+
+/// Every column of the campaign's rows, damaged one cell at a time.
+TEST_F(CellParsers, DamagedLevelRowsAreReadOrRefusedButNeverWorse) {
+  SetPrintedLogLevel(LogLevel::Fault);
+  const std::string table = ReadAssetFile("Files/metaData", ".csv").value();
+  const std::vector<std::string_view> lines = SplitLines(table);
+  const std::vector<std::string_view> header = Split(lines.at(1), ',');
+  RandomSource dice{11};
+  int refused = 0;
+  constexpr int kRounds = 3000;
+  for (int round = 0; round < kRounds; ++round) {
+    const std::vector<std::string_view> sound = Split(lines.at(dice.Int(2, 102)), ',');
+    std::vector<std::string> cells(sound.begin(), sound.end());
+    std::string& cell = cells[dice.Int(0, static_cast<int>(cells.size()))];
+    cell = Mutated(cell, dice);
+    const std::vector<std::string_view> row(cells.begin(), cells.end());
+    try {
+      ReadLevelRow(LevelKind::Normal, header, row);
+    } catch (const ParseError&) {
+      ++refused;
+    }
+  }
+  EXPECT_GT(refused, 0);
+  EXPECT_LT(refused, kRounds);
 }
 
 TEST_F(CellParsers, HeadedTextMayQuoteItsCells) {

@@ -1,6 +1,10 @@
 // Whatever has happened to the player's files or to the services, the game says so, goes on and loses nothing.
 
+#include <cstdlib>
+
+#include "engine/assets/resources.h"
 #include "engine/storage/storage.h"
+#include "services/secrets.h"
 #include "tests/core/quick_visit.h"
 
 namespace playtest {
@@ -75,6 +79,14 @@ std::vector<Trouble> Troubles() {
        "last good copy", false},
       {"a damaged photo", [](RunOptions& run) { Garble(run.data_dir / "CameraScreenshot0.png"); }, "png is damaged"},
       {"a damaged table", [](RunOptions& run) { Garble(run.data_dir / "cache/metaData.csv"); }, "meta file\n"},
+      {"a table with a tool that does not exist",
+       [](RunOptions& run) {
+         setenv("SALON_TABLE_KEY", "the key of this test", 1);
+         std::string table = salon::ReadAssetFile("Files/metaData", ".csv").value();
+         table.replace(table.find(",20;19,"), 7, ",20;30,");
+         WriteFileAtomically(run.data_dir / "cache/metaData.csv", services::Encipher(table));
+       },
+       "refused: [LEVELS] row 1: tools: there is no tool 30"},
       {"failing advertisements",
        [](RunOptions& run) {
          run.configuration.ads = {.rewarded_fails = true, .interstitial_fails = true};
@@ -108,6 +120,7 @@ TEST(Hardship, TroubleIsLoggedAndCostsNoProgress) {
     EXPECT_EQ(next_launch.Stored("GameLevelNumber"), trouble.saves ? kLevel + 1 : kLevel);
     EXPECT_GE(next_launch.Stored("Cash"), trouble.saves ? kCash + 1 : kCash);
   }
+  unsetenv("SALON_TABLE_KEY");
 }
 
 TEST(Hardship, OffersCanBeTurnedDownWhenNoVideoComes) {

@@ -93,16 +93,46 @@ TEST_F(SaveData, ConfiguredCellsReplaceTheRowsAndKeepTheirOrder) {
   EXPECT_EQ(data.m_LevelData->eyeMakeup, 5);
 }
 
+/// A table of twelve levels whose first `rows` are left.
+std::string FirstLevels(int rows) {
+  std::string text = SmallTable();
+  const std::size_t cut = text.find(fmt::format("\n{},", rows + 1));
+  return text.erase(cut + 1, text.find("[END]") - cut - 1);
+}
+
+std::string SealedWithAnotherKey(const std::string& text) {
+  setenv("SALON_TABLE_KEY", "somebody else's key", 1);
+  std::string sealed = services::Encipher(text);
+  setenv("SALON_TABLE_KEY", "the key of this test", 1);
+  return sealed;
+}
+
 TEST_F(SaveData, ABadDownloadGivesWayToTheBuiltInTable) {
   const std::string sealed = services::Encipher(SmallTable());
+  const std::string text = SmallTable();
   const struct {
     std::string bytes;
     const char* line;
     bool kept;
   } downloads[] = {
+      // Cut short: the seal breaks, or a sealed text stops in a row or before a section.
       {sealed.substr(0, sealed.size() / 2), "Loading data from resources meta file\n", true},
+      {services::Encipher(text.substr(0, text.find("\n7,") + 12)), "[LEVELS] row 7: 6 cells instead of 17", false},
+      {services::Encipher(text.substr(0, text.find("[SKINS]"))), "[COMMENTS] row 1: Invalid or incomplete file", false},
       {services::Encipher(""), "[COMMENTS] row 1", false},
-      {services::Encipher(Replaced(SmallTable(), "0,Ada", "x,Ada")), "[NAMES] row 1", false},
+      // Garbled.
+      {services::Encipher(Replaced(text, "0,Ada", "x,Ada")), "[NAMES] row 1", false},
+      {services::Encipher(Replaced(text, "\n3,1,1,1", "\n3,1,\xff,1")), "[LEVELS] row 3: legWaxing", false},
+      // Wrongly keyed: sealed with another key, or a section under a name that is not known.
+      {SealedWithAnotherKey(text), "enciphered with another key", true},
+      {services::Encipher(Replaced(text, "[INFLUENCERS]", "[INFLUENCER]")), "[INFLUENCERS] row 1: Invalid", false},
+      {services::Encipher(Replaced(text, "[GIFT]", "[LEVELS]")), "[LEVELS] row 1: section repeated", false},
+      // Out of range.
+      {services::Encipher(Replaced(text, "5;29;3;23", "5;30;3;23")), "[LEVELS] row 1: tools", false},
+      {services::Encipher(Replaced(text, "\n2,1,1,1,-,-,1", "\n3,1,1,1,-,-,1")), "[VIP LEVELS] row 2: there is no VIP 3",
+       false},
+      {services::Encipher(FirstLevels(9)), "[LEVELS] row 10: no level is left", false},
+      {services::Encipher(Replaced(text, "7,Rug", "33,Rug")), "[UPGRADE ITEMS] row 1: there is no type 33", false},
   };
   Settings.SetInt("GameLevelNumber", 20);
   for (const auto& [bytes, line, kept] : downloads) {
