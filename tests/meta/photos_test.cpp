@@ -62,6 +62,8 @@ TEST(PhotoRing, WaitsForItsFlagWrapsAndDoesNotCountAFailedWrite) {
   GameConst.IsAccessoryPhoto = true;
   game.player.Frame();
   EXPECT_EQ(game.Stored("Screenshot"), 1);
+  EXPECT_FALSE(std::filesystem::exists(ScreenshotHandler::PathOf(1).string() + ".partial")) << "nothing half written";
+  EXPECT_EQ(Saved(0)->Pixel(0, 0).r, 16);
 }
 
 TEST(Gallery, ShowsAWrappedRingSkipsBadFilesAndSurvivesAnEarlyClose) {
@@ -83,6 +85,7 @@ TEST(Gallery, ShowsAWrappedRingSkipsBadFilesAndSurvivesAnEarlyClose) {
     EXPECT_EQ(Gallery().Cards()[slot]->m_Container->ActiveSelf(), slot == 0 || slot == 5) << slot;
   }
   EXPECT_THAT(game.run.Traced("log", "CameraScreenshot2.png is damaged"), SizeIs(1));
+  EXPECT_THAT(game.run.Traced("log", "There is no photo CameraScreenshot1.png"), testing::Not(testing::IsEmpty()));
   EXPECT_FALSE(Gallery().m_EmptyNotification->ActiveSelf());
   EXPECT_EQ(Gallery().Cards()[5]->m_MainBg->color, Gallery().m_BgColors[1]);
 
