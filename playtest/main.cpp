@@ -11,6 +11,7 @@ constexpr const char* kScriptCommands =
     R"(Commands, one a line. Positions are pixels of 1080 x 1920, from the bottom left.
   wait SECONDS        tap NAME        tap X Y
   down X Y            move X Y SECONDS        up
+  type TEXT           type into the field that was tapped last
   widgets             print the visible buttons and texts
   shot FILE           save a picture
   play-step           play on to the end of the next step

@@ -38,6 +38,8 @@ bool RunCommand(Playthrough& game, const std::string& verb, const std::string& r
     player.MoveTo(point, glm::distance(point, player.Finger()) / std::max(numbers[2], 0.01f));
   } else if (is("up", 0)) {
     player.Up();
+  } else if (verb == "type" && !rest.empty()) {
+    player.Type(rest);
   } else if (is("widgets", 0)) {
     PrintWidgets();
   } else if (verb == "shot" && !rest.empty()) {
