@@ -76,6 +76,36 @@ void PlayTool(Player& player, const Moves& moves, const Ref<AbstractTool>& tool,
   }
 }
 
+/// How far the tool goes on screen for the finger's way, while the finger is down.
+class Reach {
+ public:
+  void Sample(const Player& player, const Ref<AbstractTool>& tool) {
+    const bool down = player.IsDown() && tool && tool->m_Tool && tool->m_Tool->ActiveInHierarchy();
+    const Vec2 finger = player.Finger();
+    const Vec2 place = down ? OnScreen(tool->m_Tool->Position()) : Vec2{0};
+    if (down && last_ && last_->tool == tool) {
+      finger_ += glm::distance(finger, last_->finger);
+      tool_ += glm::distance(place, last_->place);
+    }
+    last_ = down ? std::optional<Last>{{tool, finger, place}} : std::nullopt;
+  }
+
+  /// The finger's way in pixels, and the tool's for each of them; nothing for a tool that moves another part.
+  std::string Describe() const {
+    return finger_ < 1 || tool_ < 1 ? "" : fmt::format("   finger {:5.0f} px, tool {:.2f} x", finger_, tool_ / finger_);
+  }
+
+ private:
+  struct Last {
+    Ref<AbstractTool> tool;
+    Vec2 finger;
+    Vec2 place;
+  };
+  std::optional<Last> last_;
+  float finger_ = 0;
+  float tool_ = 0;
+};
+
 }  // namespace
 
 bool IsStepRunning() {
@@ -91,7 +121,11 @@ void PlayRunningStep(Player& player, const Moves& moves) {
   const std::string name{ToString(step->m_ToolType)};
   const double start = player.Run().Seconds();
 
-  const auto step_is_over = [&] { return !IsStepRunning() || loop->CurrentProcedure() != step; };
+  Reach reach;
+  const auto step_is_over = [&] {
+    reach.Sample(player, loop->CurrentTool());
+    return !IsStepRunning() || loop->CurrentProcedure() != step;
+  };
   while (!step_is_over()) {
     const Ref<AbstractTool> tool = loop->CurrentTool();
     player.Progress(fmt::format("level {}, {}, {}", level, name, tool->Owner()->Name()));
@@ -100,8 +134,8 @@ void PlayRunningStep(Player& player, const Moves& moves) {
   }
 
   if (player.Run().Options().report_steps) {
-    fmt::print("{} {:<4} {:<26} {:5.1f} s\n", RunningGame()->isVIPLevel ? "VIP  " : "level", level, name,
-               player.Run().Seconds() - start);
+    fmt::print("{} {:<4} {:<26} {:5.1f} s{}\n", RunningGame()->isVIPLevel ? "VIP  " : "level", level, name,
+               player.Run().Seconds() - start, reach.Describe());
   }
   player.Progress(fmt::format("level {}, after {}", level, name));
   player.Wait(0.3f);
