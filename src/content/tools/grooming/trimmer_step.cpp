@@ -24,7 +24,7 @@ namespace salon {
 namespace {
 
 /// A woman's left brow, and a man's face.
-constexpr ToolView kBrowView{.focus = {-0.25f, -1.42f, -0.5f}, .size = 0.86f, .angles = {0, 0, 0}};
+constexpr ToolView kBrowView{.focus = {-0.23f, -1.42f, -0.5f}, .size = 0.76f, .angles = {0, 0, 0}};
 constexpr ToolView kShavingView{.focus = {0, -2.05f, -0.5f}, .size = 1.85f, .angles = {0, 0, 0}};
 
 /// A box round the tool that reaches the skin however far behind it that is.
