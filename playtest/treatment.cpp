@@ -76,7 +76,7 @@ void PlayTool(Player& player, const Moves& moves, const Ref<AbstractTool>& tool,
   }
 }
 
-/// How far the tool goes on screen for the finger's way, while the finger is down.
+/// How far each tool goes on screen for the finger's way, while the finger is down.
 class Reach {
  public:
   void Sample(const Player& player, const Ref<AbstractTool>& tool) {
@@ -84,15 +84,21 @@ class Reach {
     const Vec2 finger = player.Finger();
     const Vec2 place = down ? OnScreen(tool->m_Tool->Position()) : Vec2{0};
     if (down && last_ && last_->tool == tool) {
-      finger_ += glm::distance(finger, last_->finger);
-      tool_ += glm::distance(place, last_->place);
+      Way& way = WayOf(tool->Owner()->Name());
+      way.finger += glm::distance(finger, last_->finger);
+      way.tool += glm::distance(place, last_->place);
     }
     last_ = down ? std::optional<Last>{{tool, finger, place}} : std::nullopt;
   }
 
   /// The finger's way in pixels, and the tool's for each of them; nothing for a tool that moves another part.
   std::string Describe() const {
-    return finger_ < 1 || tool_ < 1 ? "" : fmt::format("   finger {:5.0f} px, tool {:.2f} x", finger_, tool_ / finger_);
+    std::string text;
+    for (const Way& way : ways_) {
+      if (way.finger >= 1 && way.tool >= 1)
+        text += fmt::format("   {} {:.0f} px, {:.2f} x", way.tool_name, way.finger, way.tool / way.finger);
+    }
+    return text;
   }
 
  private:
@@ -101,9 +107,19 @@ class Reach {
     Vec2 finger;
     Vec2 place;
   };
+  struct Way {
+    std::string tool_name;
+    float finger = 0;
+    float tool = 0;
+  };
+
+  Way& WayOf(const std::string& tool_name) {
+    const auto found = std::ranges::find(ways_, tool_name, &Way::tool_name);
+    return found != ways_.end() ? *found : ways_.emplace_back(Way{tool_name});
+  }
+
   std::optional<Last> last_;
-  float finger_ = 0;
-  float tool_ = 0;
+  std::vector<Way> ways_;
 };
 
 }  // namespace
