@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs those packages of packages.txt that are missing.
+# Installs those Debian packages of packages.txt that are missing; scripts/validate_gltf.sh fetches the npm ones.
 set -euo pipefail
 
 if ! command -v dpkg-query >/dev/null; then
@@ -9,9 +9,11 @@ fi
 
 missing=()
 while read -r package; do
+  # Some builds of node bring their own npm.
+  [ "$package" != npm ] || ! command -v npm >/dev/null || continue
   dpkg-query --show --showformat='${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed ||
     missing+=("$package")
-done < <(grep -vE '^(#|$)' "$(dirname "$0")/../packages.txt")
+done < <(grep -vE '^(#|$|npm:)' "$(dirname "$0")/../packages.txt")
 [ ${#missing[@]} -gt 0 ] || exit 0
 
 echo "Installing: ${missing[*]}"
