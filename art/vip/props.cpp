@@ -5,9 +5,9 @@ namespace art {
 namespace {
 
 Mesh Flower(float radius, const std::string& petals) {
-  Mesh flower = Ellipsoid(Vec3(0.36f, 0.14f, 0.55f) * radius, 8).Rotate(-18, 0, 0).Move({0, 0, radius * 0.55f});
+  Mesh flower = Ellipsoid(Vec3(0.36f, 0.14f, 0.55f) * radius, 6).Rotate(-18, 0, 0).Move({0, 0, radius * 0.55f});
   flower.RepeatAround(5).Material(petals);
-  return flower.Add(Sphere(radius * 0.27f, 8).Move(kUp * radius * 0.08f).Material("Pollen"));
+  return flower.Add(Sphere(radius * 0.27f, 6).Move(kUp * radius * 0.08f).Material("Pollen"));
 }
 
 Image QuiltPicture() {
@@ -69,7 +69,7 @@ Model FlowerCrown() {
     const float yaw = 360.f * i / kFlowers;
     Mesh sprig =
         Flower(i % 2 == 0 ? 0.023f : 0.018f, kPetals[i % 3]).Rotate(65, 0, 0).Move({0, 0.003f, kRadius + 0.005f});
-    sprig.Add(Ellipsoid({0.006f, 0.015f, 0.002f}, 8).Rotate(0, 0, -35).Move({0.02f, 0.012f, kRadius}).Material("Leaf"));
+    sprig.Add(Ellipsoid({0.006f, 0.015f, 0.002f}, 6).Rotate(0, 0, -35).Move({0.02f, 0.012f, kRadius}).Material("Leaf"));
     crown.Add(sprig.Rotate(0, yaw, 0));
   }
   return {"FlowerCrown",

@@ -303,6 +303,8 @@ class CharacterControls : public Component {
   void SetLegWaxBurnState(int waxPos, bool state);
   void EnableTowel(bool check);
   void SetShoesState(bool check);
+  /// Her own toe nails show only on bare feet: in shoes they would be drawn for nothing.
+  void ShowBareToes();
   void SetLegHairState(bool state);
   /// The lips' collider takes the place of the face's.
   void SetLipsCollider(bool status);

@@ -71,7 +71,10 @@ void CharacterControls::PlayTickParticle() { PlayCompletion(tickParticle); }
 void CharacterControls::SetFaceMaskState(bool state) { SetShown(faceMask, state); }
 void CharacterControls::SetLegWaxState(int waxPos, bool state) { SetShownAt(legWax, waxPos, state); }
 void CharacterControls::SetLegWaxBurnState(int waxPos, bool state) { SetShownAt(legBurnGO, waxPos, state); }
-void CharacterControls::SetShoesState(bool check) { SetShown(Shoes, check); }
+void CharacterControls::SetShoesState(bool check) {
+  SetShown(Shoes, check);
+  ShowBareToes();
+}
 void CharacterControls::SetLegHairState(bool state) { SetShown(_legHair, state); }
 
 void CharacterControls::EnableTowel(bool check) {

@@ -1,6 +1,9 @@
 // The rig's turns and shifts in the chair, and the swap between her own legs and the dummy leg.
 
 #include "character/character_controls.h"
+
+#include <algorithm>
+
 #include "character/character_eyes_controls.h"
 #include "character/character_model_refs.h"
 #include "character/optional_parts.h"
@@ -177,9 +180,14 @@ void CharacterControls::ShowDummyLeg(bool shown) {
   m_upperBody->SetActive(shown);
   m_dummyLeg->SetActive(shown);
   m_dummyLeg->Parent()->SetActive(shown);
-  SetShown(NailContainers, !shown);
+  ShowBareToes();
   SetShown(carriedProp, !shown);
   HidePhone();
+}
+
+void CharacterControls::ShowBareToes() {
+  const bool shod = std::ranges::any_of(Shoes, [](const Ref<Node>& shoe) { return shoe && shoe->ActiveSelf(); });
+  SetShown(NailContainers, m_body && m_body->ActiveSelf() && !shod);
 }
 
 void CharacterControls::AddFakeLegForInsta() {

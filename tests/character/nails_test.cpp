@@ -109,6 +109,8 @@ TEST_F(Nails, EveryToeEndsUpWithOneFinishedNail) {
   };
   EXPECT_EQ(nails_on(customer->characterTransform, nullptr), 5);
   customer->EnableDummyLeg(false);
+  EXPECT_EQ(nails_on(customer->characterTransform, nullptr), 0);
+  customer->SetShoesState(false);  // as for the photo of her feet
   EXPECT_EQ(nails_on(customer->characterTransform, nullptr), 10);
   EXPECT_EQ(nails_on(customer->characterTransform, CustomerMaterials().nail), 10);
 }

@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "character/character_eyes_controls.h"
 #include "character/character_head_controls.h"
 #include "character/character_model_refs.h"
@@ -39,6 +41,43 @@ TEST_F(Rig, EveryToneCanBeDressedPosedClonedAliveAndDestroyedInMotion) {
     }
   }
   RunFor(10);
+}
+
+// What is drawn of her at once, as {herself, the working leg with its nails}. The leg, the most-seen model, and what
+// she carries are models of their own.
+std::pair<int, int> DrawnTriangles(Ref<CharacterControls> customer) {
+  std::pair<int, int> triangles;
+  for (const Ref<MeshRenderer>& part : customer->characterTransform->GetAllInChildren<MeshRenderer>()) {
+    const Node* node = part->Owner();
+    if (!part->mesh || !part->Enabled() || !node->ActiveInHierarchy()) continue;
+    if (customer->carriedProp && node->IsUnder(customer->carriedProp)) continue;
+    const bool leg = node->IsUnder(customer->m_dummyLeg->Parent());
+    (leg ? triangles.second : triangles.first) += static_cast<int>(part->mesh->Triangles().size()) / 3;
+  }
+  return triangles;
+}
+
+TEST_F(Rig, EveryCustomerKeepsToHerTriangleBudget) {
+  // About 45,000: the heaviest, a VIP in braids and a flower crown, has some 47,000.
+  constexpr int kBudget = 45'000 * 105 / 100;
+  for (const std::span<const Look> looks : {OrdinaryLooks(), VipLooks()}) {
+    for (const Look& look : looks) {
+      SCOPED_TRACE(look.head + " with " + look.hair + " in " + look.figure);
+      const Ref<CharacterControls> customer = Arrive(look);
+      RunFrames(1);
+      const auto [seated, no_leg] = DrawnTriangles(customer);
+      EXPECT_EQ(no_leg, 0);
+      customer->SetupCharacterLeg(true);
+      RunFor(0.2f);
+      const auto [upper, leg] = DrawnTriangles(customer);
+      std::printf("%-8s %-9s %-13s seated %6d, with the working leg %6d + %6d triangles\n", look.head.c_str(),
+                  look.hair.c_str(), look.figure.c_str(), seated, upper, leg);
+      EXPECT_LE(seated, kBudget);
+      EXPECT_LE(upper, kBudget);
+      Destroy(customer->characterTransform);
+      RunFrames(1);
+    }
+  }
 }
 
 TEST_F(Rig, TheTonesPutMenWhereTheCustomerIdsExpectThem) {
@@ -119,13 +158,20 @@ TEST_F(Rig, SheSitsStillOnTheDummyLegAndGetsHerOwnLegsBack) {
   EXPECT_THAT(customer->HeadBone->Position(), IsNear(head));
 
   customer->EnableDummyLeg(false);
-  EXPECT_EQ(shown(), std::tuple(true, false, false, true));
+  EXPECT_EQ(shown(), std::tuple(true, false, false, false));
 
   customer->EnableDummyLeg(true);
   customer->SetupCharacterLeg(false);
   RunFor(1.9f);
   EXPECT_FALSE(customer->m_body->ActiveSelf());
   RunFor(0.2f);
+  EXPECT_EQ(shown(), std::tuple(true, false, false, false));
+  customer->SetShoesState(false);
+  EXPECT_EQ(shown(), std::tuple(true, false, false, true));
+  customer->EnableTowel(true);
+  customer->EnableDummyLeg(true);
+  EXPECT_EQ(shown(), std::tuple(false, true, true, false));
+  customer->EnableDummyLeg(false);
   EXPECT_EQ(shown(), std::tuple(true, false, false, true));
 }
 

@@ -81,6 +81,7 @@ void WireBody(const CustomerBuild& build) {
       AddPlainNail(rig.NailContainers.back());
     }
   }
+  rig.ShowBareToes();
 }
 
 void AddClothes(const CustomerBuild& build, int wardrobe) {
