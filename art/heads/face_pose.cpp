@@ -9,9 +9,9 @@ Vec3 BrowMotion(const FacePose& pose, Vec3 point) {
   const float brow = Smooth(0.08f - 0.3f * Smooth(0.2f, 0, point.x), 0.28f, point.y) * Smooth(0.8f, 0.36f, point.y) *
                      Smooth(0.1f, 0.45f, point.z);
   const float inner = Smooth(0.62f, 0.1f, point.x);
-  const float rise = pose.brows_up * (0.075f + 0.03f * inner) + pose.brows_down * (0.03f - 0.165f * inner) +
+  const float rise = pose.brows_up * (0.075f + 0.03f * inner) + pose.brows_down * (0.03f - 0.2f * inner) +
                      pose.sad * (0.17f * inner * inner - 0.065f) + 0.015f * pose.laugh;
-  const float knit = (0.04f * pose.brows_down + 0.015f * pose.sad) * inner * Smooth(0, 0.14f, point.x);
+  const float knit = (0.055f * pose.brows_down + 0.015f * pose.sad) * inner * Smooth(0, 0.14f, point.x);
   return brow * Vec3(-knit, rise, -0.15f * glm::max(rise, 0.f) + 0.012f * pose.brows_down * inner);
 }
 
@@ -38,7 +38,7 @@ Vec2 LidEdge(const HeadLook& look, const FacePose& pose, Side side, float along)
 
 Vec3 SwingJaw(const FacePose& pose, Vec3 point) {
   constexpr Vec3 kHinge{0, -0.3f, -0.1f};
-  return kHinge + Euler(11.5f * pose.jaw_open + 5 * pose.laugh, 0, 0) * (point - kHinge);
+  return kHinge + Euler(14.5f * pose.jaw_open + 5 * pose.laugh, 0, 0) * (point - kHinge);
 }
 
 Vec3 Emote(const HeadLook& look, const FacePose& pose, Vec3 point, Side side_of_mouth) {
@@ -74,7 +74,7 @@ Vec3 Emote(const HeadLook& look, const FacePose& pose, Vec3 point, Side side_of_
   // Pursed lips close the gap that a smile opens, so that the two together make a kiss.
   const float pursed = front * Bell(Vec2(point.x, from_line), Vec2(0), {0.24f, 0.16f});
   motion += pose.pout *
-            Vec3(-0.125f * sideways, -0.05f * at_corner + 0.012f * around_mouth, 0.075f * pursed + 0.05f * at_corner);
+            Vec3(-0.125f * sideways, -0.05f * at_corner + 0.012f * around_mouth, 0.1f * pursed + 0.05f * at_corner);
   motion.y += pose.pout * Sign(side_of_mouth) * 0.3f * from_line * pursed;
   motion.y -= pose.lips_pressed * Sign(side_of_mouth) * 0.45f * from_line * lip;
 
