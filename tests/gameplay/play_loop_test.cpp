@@ -1,6 +1,8 @@
 #include "tests/gameplay/play_loop_test.h"
 
 #include "core/level_data.h"
+#include "core/scene_indexes.h"
+#include "engine/scene/scenes.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -185,6 +187,31 @@ TEST_F(PlayLoopTest, ASkippedStepLeavesNothingBehindForTheNextVisit) {
   EXPECT_FALSE(icon->tick->Owner()->ActiveSelf());
   tool->OnToolCompleted.Raise();
   EXPECT_EQ(Logged("procedure_completed"), 1);
+}
+
+}  // namespace
+}  // namespace salon
+
+namespace salon {
+namespace {
+
+TEST(PlayLoop, EveryStepCanBeResetBeforeItHasLoadedALevel) {
+  playtest::Playthrough game;
+  game.player.WaitUntil([] { return static_cast<bool>(SceneRoot(kGameplaySceneIndex)); });
+  ASSERT_FALSE(playtest::RunningGame()->m_Gameplay->m_LevelData);
+  const std::vector<Ref<AbstractTool>> tools = FindAllInScenes<AbstractTool>(Inactive::Include);
+  ASSERT_GT(tools.size(), 30u);
+  const auto reset = [](const auto& part) {
+    try {
+      part->ResetTool();
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << part->Owner()->Name() << ": " << error.what();
+    }
+  };
+  for (const Ref<AbstractTool>& tool : tools) reset(tool);
+  for (const Ref<AbstractProcedure>& procedure : FindAllInScenes<AbstractProcedure>(Inactive::Include)) reset(procedure);
+  game.ServeCustomer();
+  EXPECT_EQ(game.Stored("GameLevelNumber"), 2);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ class ChoiceSelectionView;
 class GameplayWorldRefs;
 class LevelProgressHandlerV2;
 class RoundScroller;
+class StencilSelectionView;
 
 /// The screen shown while a customer is treated. It holds no rules: the play loop and the tools drive it, and it
 /// reports its buttons through events.
@@ -38,6 +39,8 @@ class GameplayView : public BaseUIScreen {
   Ref<Image> NextTool;
   Ref<ChoiceSelectionView> m_choiceSelectionView;
   Ref<RoundScroller> eyelinerRoundScroller;
+  /// The eye stencil picker, which the stencil brush drives; its builder sets it.
+  Ref<StencilSelectionView> m_StencilSelecView;
   /// The do-it-yourself palette, and the face-reshaping hint. Their tools' builders set them.
   Ref<Node> m_MakeupView;
   Ref<Node> m_FFTutorial;

@@ -33,7 +33,8 @@ void PeelOffStrip::Lay(Ref<Node> container, float scale) {
 
 void PeelOffStrip::StartOver() {
   stripSnapSequence.Kill();
-  m_Peel.Lay(m_Tool->GetInChildren<BendModifier>());
+  // Before the first level there is no strip to flatten yet.
+  if (m_Tool) m_Peel.Lay(m_Tool->GetInChildren<BendModifier>());
   m_Stage = Stage::Placing;
   holdingTap = false;
   SetTransparent(toolMaterials, 1);

@@ -7,6 +7,7 @@
 #include "engine/assets/resources.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/scroll_view.h"
+#include "gameplay/hud/gameplay_view.h"
 #include "tools/cosmetics/eye_makeup_stencil.h"
 #include "tools/cosmetics/stencil_selection_view.h"
 
@@ -64,7 +65,7 @@ void BuildEyeStencil(const ToolScene& scene) {
   FitBrush(scene, *tool, {.stamp = {.color = WithAlpha(kWhite, 0.7f), .size = 0.18f}});
   FitStandingBrush(*tool, "StencilBrush");
   AddHandleSkins(scene, *tool, "Stencil brush", "StencilBrush");
-  tool->m_StencilSelectionView = BuildStrip(step.panel);
+  tool->m_StencilSelectionView = scene.hud->m_StencilSelecView = BuildStrip(step.panel);
 
   tool->inverter = LoadModel(kStencilModel)->MaterialNamed("Stencil");
   tool->inverter->SetSurface("stencil");
