@@ -125,6 +125,8 @@ void ExpectWellMixed(const AudioClipPtr& clip, float volume, float masterGain, b
   }
   const double gain = std::min(volume, 1.0f) * masterGain / INT16_MAX;
   const double decibels = 20 * std::log10(gain * std::sqrt(mostEnergy / window));
+  SCOPED_TRACE(fmt::format("at volume {}: peak {:.2f} of full scale, loudest tenth of a second {:.1f} dB", volume,
+                           peak * gain, decibels));
   EXPECT_LT(peak, INT16_MAX) << "the file clips";
   EXPECT_LT(peak * gain, 0.9) << "the output clips";
   EXPECT_GT(decibels, -40) << "too faint to hear";
@@ -133,7 +135,9 @@ void ExpectWellMixed(const AudioClipPtr& clip, float volume, float masterGain, b
   const int first = samples.front();
   const int last = samples[samples.size() - channels];
   if (loops) {
-    EXPECT_LE(std::abs(first - last), 3 * std::sqrt(stepEnergy / samples.size())) << "a step at the seam";
+    const double usualStep = std::sqrt(stepEnergy / static_cast<double>(samples.size()));
+    EXPECT_LE(std::abs(first - last), 3 * usualStep)
+        << "a step at the seam of " << std::abs(first - last) << ", where a usual step is " << usualStep;
   } else {
     EXPECT_LT(std::max(std::abs(first), std::abs(last)), peak / 100) << "it starts or ends with a click";
   }

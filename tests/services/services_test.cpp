@@ -136,6 +136,8 @@ TEST_F(ServicesTest, TheProbeCountsOnlyAnAnsweredPageAsConnected) {
   EXPECT_TRUE(probe("").connected);
   EXPECT_TRUE(probe(OneShotServer("200 OK").url).connected);
   EXPECT_FALSE(probe(OneShotServer("404 Not Found").url).connected);
+  EXPECT_THAT(probe(OneShotServer("302 Found\r\nLocation: ftp://127.0.0.1:9/").url).error,
+              testing::HasSubstr("Unsupported protocol"));
   EXPECT_THAT(probe(OneShotServer("").url, 0.02f).error, testing::HasSubstr("Timeout"));
 }
 
