@@ -50,7 +50,7 @@ Vec3 Emote(const HeadLook& look, const FacePose& pose, Vec3 point, Side side_of_
 
   // The lips part fully in the middle and not at all at the corners, where the cheek stretches instead.
   const float parting = Arch(point.x / (half_width + 0.8f * from_line), 0.52f);
-  const float stretch = 0.12f + 0.5f * glm::max(point.x - half_width, 0.f);
+  const float stretch = 0.3f + 0.5f * glm::max(point.x - half_width, 0.f);
   const float apart = 1 - (1 - parting) * glm::exp(-from_line / stretch);
   const float on_jaw =
       glm::mix(0.42f, 1 - is_upper, apart) * Smooth(-0.1f, -0.45f, point.y) * Smooth(-0.35f, 0.3f, point.z);
