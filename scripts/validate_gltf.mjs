@@ -35,7 +35,7 @@ for (const path of Files(assets)) {
   for (const message of messages) {
     if (message.severity > 1 || seen.has(message.code)) continue;
     seen.add(message.code);
-    console.log(`  ${message.severity === 0 ? "error" : "warning"} ${message.code} at ${message.pointer}: ${message.message}`);
+    console.log(`  ${message.severity === 0 ? "error" : "warning"} ${message.code} at ${message.pointer ?? `byte ${message.offset}`}: ${message.message}`);
   }
 }
 console.log(`${files} files, ${failed} with errors, ${warned} with warnings (validator ${validator.version()})`);
