@@ -129,8 +129,8 @@ TEST_F(SaveData, ABadDownloadGivesWayToTheBuiltInTable) {
       {services::Encipher(Replaced(text, "[GIFT]", "[LEVELS]")), "[LEVELS] row 1: section repeated", false},
       // Out of range.
       {services::Encipher(Replaced(text, "5;29;3;23", "5;30;3;23")), "[LEVELS] row 1: tools", false},
-      {services::Encipher(Replaced(text, "\n2,1,1,1,-,-,1", "\n3,1,1,1,-,-,1")), "[VIP LEVELS] row 2: there is no VIP 3",
-       false},
+      {services::Encipher(Replaced(text, "\n2,1,1,1,-,-,1", "\n3,1,1,1,-,-,1")),
+       "[VIP LEVELS] row 2: there is no VIP 3", false},
       {services::Encipher(FirstLevels(9)), "[LEVELS] row 10: no level is left", false},
       {services::Encipher(Replaced(text, "7,Rug", "33,Rug")), "[UPGRADE ITEMS] row 1: there is no type 33", false},
   };
