@@ -24,6 +24,7 @@ struct Arguments {
   int customers = 1;
   int draw_every = 1;
   std::vector<int> steps;
+  std::vector<int> before;
   std::string script;
   float minutes = 1;
 };
@@ -41,9 +42,11 @@ void Describe(CLI::App& app, Arguments& arguments) {
   app.add_option("--trace", arguments.run.trace_file, "File for what the game did, as JSON lines");
 
   app.add_subcommand("play", "Serve customers, from the splash on");
-  app.add_subcommand("step", "Serve a customer who wants just these steps")
-      ->add_option("TYPE", arguments.steps, "Numbers of tool types")
+  CLI::App* step = app.add_subcommand("step", "Serve a customer who wants just these steps");
+  step->add_option("TYPE", arguments.steps, "Numbers of tool types")
       ->required()
+      ->check(CLI::Range(0, kToolTypeCount - 1));
+  step->add_option("--before", arguments.before, "First serve one customer who wants these steps instead")
       ->check(CLI::Range(0, kToolTypeCount - 1));
   app.add_subcommand("script", "Follow a script")
       ->footer(kScriptCommands)
@@ -56,13 +59,17 @@ void Describe(CLI::App& app, Arguments& arguments) {
       ->check(CLI::PositiveNumber);
 }
 
-RunOptions OptionsFrom(const Arguments& arguments) {
+RunOptions OptionsFrom(const Arguments& arguments, const std::vector<int>& numbers) {
   RunOptions options = arguments.run;
   if (!arguments.config.empty()) options.configuration = services::LoadConfiguration(arguments.config);
   if (arguments.level > 0) options.store["GameLevelNumber"] = arguments.level;
   std::vector<ToolType> steps;
-  for (const int number : arguments.steps) steps.push_back(static_cast<ToolType>(number));
+  for (const int number : numbers) steps.push_back(static_cast<ToolType>(number));
   return steps.empty() ? options : WantingSteps(steps, options);
+}
+
+RunOptions OptionsFrom(const Arguments& arguments) {
+  return OptionsFrom(arguments, arguments.before.empty() ? arguments.steps : arguments.before);
 }
 
 void Play(Playthrough& game, const std::string& command, const Arguments& arguments) {
@@ -72,6 +79,9 @@ void Play(Playthrough& game, const std::string& command, const Arguments& argume
     std::ifstream file{arguments.script};
     if (!file) throw std::runtime_error{"cannot read " + arguments.script};
     return RunScript(game, file);
+  }
+  if (!arguments.before.empty()) {
+    game.ServeCustomer(OptionsFrom(arguments, arguments.steps).configuration.customer);
   }
   for (int i = 0; i < arguments.customers; ++i) game.ServeCustomer();
 }

@@ -1,5 +1,6 @@
 #include "playtest/playthrough.h"
 
+#include "core/game_data_controller.h"
 #include "core/game_manager.h"
 #include "playtest/treatment.h"
 
@@ -55,8 +56,10 @@ void Playthrough::PlayStep() {
   while (IsStepRunning()) PlayNext();
 }
 
-void Playthrough::ServeCustomer() {
+void Playthrough::ServeCustomer(const std::optional<Cells>& next_cells) {
   PlayUntil([] { return RunningGame() && RunningGame()->isLevelEnd; });
+  // The next customer's row is read once this level has ended.
+  if (next_cells) RunningGame()->m_GameData->m_CustomerCells = *next_cells;
   PlayUntil([&] {
     const ScreenMoves* screen = FirstUp(moves.screens);
     return screen && screen->name == "Hub";

@@ -7,6 +7,8 @@ namespace playtest {
 /// A run of the game with a player who knows her way through it. This is what tests play.
 class Playthrough {
  public:
+  using Cells = std::map<std::string, std::string>;
+
   explicit Playthrough(RunOptions options = {});
   explicit Playthrough(Store store) : Playthrough{RunOptions{.store = std::move(store)}} {}
 
@@ -21,7 +23,8 @@ class Playthrough {
   /// Plays on to the end of the next step.
   void PlayStep();
   /// Plays a customer to the end, and the screens after her, until the hub offers the next.
-  void ServeCustomer();
+  /// With `next_cells`, the customers after her have those cells of the level table, as the configuration's would.
+  void ServeCustomer(const std::optional<Cells>& next_cells = {});
 
   int Stored(std::string_view key) const { return Settings.GetInt(key); }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "foundation/events_manager.h"
+#include "gameplay/abstract_procedure.h"
 #include "gameplay/camera/camera_controller.h"
 #include "gameplay/eyebrow_levels_refs.h"
 #include "playtest/moves/painting.h"
@@ -39,6 +40,22 @@ TEST_F(SpaTest, EveryStepCompletesOnceAndLeavesNoSoundRunning) {
     }
     EXPECT_EQ(game->Stored("LegWaxTutorial"), 1);
   }
+}
+
+TEST_F(SpaTest, AfterAFaceEveryFootAndNailStepPlays) {
+  const std::vector<ToolType> feet{Tool29_FishPedicure, Tool20_Scrubber,    Tool19_LegWaxing,  Tool13_DisinfectantSpray,
+                                   Tool25_NailBuff,     Tool27_NailCleaner, Tool21_NailCutter, Tool22_NailFiler,
+                                   Tool23_NailPolish,   Tool24_NailStencil};
+  Launch({Tool17_EyeMakeupRemovar, Tool1_EyeMakeup});
+  game->ServeCustomer(WantingSteps(feet).configuration.customer);
+  game->ReachStep();
+  ASSERT_EQ(Loop().CurrentProcedure()->m_ToolType, Tool29_FishPedicure);
+  for (size_t step = 0; step < feet.size(); ++step) game->PlayStep();
+  for (const char* tool : {"fish_pedicure", "scrubber", "leg_waxing", "disinfectant_spray"}) {
+    EXPECT_EQ(Completions(tool), 1u) << tool;
+  }
+  EXPECT_EQ(game->run.Traced("analytics", "publisher tool_completed").size(), 2 + feet.size());
+  EXPECT_LE(LoopsPlaying(), 1);
 }
 
 TEST_F(SpaTest, WaxThatWasConfirmedPeelsAtOnceAndLeavesThirtyMarks) {

@@ -73,6 +73,8 @@ void BuildLegWaxing(const ToolScene& scene) {
   const Step step = AddStep(scene, ToolType::Tool19_LegWaxing, "LegWaxing", kWideShinView);
   const Ref<Waxing> tool =
       step.AddTool<Waxing>("Waxing", PlacesInView(kShinView, {0.42f, 0.6f}, {{-0.85f, -1.6f}, {0.75f, 1.6f}}, kToolZ));
+  // In the wide view the applicator keeps up with the finger only at a gain above the usual 3.
+  tool->_toolMovementMultiplier = 4;
   const Ref<Node> tip = tool->m_Tool->AddChild("Tip");
   tool->m_Stroke.style = {.tag = tags::kLegWax, .ray_length = 500};
   tool->m_Stroke.rig =
