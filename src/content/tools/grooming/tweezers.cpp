@@ -15,8 +15,8 @@ namespace salon {
 namespace {
 
 /// It holds the left ear and the right, each in its turn.
-constexpr ToolView kEarView{.focus = {0.21f, -1.75f, -0.4f}, .size = 1.5f, .angles = {0, 0, 0}};
-constexpr ToolView kToeView{.focus = kLegOrigin + Vec3{-0.04f, 0.3f, -1.2f}, .size = 0.86f, .angles = {66, 0, 0}};
+constexpr ToolView kEarView{.focus = {0.21f, -1.75f, -0.4f}, .size = 1.6f, .angles = {0, 0, 0}};
+constexpr ToolView kToeView{.focus = kLegOrigin + Vec3{-0.04f, 0.3f, -1.2f}, .size = 0.8f, .angles = {66, 0, 0}};
 
 /// Two boxes in the hollow of an ear, one above the other.
 Ref<Node> AddEarSlots(const CharacterControls& customer, std::string_view ear) {

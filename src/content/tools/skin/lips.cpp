@@ -11,7 +11,7 @@
 namespace salon {
 namespace {
 
-constexpr ToolView kLipsView{.focus = {0, -1.85f, -0.7f}, .size = 1.6f};
+constexpr ToolView kLipsView{.focus = {0, -1.85f, -0.7f}, .size = 1.85f};
 const ToolPlaces kPlaces{.start = {0, -2.95f, -1.1f}, .reach = {{-0.6f, -3.2f, -1.1f}, {0.6f, -1.2f, -1.1f}}};
 
 }  // namespace
