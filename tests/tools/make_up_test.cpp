@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "character/character_controls.h"
 #include "character/character_eyes_controls.h"
 #include "content/character/customer_content.h"
@@ -20,6 +22,7 @@
 #include "tools/cosmetics/eye_liner.h"
 #include "tools/cosmetics/eye_makeup_stencil.h"
 #include "tools/cosmetics/eyelash_lifting.h"
+#include "tools/cosmetics/lip_stick.h"
 #include "tools/cosmetics/stencil_selection_view.h"
 
 namespace playtest {
@@ -171,6 +174,29 @@ TEST(MakeUp, AResetWhileLiftingLetsEveryLashLayerBeLiftedAgain) {
   game.PlayStep();
   EXPECT_EQ(Completions(game, "eyelash_lifting_glue"), 1);
   EXPECT_EQ(Completions(game, "eyelash_lifting_complete"), 1);
+}
+
+TEST(MakeUp, LightLipsNeedMoreLipstickThanDeepOnesAndGoingOnIsOfferedJustBefore) {
+  constexpr float kLight = 0.8f;
+  constexpr float kDeep = 0.73f;
+  constexpr float kOfferedShare = 0.9f;
+  // Mia has the lightest skin and Amara the deepest.
+  std::map<std::string, float> offered;
+  for (const auto& [customer, done] : {std::pair{"f0", kLight}, std::pair{"f2", kDeep}}) {
+    Playthrough game{Wanting({Tool7_LipStick}, {{"characterId", customer}})};
+    const LipStick& tool = Reach<LipStick>(game);
+    game.PlayUntil([&] {
+      if (!offered.contains(customer) && Hud().m_NextButton->Owner()->ActiveSelf())
+        offered[customer] = tool.currentProgress;
+      return RunningGame()->m_Gameplay->isToolComplete;
+    });
+    ASSERT_TRUE(offered.contains(customer)) << customer;
+    EXPECT_GE(offered[customer], kOfferedShare * done) << customer;
+    EXPECT_LT(offered[customer], done) << customer;
+    EXPECT_GE(tool.currentProgress, done) << customer;
+    EXPECT_EQ(Completions(game, "lip_stick"), 1) << customer;
+  }
+  EXPECT_LT(offered["f2"], kOfferedShare * kLight) << "Amara is offered to go on sooner than Mia would be.";
 }
 
 TEST(MakeUp, FreeHandPaintStainsTheSkinAndEndsWithTheStroke) {
