@@ -22,6 +22,7 @@
 #include "tools/cosmetics/eye_liner.h"
 #include "tools/cosmetics/eye_makeup_stencil.h"
 #include "tools/cosmetics/eyelash_lifting.h"
+#include "tools/cosmetics/hair_color.h"
 #include "tools/cosmetics/lip_stick.h"
 #include "tools/cosmetics/stencil_selection_view.h"
 
@@ -197,6 +198,23 @@ TEST(MakeUp, LightLipsNeedMoreLipstickThanDeepOnesAndGoingOnIsOfferedJustBefore)
     EXPECT_EQ(Completions(game, "lip_stick"), 1) << customer;
   }
   EXPECT_LT(offered["f2"], kOfferedShare * kLight) << "Amara is offered to go on sooner than Mia would be.";
+}
+
+TEST(MakeUp, HairIsSprayedNearlyAllOverAndGoingOnIsOfferedFromFourFifths) {
+  constexpr float kOffered = 0.8f;
+  constexpr float kLeastDone = 0.94f;
+  Playthrough game{Wanting({Tool8_HairSpray})};
+  const HairColor& tool = Reach<HairColor>(game);
+  std::optional<float> offered;
+  game.PlayUntil([&] {
+    if (!offered && Hud().m_NextButton->Owner()->ActiveSelf()) offered = tool.m_Stroke.rig->Coverage();
+    return RunningGame()->m_Gameplay->isToolComplete;
+  });
+  ASSERT_TRUE(offered.has_value());
+  EXPECT_GT(*offered, kOffered);
+  EXPECT_LT(*offered, kLeastDone);
+  EXPECT_GE(tool.m_Stroke.rig->Coverage(), kLeastDone);
+  EXPECT_EQ(Completions(game, "hair_colour"), 1);
 }
 
 TEST(MakeUp, FreeHandPaintStainsTheSkinAndEndsWithTheStroke) {
