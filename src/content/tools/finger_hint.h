@@ -14,11 +14,11 @@ inline Ref<Node> AddFingerHint(Ref<Node> panel, std::string text, float height) 
   return hint;
 }
 
-/// The same at the foot of the panel, shown while it `applies` and no finger is at work.
-inline void AddIdleHint(Ref<Node> panel, std::string text, std::function<bool()> applies) {
-  constexpr float kHeight = 62;
-  ShowWhile(AddFingerHint(panel, std::move(text), kHeight),
-            [applies = std::move(applies)] { return !InputManager.ToolsCanFunction && applies(); });
+/// The same, by default at the foot of the panel, shown while it `applies` and no finger is at work.
+inline Ref<Node> AddIdleHint(Ref<Node> panel, std::string text, std::function<bool()> applies, float height = 62) {
+  const Ref<Node> hint = AddFingerHint(panel, std::move(text), height);
+  ShowWhile(hint, [applies = std::move(applies)] { return !InputManager.ToolsCanFunction && applies(); });
+  return hint;
 }
 
 }  // namespace salon

@@ -19,6 +19,8 @@ class NailPaintingTool : public NailTool {
   void Initialize() override;
   bool WaitsForLevelSetUp() const override { return true; }
   void OnStep() override;
+  /// The level's textures are in place, and the step has not ended.
+  bool IsReady() const { return m_IsToolReady; }
 
  protected:
   /// The finger is down: follow it.

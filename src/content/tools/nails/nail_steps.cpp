@@ -59,6 +59,25 @@ Ref<Tool> AddNailTool(const Step& step, std::string name, const ToolPlaces& plac
   return tool;
 }
 
+// The tools work from below and the tray lies under the nail, so a hint lies at the root of the nail.
+constexpr float kHintHeight = 722;
+
+void AddShapeTray(NailShapingTool& tool, const Step& step, std::string hint) {
+  tool.m_NailShapeOptionCard = CardTemplate(CardKind::NailShape);
+  tool.m_Hint = AddFingerHint(step.panel, std::move(hint), kHintHeight)->Hidden();
+}
+
+/// Says what to do with a tool that follows the finger, while it can be used. It keeps clear of the wish card.
+void AddDragHint(
+    const Step& step, const Ref<NailTool>& tool, std::string text, std::function<bool()> usable = [] { return true; }) {
+  constexpr Vec3 kRightOfTheWish{50, 0, 0};
+  const Ref<Node> hint = AddIdleHint(
+      step.panel, std::move(text),
+      [tool, usable = std::move(usable)] { return tool->IsRunning() && !tool->ToolCompleted && usable(); },
+      kHintHeight);
+  hint->SetLocalPosition(hint->LocalPosition() + kRightOfTheWish);
+}
+
 /// A child that faces the tool's look target from its start point.
 Ref<Node> AddFacing(const AbstractTool& tool) {
   const Ref<Node> node = tool.m_Tool->AddChild("Facing");
@@ -151,6 +170,7 @@ void BuildBuffer(const ToolScene& scene) {
       ClipBuilder{0.22f}.Looping().Rotation("Bit", {{0, Vec3{0}}, {0.22f, {0, 0, 360}, Ease::Linear}}).Build());
   AddLooks(scene, *tool, holder, "Buffer", "PICK A BUFFER",
            [&](SkinOption& skin, Ref<Node> model) { skin.ToolAnimator = model->Add<Animator>(spin); });
+  AddDragHint(step, tool, "DRAG TO BUFF");
 }
 
 void AddStroke(NailPaintingTool& tool, const MaskSetup& mask, StrokeStyle style) {
@@ -198,13 +218,7 @@ void BuildCleaner(const ToolScene& scene) {
     model->SetParent(AddLevel(skin.ToolTransform, kForcedAngles), Keep::Local);
     skin.ToolAnimator = model->Add<Animator>(sway);
   });
-}
-
-void AddShapeTray(NailShapingTool& tool, const Step& step, std::string hint) {
-  // The tool works from below, so the hint lies at the root of the nail.
-  constexpr float kHintHeight = 722;
-  tool.m_NailShapeOptionCard = CardTemplate(CardKind::NailShape);
-  tool.m_Hint = AddFingerHint(step.panel, std::move(hint), kHintHeight)->Hidden();
+  AddDragHint(step, tool, "DRAG TO CLEAN", [tool] { return tool->IsReady(); });
 }
 
 /// The skin under the holder comes and goes, so its lever is looked up each time.
@@ -287,6 +301,7 @@ Ref<Painter> AddPainter(const ToolScene& scene, const Step& step, std::string na
   tool->m_toolSensitivity = 0.5f;
   tool->m_brushModel = AddFacing(*tool);
   tool->m_Brush = AddBrush(tool->m_brushModel);
+  AddDragHint(step, tool, "DRAG TO PAINT", [tool] { return tool->IsReady() && !tool->IsWaitingForColor(); });
   return tool;
 }
 
