@@ -199,7 +199,7 @@ Model Room() {
   Install(room, "RightPalm", Palm(), {kRightWall - 0.3f, 0, 1.3f}, Mount::Floor);
 
   room.Add("CustomerPlace").At(kCustomerPlace);
-  room.Add("WaitingPlace").At(kSofaPlace + kRight * 0.14f);
+  room.Add("WaitingPlace").At(kSofaPlace + kRight * 0.14f + kForward * 0.1f);
   room.Add("ReceptionistPlace").At(kDeskPlace + Vec3(0.1f, 0, 0.42f));
   return room;
 }
