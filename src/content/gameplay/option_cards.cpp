@@ -24,10 +24,11 @@ struct CardLayout {
   bool has_tag;
 };
 
+/// Five nail cards fit across the screen, with a margin, at the rows' spacing of -10.
 constexpr CardLayout kLayouts[] = {
     {"ToolSkinCard", {108, 126}, 116, 0, true},
-    {"NailShapeCard", {100, 126}, 124, 25, true},
-    {"NailPolishCard", {92, 112}, 116, 25, false},
+    {"NailShapeCard", {92, 122}, 111, 25, true},
+    {"NailPolishCard", {88, 108}, 111, 25, false},
 };
 
 std::shared_ptr<AnimatorGraph> CardMotion() {
@@ -59,7 +60,7 @@ void AddPremiumTrimmings(OptionCard& card, Ref<Node> body, Vec2 size) {
   frame->rim_width = 3;
   frame->rim_color = palette::kGold.main;
   card.m_PremiumObjectContainer = frame;
-  card.m_RvIcon = Icon(body, "Video", 40).At(anchor::kRight, -16, -14);
+  card.m_RvIcon = Icon(body, "Video", 40).At(anchor::kRight, -14, -4);
   card.particleSystem = AddGlitter(body, size);
   card.m_MainBgSelectionColor = Rgb(0xfff0b8);
   card.m_SelectionBgSelectionColor = palette::kGold.light;
