@@ -131,8 +131,10 @@ void GameplayView::CreateEyeLinersUI() {
     items.push_back({index, thumbnail, [procedure, index] { procedure->OnEyeLinerChanged(index); }});
   }
   eyelinerRoundScroller->Reset();
+  // With fewer styles than the start index needs, the dial starts at the middle one, which has neighbours on both
+  // sides, rather than at the last with the others all on its left.
   eyelinerRoundScroller->InitializeUI(items,
-                                      std::min(GameConst.EyelinerInitialIndex, static_cast<int>(items.size()) - 1));
+                                      std::min(GameConst.EyelinerInitialIndex, static_cast<int>(items.size()) / 2));
 }
 
 void GameplayView::EnableNextButton() {
