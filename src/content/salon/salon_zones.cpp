@@ -25,7 +25,7 @@ constexpr Framing kChairView{
     .focus = {0, -5.6f, 0}, .angles = {10, 0, 0}, .distance = 30.5f, .field_of_view = kWideLens, .seconds = 1.4f};
 /// Near enough to show her make-up and jewellery; her feet get a photograph of their own.
 constexpr Framing kPortraitView{
-    .focus = {0, -3.7f, 0}, .angles = {5, 0, 0}, .distance = 17.5f, .field_of_view = 42, .seconds = 0.4f};
+    .focus = {0, -3.5f, 0}, .angles = {13, 0, 0}, .distance = 17.5f, .field_of_view = 42, .seconds = 0.4f};
 
 void AddHubPresets(Ref<CameraController> rig) {
   SetStatePreset(rig, State::MainMenu, kReceptionView);
