@@ -82,7 +82,10 @@ void EyeMakeupRemover::Stroke() {
 void EyeMakeupRemover::OnWipe() {
   makeupDustParticle->Play();
   _tipMaterial->SetColor(Lerp(_tipMaterial->GetColor(), _dirtColor, Time.Delta()));
-  if (!_audioSource->IsPlaying() && SoundsController::SoundEffectsState()) _audioSource->Play();
+  if (!_audioSource->IsPlaying() && SoundsController::SoundEffectsState()) {
+    _audioSource->Play();
+    Trace("sound", _audioSource->clip->Name());
+  }
   HapticsController.LowHapticImpact();
   Gameplay()->m_GameplayWorldRefs->emoticonController->ShowEmoticon(FaceType::Cool, m_Tool->Position() + kUp * 0.25f,
                                                                     0.075f, 0.5f, 0.4f);
