@@ -57,6 +57,31 @@ int StainOnTheLid() {
   return std::abs(bare.r - worn.r) + std::abs(bare.g - worn.g) + std::abs(bare.b - worn.b);
 }
 
+/// The pixels of her eye area on which make-up shows: baked into the skin in use, or a design through its mask.
+int ShownMakeUp() {
+  const Texture& bare = *GameConst.CurrentCharacter->GetCurrentSkinVariantTexture();
+  const Texture& skin = *EyeArea().GetTexture();
+  const auto through = [](const char* design, const char* mask) {
+    const TexturePtr cover = EyeArea().GetTexture(design);
+    const TexturePtr red = EyeArea().GetTexture(mask);
+    return [cover, red](int x, int y) {
+      return cover && cover->Pixel(x, y).a > 128 && (!red || red->Pixel(x, y).r > 128);
+    };
+  };
+  const auto first = through("_Details1Texture", "_Mask1");
+  const auto second = through("_Details2Texture2", "_Mask2");
+  int shown = 0;
+  for (int y = 0; y < bare.Height(); ++y) {
+    for (int x = 0; x < bare.Width(); ++x) {
+      const Color32 a = bare.Pixel(x, y);
+      const Color32 b = skin.Pixel(x, y);
+      const int stain = std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+      shown += stain > 40 || first(x, y) || second(x, y);
+    }
+  }
+  return shown;
+}
+
 /// The times that a tool has reported its completion.
 size_t Completions(const Playthrough& game, const std::string& tool) {
   return game.run.Traced("analytics", "toolCompleted_level_1_" + tool + ":").size();
@@ -226,6 +251,50 @@ TEST(MakeUp, FreeHandPaintStainsTheSkinAndEndsWithTheStroke) {
   game.PlayStep();
   EXPECT_GT(StainOnTheLid(), 40);
 }
+
+/// Every design that the art ships, for the column that names it, can be finished by real drags.
+struct DesignsOfAStep {
+  ToolType step;
+  const char* column;
+  int first;
+  size_t (*count)(EyebrowLevelsRefs&);
+};
+
+void PrintTo(const DesignsOfAStep& designs, std::ostream* out) {
+  *out << designs.column << " of step " << static_cast<int>(designs.step);
+}
+
+class EveryDesignTest : public testing::TestWithParam<DesignsOfAStep> {};
+
+TEST_P(EveryDesignTest, CanBeFinishedAndShowsAtTheLevelEnd) {
+  const auto [step, column, first, count] = GetParam();
+  size_t designs = 1;
+  for (size_t i = 0; i < designs; ++i) {
+    const std::string number = std::to_string(first + static_cast<int>(i));
+    Playthrough game{Wanting({step}, {{column, number}, {"stencilVIPMakeup", ""}})};
+    game.PlayStep();
+    designs = count(Art());
+    game.PlayUntil([] { return RunningGame()->isLevelEnd; });
+    // A liner covers some 5000 pixels and a shadow 20000; what the remover leaves is a few hundred.
+    EXPECT_EQ(ShownMakeUp() > 2000, step != Tool17_EyeMakeupRemovar) << column << " " << number;
+    if (i + 1 < designs) continue;
+    game.ReachStep();
+    EXPECT_EQ(ShownMakeUp() > 2000, step == Tool17_EyeMakeupRemovar) << "the next customer comes bare, or smeared";
+  }
+  EXPECT_GE(designs, 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, EveryDesignTest,
+    testing::Values(DesignsOfAStep{Tool1_EyeMakeup, "eyeMakeup", 1, [](auto& art) { return art.EyeMakeUps.size(); }},
+                    DesignsOfAStep{Tool15_EyeMakeupSplit, "eyeMakeup", 1,
+                                   [](auto& art) { return art.EyeMakeupSplitted.size(); }},
+                    DesignsOfAStep{Tool16_EyeStencil, "stencilMakeup", 0,
+                                   [](auto& art) { return art.EyemakeupStencils.size(); }},
+                    DesignsOfAStep{Tool2_EyeLiner, "eyeLiner", 1, [](auto& art) { return art.EyeLiners.size(); }},
+                    DesignsOfAStep{Tool17_EyeMakeupRemovar, "Cleaning", 1,
+                                   [](auto& art) { return art.CleaningData.size(); }}));
+
 
 }  // namespace
 }  // namespace playtest

@@ -198,5 +198,65 @@ TEST_F(PiercingTest, ATappedBoxComesToTheMiddleOfAnEvenTrayAndOpensAfterItsVideo
   EXPECT_TRUE(boxes[3]->IsOpened()) << "the first bead decides the kind";
 }
 
+/// One style's whole family: every ear piece by needle, both studs by gun, and every brow, nose and lip piece.
+class EveryPieceTest : public PiercingTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(EveryPieceTest, IsWornAtTheLevelEnd) {
+  const std::string style = GetParam();
+  const auto pieces = [&](char place, std::initializer_list<int> numbers) {
+    std::string list;
+    for (const int number : numbers) list += (list.empty() ? "" : ";") + style + place + std::to_string(number);
+    return list;
+  };
+  const Cells base{{"characterId", style[0] == 'm' ? "m1" : "f2"}, {"trayRewards", "10;15;20;25"}};
+  const auto with = [&base](Cells cells) {
+    cells.insert(base.begin(), base.end());
+    return cells;
+  };
+  const struct {
+    Cells cells;
+    size_t worn;
+  } customers[] = {
+      {with({{"piercingNeedle", "1"},
+             {"piercingNeedleCurve", "1"},
+             {"leftEarSpots", "0;1;2;3"},
+             {"leftEarJewels", pieces('e', {0, 1, 2, 3})},
+             {"earTray", pieces('e', {0, 1, 2, 3})},
+             {"leftBrowSpots", "0;1;2"},
+             {"leftBrowJewels", pieces('b', {0, 1, 2})},
+             {"rightBrowSpots", "1"},
+             {"rightBrowJewels", pieces('b', {3})},
+             {"browTray", pieces('b', {0, 1, 2, 3})},
+             {"noseSpots", "0;1;2"},
+             {"noseJewels", pieces('n', {0, 1, 2})},
+             {"noseTray", pieces('n', {0, 1, 2})},
+             {"lipSpots", "0;1;2"},
+             {"lipJewels", pieces('l', {0, 1, 2})},
+             {"lipTray", pieces('l', {0, 1, 2})}}),
+       14},
+      {with({{"piercingGun", "1"},
+             {"piercingNeedleCurve", "1"},
+             {"rightEarSpots", "1;2"},
+             {"rightEarJewels", pieces('e', {0, 1})},
+             {"earTray", pieces('e', {1, 0})},
+             {"noseSpots", "1"},
+             {"noseJewels", pieces('n', {3})},
+             {"noseTray", pieces('n', {3})},
+             {"lipSpots", "1"},
+             {"lipJewels", pieces('l', {3})},
+             {"lipTray", pieces('l', {3})}}),
+       4},
+  };
+  for (const auto& customer : customers) {
+    LaunchAt(3, Tool10_PiercingStudio, customer.cells);
+    game->PlayStep();
+    game->PlayUntil([] { return RunningGame()->isLevelEnd; });
+    EXPECT_EQ(Worn<JewelModel>().size(), customer.worn) << style;
+    EXPECT_EQ(Loop().LevelBonus, Loop().TotolBonusPoints) << style << ": every piece was the wished one";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, EveryPieceTest, testing::Values("fs", "fe", "fg", "fk", "mb", "mp", "mf"));
+
 }  // namespace
 }  // namespace playtest
