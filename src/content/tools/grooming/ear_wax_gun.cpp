@@ -20,8 +20,8 @@ namespace {
 constexpr Vec3 kStage{1 - WaxingGun::kCustomerShift, 0, 0};
 /// The origin of the cut-away ear, on the canal's axis. It stands well before her hair.
 constexpr Vec3 kCanal = kStage + Vec3{0, WaxingGun::kCameraPlace.y, -1.85f};
-constexpr Vec3 kFocus = kCanal + Vec3{-0.2f, -0.02f, 0};
-constexpr float kViewSize = 0.82f;
+constexpr Vec3 kFocus = kCanal + Vec3{-0.12f, -0.02f, 0};
+constexpr float kViewSize = 0.9f;
 
 /// The gun moves the camera under its pivot, so the preset aims off by as much, and sets out late to arrive with it.
 Step AddEarStep(const ToolScene& scene) {
