@@ -38,14 +38,16 @@ void AddButtons(GameplayView& hud) {
   const auto holder = Box(root, "NextStepPlace").At(anchor::kBottomRight, -66, kGoOnHeight);
   hud.m_NextStep = RoundButton(holder, "NextStep", "Glyphs/Check", palette::kGreen, 92).Hidden();
 
-  // The rules show this one at a fraction of its size, so its face is blown up to match. The arrow says what it does.
+  // The rules show this one at a fraction of its size, so its face is blown up to match.
   constexpr Vec2 kSize{128, 88};
   constexpr float kScale = GameplayView::kNextButtonScale;
   const auto next =
       Box(root, "Next", kSize / kScale).At(anchor::kBottomRight, -82, kGoOnHeight).Scaled(kScale).Hidden();
   const Ref<Node> face = Slab(next, "Face", kSize, palette::kGreen, 30).Scaled(1 / kScale);
-  Icon(face, "Glyphs/Arrow", 52).At(0, 12);
-  hud.m_NextButtonText = Headline(face, "NEXT", 15, 100, palette::kGreen.ink).At(0, -23);
+  Icon(face, "Glyphs/Arrow", 64);
+  // Once a step has begun the rules write its number into the caption, which is no word for a player: it stays out
+  // of sight, and the arrow speaks for itself.
+  hud.m_NextButtonText = Headline(face, "NEXT", 15, 100, palette::kGreen.ink).At(0, -23).Hidden();
   hud.m_NextButton = MakeButton(next);
 }
 
