@@ -2,6 +2,7 @@
 #include "character/character_hair_tweezing.h"
 #include "character/ear_hair_controls.h"
 #include "content/character/customer_content.h"
+#include "content/tools/finger_hint.h"
 #include "content/tools/grooming/grooming_parts.h"
 #include "content/tools/grooming/grooming_tools.h"
 #include "content/tools/spa/leg_stage.h"
@@ -72,6 +73,10 @@ void BuildEarHairTweezer(const ToolScene& scene) {
   // It does not reach the ear that is turned away.
   FitFaceTweezer(scene, *tool, 1, 1.5f);
   AddGiftSkins(scene, *tool, "TWEEZERS", "Tweezers");
+  // The hairs are small, and the grip holds when the finger lifts: say both halves of the move.
+  const auto working = [tool] { return !tool->ToolCompleted && !tool->IsFlyingAway(); };
+  AddIdleHint(step.panel, "DRAG TO A HAIR", [tool, working] { return working() && !tool->HeldHair(); });
+  AddIdleHint(step.panel, "PULL IT OUT", [tool, working] { return working() && tool->HeldHair(); });
 
   std::vector<Ref<Node>> hairs;
   for (int shape = 0; shape < kHairShapes; ++shape) {
