@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "grooming/grooming.h"
 #include "heads/face_plan.h"
 #include "heads/skull.h"

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "kit/noise.h"
 #include "kit/shape.h"
 #include "kit/solids.h"

@@ -126,6 +126,7 @@ const Texture& EyeballPicture(int iris) {
                                                                           {0x14585e, 0x58d2c4},
                                                                           {0x45387c, 0xa99be0}}};
     std::vector<Texture> pictures;
+    pictures.reserve(kIrises.size());
     for (const auto& colors : kIrises) {
       pictures.emplace_back(fmt::format("Faces/Eye{}", pictures.size()),
                             Image(256, 256, [&](Vec2 uv) { return EyeballColor(uv, Rgb(colors[0]), Rgb(colors[1])); }));

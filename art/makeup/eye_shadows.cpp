@@ -24,6 +24,7 @@ struct Shadow {
 
 std::vector<Color> Colors(const std::vector<unsigned>& codes) {
   std::vector<Color> colors;
+  colors.reserve(codes.size());
   for (const unsigned code : codes) colors.push_back(Rgb(code));
   return colors;
 }

@@ -73,8 +73,6 @@ TexturePtr ToTexture2D(const Texture& renderTexture) {
 
 void SetEnabledColor(Ref<Image> image) { image->color = kWhite; }
 
-void LogMethodCall(const Object& object, std::source_location caller) {
-  LogInfo("{} : {}", TypeName(typeid(object)), caller.function_name());
-}
+void LogMethodCall(const Object& object, const char* caller) { LogInfo("{} : {}", TypeName(typeid(object)), caller); }
 
 }  // namespace salon

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <source_location>
 #include <vector>
 
 #include "engine/render/texture.h"
@@ -32,7 +31,7 @@ TexturePtr ToTexture2D(const Texture& renderTexture);
 void SetEnabledColor(Ref<Image> image);
 
 /// Logs the object's type and the calling function.
-void LogMethodCall(const Object& object, std::source_location caller = std::source_location::current());
+void LogMethodCall(const Object& object, const char* caller = __builtin_FUNCTION());
 
 /// The first of each group of equal items, in their order.
 template <class T, class Equal = std::equal_to<>>

@@ -16,7 +16,7 @@ void TextureFillProgress::UpdateLevelTexture(const TexturePtr& texture) {
 
 void TextureFillProgress::UpdateProgress(const TexturePtr& mask) {
   if (m_LevelPixelCount == 0) throw Fault("coverage is measured before a target was set");
-  if (!mask || static_cast<std::size_t>(mask->Width() * mask->Height()) < m_LevelPixelCount) {
+  if (!mask || static_cast<std::size_t>(mask->Width()) * static_cast<std::size_t>(mask->Height()) < m_LevelPixelCount) {
     throw Fault("the mask is smaller than the coverage target");
   }
   if (m_DueMask) return;

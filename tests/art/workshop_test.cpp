@@ -1,5 +1,6 @@
 #include "kit/workshop.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <tiny_gltf.h>
 

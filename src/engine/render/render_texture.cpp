@@ -1,5 +1,7 @@
 #include "engine/render/render_texture.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gpu/painter.h"

@@ -3,6 +3,7 @@
 #include <map>
 #include <span>
 #include <tuple>
+#include <utility>
 
 #include "engine/core/run_global.h"
 #include "engine/render/draw_list.h"

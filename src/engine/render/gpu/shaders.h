@@ -42,6 +42,7 @@ struct Variant {
   bool glossy = false;        ///< Smooth enough, somewhere, to mirror the room.
   bool metallic = false;
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): a false alarm on a defaulted comparison
   auto operator<=>(const Variant&) const = default;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/ui/internal/text_layout.h"
 
 #include <bit>
+#include <optional>
 
 #include "engine/ui/internal/font.h"
 
