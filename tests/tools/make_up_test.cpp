@@ -286,15 +286,12 @@ TEST_P(EveryDesignTest, CanBeFinishedAndShowsAtTheLevelEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, EveryDesignTest,
-    testing::Values(DesignsOfAStep{Tool1_EyeMakeup, "eyeMakeup", 1, [](auto& art) { return art.EyeMakeUps.size(); }},
-                    DesignsOfAStep{Tool15_EyeMakeupSplit, "eyeMakeup", 1,
-                                   [](auto& art) { return art.EyeMakeupSplitted.size(); }},
-                    DesignsOfAStep{Tool16_EyeStencil, "stencilMakeup", 0,
-                                   [](auto& art) { return art.EyemakeupStencils.size(); }},
-                    DesignsOfAStep{Tool2_EyeLiner, "eyeLiner", 1, [](auto& art) { return art.EyeLiners.size(); }},
-                    DesignsOfAStep{Tool17_EyeMakeupRemovar, "Cleaning", 1,
-                                   [](auto& art) { return art.CleaningData.size(); }}));
-
+    testing::Values(
+        DesignsOfAStep{Tool1_EyeMakeup, "eyeMakeup", 1, [](auto& art) { return art.EyeMakeUps.size(); }},
+        DesignsOfAStep{Tool15_EyeMakeupSplit, "eyeMakeup", 1, [](auto& art) { return art.EyeMakeupSplitted.size(); }},
+        DesignsOfAStep{Tool16_EyeStencil, "stencilMakeup", 0, [](auto& art) { return art.EyemakeupStencils.size(); }},
+        DesignsOfAStep{Tool2_EyeLiner, "eyeLiner", 1, [](auto& art) { return art.EyeLiners.size(); }},
+        DesignsOfAStep{Tool17_EyeMakeupRemovar, "Cleaning", 1, [](auto& art) { return art.CleaningData.size(); }}));
 
 }  // namespace
 }  // namespace playtest
