@@ -135,8 +135,13 @@ void GameplayController::LoadGame() {
 
   const auto& procedures = m_GameplayWorldRefs->m_Tools;
   const bool isMale = GameConst.CurrentCharacter->gender == CharacterGender::Male;
-  RemoveSteps(
-      [&](ToolType step) { return !procedures.at(IndexOf(step)) || (isMale && step == ToolType::Tool4_WaxStrip); });
+  // A step that the row names again would wait for ever for work that it has already done. Steps are removed from
+  // the last, so the first of them stays.
+  std::vector<int> listed(kToolTypeCount);
+  for (const ToolType step : m_LevelData->m_Tools) ++listed[IndexOf(step)];
+  RemoveSteps([&](ToolType step) {
+    return listed[IndexOf(step)]-- > 1 || !procedures.at(IndexOf(step)) || (isMale && step == ToolType::Tool4_WaxStrip);
+  });
   LoadEyebrow();
   LoadBeard();
   LoadEarHair();

@@ -2,8 +2,8 @@
 
 #include "core/level_data.h"
 #include "core/scene_indexes.h"
-#include "engine/scene/scenes.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/interface.h"
@@ -209,9 +209,19 @@ TEST(PlayLoop, EveryStepCanBeResetBeforeItHasLoadedALevel) {
     }
   };
   for (const Ref<AbstractTool>& tool : tools) reset(tool);
-  for (const Ref<AbstractProcedure>& procedure : FindAllInScenes<AbstractProcedure>(Inactive::Include)) reset(procedure);
+  for (const Ref<AbstractProcedure>& procedure : FindAllInScenes<AbstractProcedure>(Inactive::Include))
+    reset(procedure);
   game.ServeCustomer();
   EXPECT_EQ(game.Stored("GameLevelNumber"), 2);
+}
+
+TEST(PlayLoop, AStepThatTheRowNamesTwiceIsPlayedOnce) {
+  playtest::Playthrough game{playtest::WantingSteps(
+      {ToolType::Tool2_EyeLiner, ToolType::Tool14_BeadsPlacer, ToolType::Tool2_EyeLiner, ToolType::Tool2_EyeLiner},
+      {})};
+  game.ServeCustomer();
+  EXPECT_EQ(game.Stored("GameLevelNumber"), 2);
+  EXPECT_EQ(game.run.Traced("analytics", "publisher tool_completed").size(), 2u);
 }
 
 }  // namespace
