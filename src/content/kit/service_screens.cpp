@@ -84,17 +84,18 @@ void AddConsentScreen(Ref<Node> canvas) {
   const Ref<services::ConsentScreen> screen = Layer(canvas, "Consent").Root()->Add<services::ConsentScreen>();
   screen->root = Layer(screen->Owner(), "Root").Hidden();
   Scrim(screen->root);
-  const auto panel = Panel(screen->root, "Panel", {460, 620}, palette::kLilac);
+  // Without privacy addresses the links' row is empty, so it is kept short and the button close under the choices.
+  const auto panel = Panel(screen->root, "Panel", {460, 560}, palette::kLilac);
   RibbonTitle(panel, "YOUR PRIVACY", 330, palette::kLilac).At(anchor::kTop, 0, 0);
-  Icon(panel, "Glyphs/Shield", 76).At(0, 208).Tinted(palette::kMint.main);
-  Paragraph(panel, "You decide what the game may use. You can change this at any time.", {380, 70}, 21).At(0, 128);
-  screen->analytics_toggle = AddChoice(panel, "AllowAnalytics", "Play statistics", 46);
-  screen->advertising_toggle = AddChoice(panel, "AllowAdvertising", "Personalised ads", -30);
+  Icon(panel, "Glyphs/Shield", 76).At(0, 178).Tinted(palette::kMint.main);
+  Paragraph(panel, "You decide what the game may use. You can change this at any time.", {380, 70}, 21).At(0, 98);
+  screen->analytics_toggle = AddChoice(panel, "AllowAnalytics", "Play statistics", 16);
+  screen->advertising_toggle = AddChoice(panel, "AllowAdvertising", "Personalised ads", -60);
 
-  const auto link = MakeButton(Box(Column(panel, "Links", 0).At(0, -128), "PrivacyLink", {390, 36})).Hidden();
+  const auto link = MakeButton(Box(Column(panel, "Links", 0).At(0, -130), "PrivacyLink", {390, 36})).Hidden();
   Label(link, "", 18, 380).Tinted(palette::kLilac.deep);
   screen->link_template = link;
-  screen->accept_button = PillButton(panel, "AcceptConsent", "OK").At(anchor::kBottom, 0, 72);
+  screen->accept_button = PillButton(panel, "AcceptConsent", "OK").At(anchor::kBottom, 0, 64);
 }
 
 Ref<RateUsView> AddRatingPrompt(Ref<Node> parent) {
