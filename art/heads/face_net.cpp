@@ -102,6 +102,7 @@ std::vector<uint32_t> AddRings(FaceNet& net, const std::vector<Knot>& loop, int 
 
 std::vector<Knot> EyeLoop() {
   std::vector<Knot> loop;
+  loop.reserve(2 * kLidSteps);
   for (int step = 0; step < 2 * kLidSteps; ++step) {
     loop.push_back({.region = Region::Eye,
                     .along = (1 - glm::cos(kPi * step / kLidSteps)) / 2,

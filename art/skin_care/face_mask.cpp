@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "heads/face_plan.h"
 #include "kit/canvas.h"
 #include "kit/noise.h"

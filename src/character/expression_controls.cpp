@@ -36,7 +36,7 @@ struct Mix {
 };
 
 Mix MixOf(Expression type) {
-  using enum Shape;
+  using enum CharacterBlendShapeType;
   switch (type) {
     case Expression::Smile:
       return {0.2f, 0.75f, {{EyeOpen, 15}, {EyeBrowUp, 25}, {Smile, 77}, {Pout, 28}, {Disgust, 20}}};

@@ -189,7 +189,7 @@ TEST_F(PiercingTest, ATappedBoxComesToTheMiddleOfAnEvenTrayAndOpensAfterItsVideo
   EXPECT_TRUE(boxes.at(2)->IsOpened());
   EXPECT_TRUE(boxes.at(3)->IsLocked());
   TapOn(boxes[3]->Owner(), 2);
-  EXPECT_NEAR(OnScreen(boxes[3]->Owner()->Position()).x, kScreenWidth / 2, 1);
+  EXPECT_NEAR(OnScreen(boxes[3]->Owner()->Position()).x, kScreenWidth / 2.0f, 1);
   EXPECT_TRUE(boxes[3]->IsOpened());
   EXPECT_FALSE(boxes[2]->IsOpened());
 

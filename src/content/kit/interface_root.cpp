@@ -32,6 +32,7 @@ Counter AddCounter(Ref<Node> top_bar, const std::string& icon, float width, floa
 
 std::vector<Ref<Node>> AddPieces(Ref<Node> parent, const std::string& icon, float size, float most_turn) {
   std::vector<Ref<Node>> pieces;
+  pieces.reserve(kPieces);
   for (int i = 0; i < kPieces; ++i)
     pieces.push_back(Icon(parent, icon, size).Turned(most_turn * std::sin(2.4f * i)).Hidden());
   return pieces;

@@ -1,5 +1,7 @@
 #include "engine/input/input.h"
 
+#include <utility>
+
 #include "engine/time/clock.h"
 
 namespace engine {

@@ -55,6 +55,7 @@ TexturePtr CustomMakeUpCreator::GetCustomOutline(const LevelData& level, int lay
 std::vector<TexturePtr> CustomMakeUpCreator::GetGlitterMakeUpTexture(
     const std::vector<CustomMakeUpData>& customMakeUps) const {
   std::vector<TexturePtr> masks;
+  masks.reserve(customMakeUps.size());
   for (const CustomMakeUpData& data : customMakeUps) masks.push_back(GetRelevantMaskGlitter(data));
   return masks;
 }
