@@ -93,6 +93,7 @@ void RunBenchmark(const RunOptions& options, int customers, int draw_every) {
   }
 
   std::vector<std::string> lines;
+  lines.reserve(scenes.size());
   for (const auto& [name, samples] : scenes) lines.push_back(fmt::format("    \"{}\": {{{}}}", name, samples.Json()));
   fmt::print(
       "{{\n  \"start_ms\": {:.0f},\n  \"peak_rss_mb\": {},\n  \"peak_rss_mb_by_customer\": [{}],\n  {},\n  \"scenes\": "

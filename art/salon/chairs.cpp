@@ -1,6 +1,7 @@
 // The work chair: three builds, each in three cloths. Its back stays below her neck, out of the way of every close-up.
 
 #include <array>
+#include <cmath>
 
 #include "salon/salon.h"
 
@@ -62,7 +63,7 @@ Mesh ThroneBack(Color cloth) {
 
   const Mesh pad = Surface(static_cast<int>(outline.size()), 8, [&](Vec2 uv) {
     const Vec2 middle{0, 0.24f};
-    const Vec2 rim = outline[static_cast<size_t>(uv.x * outline.size() + 0.5f) % outline.size()];
+    const Vec2 rim = outline[static_cast<size_t>(std::lround(uv.x * outline.size())) % outline.size()];
     return Vec3(glm::mix(middle, rim, glm::sin(uv.y * kPi)), -0.05f * glm::cos(uv.y * kPi));
   });
   Mesh back = Velvet(pad, cloth).Add(Brass(Beading(outline, 0.018f, 8)));

@@ -41,7 +41,8 @@ Image StreetView() {
     canvas.Fill(Contour::Polygon({{left - 0.02f, eaves}, {left + 0.26f, eaves}, {left + 0.12f, eaves + 0.11f}}),
                 Mix(paint, kViolet, 0.45f));
     for (int pane = 0; pane < 4; ++pane) {
-      const Vec2 corner{left + 0.045f + 0.095f * (pane % 2), eaves - 0.11f - 0.12f * (pane / 2)};
+      const int row = pane / 2;
+      const Vec2 corner{left + 0.045f + 0.095f * (pane % 2), eaves - 0.11f - 0.12f * row};
       canvas.Fill(Contour::Rectangle(corner, corner + Vec2(0.055f, 0.075f), 0.015f), Rgb(0xfffdf2));
     }
   }
@@ -83,7 +84,8 @@ void AddGlass(Model& room) {
 Piece Sunlight() {
   Canvas canvas(128, 128);
   for (int pane = 0; pane < 6; ++pane) {
-    const Vec2 corner{0.1f + 0.42f * (pane % 2), 0.08f + 0.29f * (pane / 2)};
+    const int row = pane / 2;
+    const Vec2 corner{0.1f + 0.42f * (pane % 2), 0.08f + 0.29f * row};
     canvas.Fill(Contour::Rectangle(corner, corner + Vec2(0.38f, 0.26f)), kWhite);
   }
   Mesh patch = Lying(Sheet({1, 2.1f}), 0.002f).Deform([](Vec3 point) { return point + kRight * point.z * 0.22f; });
@@ -135,7 +137,8 @@ void AddToolRack(Model& room) {
   }
   std::vector<Vec3> slots;
   for (int slot = 0; slot < 9; ++slot) {
-    slots.emplace_back(kCell * (slot % 3 - 1), kMiddle - kCell * (slot / 3 - 1), -0.13f);
+    const int row = slot / 3;
+    slots.emplace_back(kCell * (slot % 3 - 1), kMiddle - kCell * (row - 1), -0.13f);
     const Mesh back = Sheet(Vec2(kCell)).Tint([](Vec3 corner) { return corner.y > 0 ? Rgb(0xdcc8ee) : kWhite; });
     rack.AddBright(
         Unshaded(back, slot % 2 == 0 ? Rgb(0xffe9f0) : Rgb(0xdffaf2)).Move({slots.back().x, slots.back().y, -0.033f}));

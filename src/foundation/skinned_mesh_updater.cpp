@@ -32,8 +32,8 @@ void SkinnedMeshUpdater::Process() {
 
   Skin skin = *renderer->mesh->GetSkin();
   std::vector<std::uint16_t> newIndex(order.size());
-  for (std::uint16_t place = 0; place < order.size(); ++place) {
-    newIndex[order[place]] = place;
+  for (std::size_t place = 0; place < order.size(); ++place) {
+    newIndex[order[place]] = static_cast<std::uint16_t>(place);
     renderer->bones[place] = oldBones[order[place]];
     skin.bind_poses.at(place) = renderer->mesh->GetSkin()->bind_poses.at(order[place]);
   }

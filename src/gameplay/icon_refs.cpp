@@ -96,6 +96,7 @@ SpritePtr IconRefs::GetEarRingIcon(int id, EarringTypeNew earringType) const {
 
 std::vector<Ref<Node>> IconRefs::GetTargetEarRingsNew(const std::vector<EaringDataNew>& itemsInTray) const {
   std::vector<Ref<Node>> pieces;
+  pieces.reserve(itemsInTray.size());
   for (const EaringDataNew& item : itemsInTray) {
     pieces.push_back(Wrapped(allJewelery.at(static_cast<size_t>(item.earringType)).JewleryList, item.earringId));
   }

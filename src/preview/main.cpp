@@ -26,9 +26,7 @@ void PrintContents(const engine::Model& model) {
   for (const auto& clip : model.clips) fmt::print("clip {}: {:.3g} s\n", clip->name, clip->seconds);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   preview::SheetRequest request{.views = {"0", "35", "90", "180"}, .times = {0}, .weights = {""}};
   std::string output = "preview.png";
   std::pair size{request.width, request.height};
@@ -66,4 +64,15 @@ int main(int argc, char** argv) {
   done = done && engine::FaultCount() == 0;
   engine::EndRun();
   return done ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& problem) {
+    fmt::print(stderr, "preview: {}\n", problem.what());
+    return EXIT_FAILURE;
+  }
 }

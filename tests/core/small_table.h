@@ -9,8 +9,13 @@ inline std::string SmallTable() {
   std::string text = "[LEVELS],ignored\nheader,,,,,,,,,,,,,,,,,notes,eyeLiner\n";
   for (int level = 1; level <= 12; ++level) {
     const std::string number = std::to_string(level);
-    text += number + ",1,1,1,-,-,2," + number + ",-,-,5;6,1,5;29;3;23," + (level == 3 || level == 5 ? "1" : "0") +
-            ",f4,0,10;11;12;13" + (level == 2 ? ",a note,7\n" : "\n");
+    text += number;
+    text += ",1,1,1,-,-,2,";
+    text += number;
+    text += ",-,-,5;6,1,5;29;3;23,";
+    text += level == 3 || level == 5 ? "1" : "0";
+    text += ",f4,0,10;11;12;13";
+    text += level == 2 ? ",a note,7\n" : "\n";
   }
   return text + R"([END]
 [VIP LEVELS]

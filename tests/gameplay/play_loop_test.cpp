@@ -82,6 +82,7 @@ TEST_F(PlayLoopTest, APiercingRunsTheToolsThatTheLevelAsksFor) {
   Launch({Tool10_PiercingStudio}, {{"piercingNeedle", "2"}});
   const Step step = AddStep<PiercingProcedure>(scene, Tool10_PiercingStudio, "Piercing", {});
   std::vector<Ref<ProbeTool>> tools;
+  tools.reserve(5);
   for (int place = 0; place < 5; ++place) tools.push_back(step.AddTool<ProbeTool>("SubTool", {}, place));
 
   AwaitStart(tools[0]);

@@ -1,5 +1,7 @@
 #include "engine/audio/audio_source.h"
 
+#include <cmath>
+
 #include "engine/audio/internal/mixer.h"
 #include "engine/time/clock.h"
 

@@ -172,6 +172,7 @@ void Texture::UploadTogether(std::vector<const Texture*> textures) {
 
   using Levels = std::pair<std::vector<Color32>, gpu::Mipmaps>;
   std::vector<std::future<Levels>> decoding;
+  decoding.reserve(textures.size());
   for (const Texture* texture : textures) {
     decoding.push_back(std::async(std::launch::async, [texture] {
       const glm::ivec2 size{texture->width_, texture->height_};

@@ -67,7 +67,11 @@ class RoundScroller : public PointerHandler {
 
  private:
   int Count() const { return static_cast<int>(items.size()); }
-  float AngleOf(int index) const { return static_cast<float>(index * (360 / segments)); }
+  float AngleOf(int index) const {
+    // Whole degrees between the segments.
+    const int step = 360 / segments;
+    return static_cast<float>(index * step);
+  }
   /// 1 for an item that is straight above the centre, 0 for one beside it.
   float Uprightness(int index) const;
   void UpdateInertia();
