@@ -230,7 +230,7 @@ void PressLever(Node& holder, Vec4 pressed) {
 void BuildCutter(const ToolScene& scene) {
   const Step step = AddStep(scene, Tool21_NailCutter, "NailCutter", kTipView);
   const auto tool = AddNailTool<NailCutter>(
-      step, "Cutter", {.start = ByNail(0.17f, -0.2f), .start_angles = {0, -14, 0}, .away = ByNail(0.6f, -0.8f)});
+      step, "Cutter", {.start = ByNail(0.12f, -0.17f), .start_angles = {0, -14, 0}, .away = ByNail(0.6f, -0.8f)});
   AddShapeTray(*tool, step, "TAP TO CLIP");
   tool->m_CutPoint = tool->m_Tool->AddChild("Blade");
   ParticleEffect clippings = Debris({Rgb(0xfff1cf), Rgb(0xe9c877), kWhite}, {0.006f, 0.016f});
