@@ -251,7 +251,7 @@ void BuildFile(const ToolScene& scene) {
   constexpr Vec3 kFilingAngles{-15, 0, 175};
   const Step step = AddStep(scene, Tool22_NailFiler, "NailFiler", kTipView);
   const auto tool = AddNailTool<NailFiler>(
-      step, "File", {.start = ByNail(0, -0.27f), .start_angles = kFilingAngles, .away = ByNail(0.7f, -0.7f)});
+      step, "File", {.start = ByNail(0, -0.225f), .start_angles = kFilingAngles, .away = ByNail(0.7f, -0.7f)});
   AddShapeTray(*tool, step, "HOLD TO FILE");
   tool->m_NailFilerHaptics = tool->Owner()->Add<NailFilerHaptics>();
   tool->m_NailBlendSpeed = 60;
