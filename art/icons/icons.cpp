@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path sources = "assets/icons";
   art::Workshop workshop;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
-    const std::filesystem::path file = entry.path();
+    const std::filesystem::path& file = entry.path();
     if (file.extension() != ".svg") continue;
     workshop.Add("Icons/" + file.lexically_relative(sources).replace_extension().generic_string(),
                  [file] { return DrawIcon(file); });

@@ -33,6 +33,7 @@ std::vector<double> Numbers(glm::vec<N, float> vector) {
 template <class Range, class Function>
 auto Map(const Range& range, Function function) {
   std::vector<decltype(function(*range.begin()))> mapped;
+  mapped.reserve(std::size(range));
   for (const auto& item : range) mapped.push_back(function(item));
   return mapped;
 }

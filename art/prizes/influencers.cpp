@@ -1,5 +1,7 @@
 // The influencers' portraits, in the order of their ids.
 
+#include <algorithm>
+
 #include "heads/glasses.h"
 #include "heads/hair_styles.h"
 #include "heads/head.h"

@@ -119,7 +119,7 @@ void CharacterControls::EnableEyelashes(bool shown) { SetShown(EyeLashes, shown)
 int CharacterControls::setArray(const std::vector<Ref<Node>>& objects, int index) {
   index = IndexOrRandom(objects, index);
   SetShown(objects, false);
-  const Ref<Node> chosen = objects.at(index);
+  const Ref<Node>& chosen = objects.at(index);
   chosen->SetActive(true);
   for (const MaterialPtr& material : chosen->Get<MeshRenderer>()->materials) material->SetColor(kWhite);
   return index;

@@ -35,7 +35,7 @@ bool FillGroup(Ref<Node> group, const std::vector<Ref<Image>>& images, const std
   constexpr float kScales[kGroupSize] = {1, 0.68f, 0.56f};
   constexpr Vec2 kPlaces[kGroupSize][kGroupSize] = {{{0, 0}}, {{-19, 17}, {19, -17}}, {{-23, 21}, {23, 21}, {0, -23}}};
   for (size_t i = 0; i < images.size(); ++i) {
-    const Ref<Image> image = images[i];
+    const Ref<Image>& image = images[i];
     image->Owner()->SetActive(i < wishes.size());
     if (i >= wishes.size()) continue;
     image->sprite = IconRefs::Instance()->GetRequirmentIconGreyscale(wishes[i]);

@@ -369,6 +369,7 @@ TEST_F(Drawing, ABlurWidgetShowsWhatIsBehindItAndSparesDrawingItOnlyWhenItFillsT
 
 TEST_F(Drawing, PhotoAdjustments) {
   std::vector<Color32> inverting;
+  inverting.reserve(8);
   for (int i = 0; i < 8; ++i) inverting.push_back(ToColor32({1 - i % 2, 1 - i / 4, 1 - i / 2 % 2, 1}));
   const TexturePtr photo = Texture::Create(4, 4, ToColor32({0.8f, 0.4f, 0.2f, 1}));
   const RenderTexturePtr result = RenderTexture::Create(4, 4, RenderTexture::Use::Picture);

@@ -82,6 +82,7 @@ TEST_F(GameplayRules, TheWheelChoosesWhatComesToTheTopAndStopsAtItsEnd) {
   wheel->scrollItemPrefab->image = wheel->scrollItemPrefab->bg = wheel->scrollItemPrefab->Owner()->Add<Image>();
   std::vector<int> chosen;
   std::vector<ScrollItemData> items;
+  items.reserve(5);
   for (int i = 0; i < 5; ++i)
     items.push_back({i, Sprite::Create(Texture::Create(1, 1)), [&, i] { chosen.push_back(i); }});
   wheel->InitializeUI(items, 2);

@@ -95,6 +95,7 @@ TEST(MakeUp, EveryStepCanBeFinishedAndReportsItOnce) {
                                                                 {Tool7_LipStick, "lip_stick"},
                                                                 {Tool8_HairSpray, "hair_colour"}};
   std::vector<ToolType> steps;
+  steps.reserve(kSteps.size());
   for (const auto& step : kSteps) steps.push_back(step.first);
   // Design 0 is what a table without the column gives.
   Playthrough game{Wanting(steps, {{"eyeMakeup", "0"}, {"eyeLiner", "0"}})};
@@ -208,7 +209,10 @@ TEST(MakeUp, LightLipsNeedMoreLipstickThanDeepOnesAndGoingOnIsOfferedJustBefore)
   constexpr float kOfferedShare = 0.9f;
   // Mia has the lightest skin and Amara the deepest.
   std::map<std::string, float> offered;
-  for (const auto& [customer, done] : {std::pair{"f0", kLight}, std::pair{"f2", kDeep}}) {
+  for (const auto& [id, share] : {std::pair{"f0", kLight}, std::pair{"f2", kDeep}}) {
+    // Copies: not every compiler lets a lambda capture a structured binding.
+    const std::string customer = id;
+    const float done = share;
     Playthrough game{Wanting({Tool7_LipStick}, {{"characterId", customer}})};
     const LipStick& tool = Reach<LipStick>(game);
     game.PlayUntil([&] {

@@ -16,13 +16,15 @@ constexpr Vec2 kWindow{kColumns * kPitch + 10, 7 * kPitch};
 void ArrangeButtons(ScrollView& list, int replayable) {
   const Ref<Node> grid = list.content->Owner();
   const int count = grid->ChildCount() - 1;
-  const float height = std::max(kWindow.y, kPitch * static_cast<float>((count + kColumns - 1) / kColumns) + 10);
+  const int rows = (count + kColumns - 1) / kColumns;
+  const float height = std::max(kWindow.y, kPitch * static_cast<float>(rows) + 10);
   list.content->SetSize({kWindow.x, height});
   for (int i = 0; i < count; ++i) {
     const Vec2 cell{i % kColumns - kColumns / 2, i / kColumns};
     WidgetOf(grid->Child(i + 1))->SetAnchoredPosition({cell.x * kPitch, -(cell.y + 0.5f) * kPitch - 5});
   }
-  const float newest = kPitch * static_cast<float>(replayable / kColumns);
+  const int row = replayable / kColumns;
+  const float newest = kPitch * static_cast<float>(row);
   list.velocity = {0, 0};
   list.content->SetAnchoredPosition({0, std::clamp(newest - kWindow.y / 2, 0.0f, height - kWindow.y)});
 }

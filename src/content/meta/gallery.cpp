@@ -17,7 +17,8 @@ class PinnedInGrid : public Component {
  public:
   void OnCreate() override {
     const int place = Owner()->SiblingIndex();
-    const Vec2 cell{place % kColumns - (kColumns - 1) / 2.0f, -0.5f - place / kColumns};
+    const int row = place / kColumns;
+    const Vec2 cell{place % kColumns - (kColumns - 1) / 2.0f, -0.5f - row};
     WidgetOf(Owner())->SetAnchoredPosition(cell * kPitch - Vec2{0, 8});
     Owner()->SetLocalEuler({0, 0, (place + place / kColumns) % 2 == 0 ? 1.5f : -1.5f});
   }

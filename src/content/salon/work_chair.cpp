@@ -41,6 +41,7 @@ class ChairUsher : public Component {
 std::vector<Ref<Node>> AddWorkChairs(Ref<Node> chairs) {
   chairs->Add<ChairUsher>();
   std::vector<Ref<Node>> looks;
+  looks.reserve(kShopLevels);
   for (int level = 0; level < kShopLevels; ++level) {
     looks.push_back(AddLook(chairs, fmt::format("Models/Salon/Shop/Chair{}", level))->Scaled(kFigureScale));
   }

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/core/run_global.h"
 #include "engine/particles/particle_effect.h"
 

@@ -17,6 +17,7 @@ const gpu::Image& DrawScreen(int width, int height) {
     if (!camera->target) recordings.push_back(camera->Record(height));
   }
   std::vector<const DrawList*> lists;
+  lists.reserve(recordings.size());
   for (const std::shared_ptr<DrawList>& recording : recordings) lists.push_back(recording.get());
 
   gpu::Painter& painter = gpu::Painter::Get();

@@ -14,6 +14,7 @@ const T& Wrapped(const std::vector<T>& list, int index) {
 template <class T, class Field>
 std::vector<Field> Column(const std::vector<T>& rows, Field T::*field) {
   std::vector<Field> column;
+  column.reserve(rows.size());
   for (const T& row : rows) column.push_back(row.*field);
   return column;
 }

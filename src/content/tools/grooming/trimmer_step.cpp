@@ -67,6 +67,7 @@ void BuildEyebrowTweezer(const ToolScene& scene, const Step& step) {
   FitFaceTweezer(scene, *tool, 0.62f, 1.2f);
 
   std::vector<Ref<Node>> strays;
+  strays.reserve(kHairShapes);
   for (int shape = 0; shape < kHairShapes; ++shape) strays.push_back(AddHairTemplate(scene.shelf, "Stray", shape));
   scene.FitCustomers([strays](CharacterControls& customer) {
     customer.m_Eyebrows->m_TweezerEyebrowPrefabs = strays;

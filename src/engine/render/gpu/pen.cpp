@@ -84,8 +84,9 @@ Pen::Pen() {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, flat_indexes_.Name());
   const auto describe = [](Attribute attribute, int count, GLenum type, size_t offset) {
     glEnableVertexAttribArray(attribute);
+    // The graphics library takes a buffer's offsets as pointers.
     glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(FlatVertex),
-                          reinterpret_cast<void*>(offset));
+                          reinterpret_cast<void*>(offset));  // NOLINT(performance-no-int-to-ptr)
   };
   describe(kPosition, 3, GL_FLOAT, offsetof(FlatVertex, position));
   describe(kUv, 2, GL_FLOAT, offsetof(FlatVertex, uv));
@@ -277,7 +278,7 @@ void Pen::DrawSubMesh(const DrawItem& item, const VisiblePart& part) {
 void Pen::DrawTriangles(size_t first_index, size_t index_count, const VisiblePart& part) {
   const auto draw = [&] {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(index_count), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(first_index * sizeof(GLuint)));
+                   reinterpret_cast<void*>(first_index * sizeof(GLuint)));  // NOLINT(performance-no-int-to-ptr)
     statistics.triangles += static_cast<int>(index_count / 3);
     ++statistics.draw_calls;
   };
