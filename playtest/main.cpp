@@ -64,6 +64,7 @@ RunOptions OptionsFrom(const Arguments& arguments, const std::vector<int>& numbe
   if (!arguments.config.empty()) options.configuration = services::LoadConfiguration(arguments.config);
   if (arguments.level > 0) options.store["GameLevelNumber"] = arguments.level;
   std::vector<ToolType> steps;
+  steps.reserve(numbers.size());
   for (const int number : numbers) steps.push_back(static_cast<ToolType>(number));
   return steps.empty() ? options : WantingSteps(steps, options);
 }

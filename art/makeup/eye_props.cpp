@@ -121,7 +121,8 @@ Mesh LongLashes(const Skull& skull, const LashPose& pose) {
   Mesh lashes;
   for (int i = 0; i < kLashLayers * kPerLayer; ++i) {
     const int layer = i / kPerLayer;
-    const float along = LayerMiddle(layer) + 0.03f * static_cast<float>(i % kPerLayer - kPerLayer / 2);
+    const int from_middle = i % kPerLayer - kPerLayer / 2;
+    const float along = LayerMiddle(layer) + 0.03f * static_cast<float>(from_middle);
     const float fan = 2 * along - 0.7f;
     Vec3 out = glm::mix(Vec3(0.07f * fan, 0.062f - 0.045f * along * along, 0.05f), Vec3(0.035f * fan, -0.085f, 0.07f),
                         pose.face.blink);

@@ -14,6 +14,7 @@ std::vector<Color> EyebrowLevelsRefs::GenerateMakeupShades() const {
   const int count = RoundToInt(Random.Float(4, 8));
   const int slice = static_cast<int>(MakeupColors.size()) / count;
   std::vector<Color> shades;
+  shades.reserve(count);
   for (int i = 0; i < count; ++i) shades.push_back(MakeupColors.at(slice * i + Random.Int(0, slice)));
   return shades;
 }
