@@ -4,6 +4,7 @@
 #include "character/character_head_controls.h"
 #include "character/optional_parts.h"
 #include "core/game_const.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
@@ -122,6 +123,13 @@ TEST_F(GroomingTools, EarsWithoutHairEndTheStepEvenUnderAFinger) {
   game->player.DownOnWork();
   game->player.Wait(1.3f);
   EXPECT_EQ(Completions("ear_hair_tweezer"), 1u);
+}
+
+TEST_F(GroomingTools, NoPluckedEarHairIsLeftFlyingWhenSheTurnsBackToTheCamera) {
+  Launch({Tool12_HairTweezer});
+  const Ref<EarHairTweezer> tweezer = Reach<EarHairTweezer>();
+  game->PlayUntil([&] { return Completions("ear_hair_tweezer") > 0; });
+  EXPECT_EQ(tweezer->m_HairTweezParticle->ParticleCount(), 0);
 }
 
 TEST_F(GroomingTools, TheGunStopsAtTheEardrumBacksOutAndIsDoneOnlyWhenEmptied) {

@@ -2,6 +2,7 @@
 
 #include "character/character_controls.h"
 #include "character/ear_hair_controls.h"
+#include "engine/particles/particle_system.h"
 
 namespace salon {
 namespace {
@@ -54,6 +55,8 @@ void EarHairTweezer::UpdateProgress() {
   const Ref<CharacterControls> customer = Customer();
   const EarHairControls& ears = *customer->m_EarHairs;
   if (ears.RemainingHairs() == 0) {
+    // The last hair thrown flies where her ear was, and would cross her face as she turns back.
+    m_HairTweezParticle->Clear();
     customer->ResetRotation();
     _isToolComplete = true;
     Complete("ear_hair_tweezer");
