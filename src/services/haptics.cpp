@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/math/math.h"
 #include "engine/time/clock.h"

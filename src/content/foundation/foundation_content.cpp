@@ -33,7 +33,7 @@ std::shared_ptr<PerformanceTiers> MakeTiers() {
   PerformanceSettings high = medium;
   high.DeviceType = DevicePerformanceType::High;
   high.QualityLevel = 3;
-  return std::make_shared<PerformanceTiers>(veryLow, low, medium, high);
+  return std::make_shared<PerformanceTiers>(PerformanceTiers{veryLow, low, medium, high});
 }
 
 /// A sprite one unit across.

@@ -1,5 +1,7 @@
 #include "engine/render/mesh.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/render/gpu/device.h"
 #include "engine/time/clock.h"
@@ -18,6 +20,7 @@ MeshPtr Mesh::Create(std::vector<Vec3> positions, std::vector<int> triangles, st
 MeshPtr Mesh::Quad(Vec2 size) {
   std::vector<Vec2> uvs{{0, 0}, {0, 1}, {1, 1}, {1, 0}};
   std::vector<Vec3> positions;
+  positions.reserve(uvs.size());
   for (const Vec2 uv : uvs) positions.emplace_back((uv - 0.5f) * size, 0.0f);
   return Create(std::move(positions), {0, 1, 2, 0, 2, 3}, std::move(uvs));
 }

@@ -1,5 +1,6 @@
 #include "engine/render/mesh_renderer.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "engine/core/log.h"
@@ -29,8 +30,13 @@ void MeshRenderer::SetMaterial(MaterialPtr material, int index) {
 
 MaterialPtr MeshRenderer::FindMaterial(std::string_view name_part) const {
   const auto same_letter = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
+  if (name_part.empty()) return nullptr;
   for (const MaterialPtr& material : materials) {
-    if (material && !std::ranges::search(material->name, name_part, same_letter).empty()) return material;
+    if (!material) continue;
+    const std::string& name = material->name;
+    if (std::search(name.begin(), name.end(), name_part.begin(), name_part.end(), same_letter) != name.end()) {
+      return material;
+    }
   }
   return nullptr;
 }

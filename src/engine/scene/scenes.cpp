@@ -42,7 +42,7 @@ Ref<Node> KeptRoot() {
 
 void Load(int index) {
   const SceneRecipe& recipe = state.recipes.at(index);
-  const Ref<Node> root = state.loaded.emplace_back(index, Lifecycle::MakeRoot(recipe.name)).root.get();
+  const Ref<Node> root = state.loaded.emplace_back(LoadedScene{index, Lifecycle::MakeRoot(recipe.name)}).root.get();
   Guarded(root.Id(), [&] { recipe.builder(root); });
   root->SetActive(true);
   SceneEvents.OnLoaded.Raise(index);

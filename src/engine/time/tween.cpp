@@ -184,7 +184,7 @@ Tween Channels(Ref<Object> target, std::function<Vec4()> get, std::function<void
   struct Span {
     Vec4 from, to;
   };
-  const auto span = std::make_shared<Span>(to, to);
+  const auto span = std::make_shared<Span>(Span{to, to});
   const auto state = engine::internal::NewTween(target, seconds);
   state->begin = [span, get = std::move(get)](bool relative) {
     span->from = get();

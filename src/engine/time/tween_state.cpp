@@ -1,5 +1,7 @@
 #include "engine/time/tween_state.h"
 
+#include <utility>
+
 namespace engine::internal {
 namespace {
 

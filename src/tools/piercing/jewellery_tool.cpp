@@ -1,5 +1,7 @@
 #include "tools/piercing/jewellery_tool.h"
 
+#include <algorithm>
+
 #include "character/character_controls.h"
 
 namespace salon {
@@ -23,7 +25,7 @@ void JewelleryTool::Finish(const std::string& analyticsName) {
 
 std::vector<Ref<Node>> JewelleryTool::ShuffledOffer(Ref<Node> wanted, Ref<Node> second, Ref<Node> third) {
   std::vector offer{wanted, second, third};
-  std::ranges::rotate(offer, offer.end() - Random.Int(0, 3));
+  std::rotate(offer.begin(), offer.end() - Random.Int(0, 3), offer.end());
   return offer;
 }
 
