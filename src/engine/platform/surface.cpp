@@ -6,8 +6,6 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "engine/platform/heap.h"
-
 namespace engine {
 namespace {
 
@@ -68,7 +66,6 @@ std::shared_ptr<Surface> Surface::OpenOffscreen() {
 }
 
 void Surface::Open(const std::string& title, glm::ivec2 size, std::uint32_t flags) {
-  KeepLargeBlocksOffTheHeap();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
