@@ -176,6 +176,34 @@ TEST_F(Drawing, APictureOfModelsIsPaintedAgainOnlyAfterAChange) {
   }
 }
 
+TEST_F(Drawing, APhotoIsPaintedInBandsYetEqualsAPicturePaintedWhole) {
+  constexpr int kLarge = 1024;
+  const auto add_target = [](RenderTexture::Use use) {
+    const Ref<Camera> camera = AddCamera();
+    camera->target = RenderTexture::Create(kLarge, kLarge, use);
+    return camera->target;
+  };
+  const RenderTexturePtr whole = add_target(RenderTexture::Use::Picture);
+  const RenderTexturePtr photo = add_target(RenderTexture::Use::Photo);
+  AddTile({0.2f, 0.1f, 0}, kRed)->Owner()->Turned({30, 0, 20});
+  AddTile({-0.2f, -0.1f, -0.1f}, kGreen)->Owner()->Turned({0, 40, -10});
+  RunFrame();
+
+  EXPECT_THAT(At(*photo, {0.3f, 0.4f}), Shows(kRed));
+  EXPECT_THAT(At(*photo, {-0.3f, -0.3f}), Shows(kGreen));
+  const std::vector<Color32>& expected = whole->Pixels();
+  const std::vector<Color32>& painted = photo->Pixels();
+  ASSERT_EQ(painted.size(), expected.size());
+  // Moving the viewport by a band may round an edge's coverage by a step.
+  const auto alike = [](Color32 one, Color32 other) {
+    const auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
+    return near(one.r, other.r) && near(one.g, other.g) && near(one.b, other.b) && near(one.a, other.a);
+  };
+  int unlike = 0;
+  for (size_t i = 0; i < painted.size(); ++i) unlike += !alike(painted[i], expected[i]);
+  EXPECT_EQ(unlike, 0);
+}
+
 TEST_F(Drawing, PictureOnATransparentGroundHasSmoothEdgesWithoutADarkFringe) {
   const Ref<Camera> camera = AddTargetCamera(RenderTexture::Use::Picture);
   camera->background = kTransparent;

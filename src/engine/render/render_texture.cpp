@@ -95,7 +95,7 @@ void RenderTexture::Settle(const DrawList& list) const {
 
 void RenderTexture::Paint(const DrawList& list, const gpu::Image& image) const {
   const DrawList* lists[] = {&list};
-  gpu::Painter::Get().Paint(lists, image, use_ == Use::Picture);
+  gpu::Painter::Get().Paint(lists, image, use_ != Use::Mask, use_ == Use::Photo);
 }
 
 }  // namespace engine

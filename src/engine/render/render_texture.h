@@ -16,6 +16,7 @@ class RenderTexture : public Texture {
   enum class Use {
     Mask,     ///< Exact values for stamps: no depth, no edge smoothing.
     Picture,  ///< Models: depth and smooth edges.
+    Photo,    ///< A picture painted once, in bands: a little slower, with half the working memory.
   };
 
   static RenderTexturePtr Create(int width, int height, Use use);
@@ -34,7 +35,7 @@ class RenderTexture : public Texture {
   void Submit(std::shared_ptr<const DrawList> list);
 
   const gpu::Image& OnDevice() const override;
-  bool IsPremultiplied() const override { return use_ == Use::Picture; }
+  bool IsPremultiplied() const override { return use_ != Use::Mask; }
 
  private:
   void DrawPending() const;

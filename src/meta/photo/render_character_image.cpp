@@ -64,7 +64,7 @@ void RenderCharacterImage::Aim(Pose pose, float size) {
 }
 
 TexturePtr RenderCharacterImage::Capture() {
-  pictureCam->target = RenderTexture::Create(textureDimensions, textureDimensions, RenderTexture::Use::Picture);
+  pictureCam->target = RenderTexture::Create(textureDimensions, textureDimensions, RenderTexture::Use::Photo);
   pictureCam->Render();
   return std::exchange(pictureCam->target, nullptr);
 }

@@ -145,6 +145,11 @@ void Image::StretchInto(const Image& destination) const {
   Blit(framebuffer, size, destination.framebuffer.Name(), {0, 0}, destination.size);
 }
 
+void Image::CopyInto(const Image& destination, glm::ivec2 corner) const {
+  const glm::ivec2 part = glm::min(size, destination.size - corner);
+  Blit(framebuffer, part, destination.framebuffer.Name(), corner, part);
+}
+
 void FitImage(Image& image, glm::ivec2 size) {
   if (image.size != size) image = Image::Blank(size);
 }
@@ -152,7 +157,7 @@ void FitImage(Image& image, glm::ivec2 size) {
 Workspace::Workspace(glm::ivec2 workspace_size, int samples) : size(workspace_size) {
   GLint most_samples = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &most_samples);
-  BindAsTarget();
+  BindTarget(framebuffer, size);
   // For sides that are powers of two, a software rasteriser would spend a tenth of a second on a second way to resolve.
   const auto padded = [](unsigned side) { return side + std::has_single_bit(side); };
   const glm::ivec2 room{padded(size.x), padded(size.y)};
@@ -165,7 +170,10 @@ Workspace::Workspace(glm::ivec2 workspace_size, int samples) : size(workspace_si
   attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
 }
 
-void Workspace::BindAsTarget() const { BindTarget(framebuffer, size); }
+void Workspace::BindAsTarget(glm::ivec2 picture_size, glm::ivec2 corner) const {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
+  glViewport(-corner.x, -corner.y, picture_size.x, picture_size.y);
+}
 
 void Workspace::ResolveInto(const Image& destination) const {
   Blit(framebuffer, size, destination.framebuffer.Name(), {0, 0}, size);

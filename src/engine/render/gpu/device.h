@@ -51,6 +51,8 @@ struct Image {
   void BindAsTarget() const;
   std::vector<Color32> ReadPixels() const;
   void StretchInto(const Image& destination) const;
+  /// As far as `destination` reaches.
+  void CopyInto(const Image& destination, glm::ivec2 corner) const;
 
   Handle texture;
   Handle framebuffer;
@@ -61,11 +63,13 @@ struct Image {
 /// Makes `image` a blank one of that size, unless it has that size already.
 void FitImage(Image& image, glm::ivec2 size);
 
-/// Colour and depth, with several samples a pixel if asked, for drawing models.
+/// Colour and depth, with several samples a pixel if asked, for drawing models: a whole picture, or a band of one.
 struct Workspace {
   Workspace(glm::ivec2 size, int samples);
 
-  void BindAsTarget() const;
+  /// Draws the part of a picture of `picture_size` that begins `corner` pixels from its bottom left.
+  void BindAsTarget(glm::ivec2 picture_size, glm::ivec2 corner) const;
+  /// Into the bottom left of `destination`.
   void ResolveInto(const Image& destination) const;
 
   Handle framebuffer{Handle::Kind::Framebuffer};

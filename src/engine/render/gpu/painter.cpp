@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kSamples = 4;
 constexpr int kFineSamples = 8;
+/// Of a band: a screen's worth, about, or half of a 1024 x 1024 photo.
+constexpr int kMostBandPixels = 512 * 1024;
 
 constexpr int kTidyingFrames = 150;
 constexpr int kWorkspaceIdleFrames = 150;
@@ -49,7 +51,7 @@ Painter& Painter::Get() {
   return *run.painter;
 }
 
-void Painter::Paint(std::span<const DrawList* const> lists, const Image& target, bool smooth) {
+void Painter::Paint(std::span<const DrawList* const> lists, const Image& target, bool smooth, bool in_bands) {
   std::vector<Step> steps;
   int samples = kSamples;
   for (const DrawList* list : lists) {
@@ -61,7 +63,7 @@ void Painter::Paint(std::span<const DrawList* const> lists, const Image& target,
   if (Quality.level == 0) samples = 0;
   std::erase_if(blurs_, [](const auto& entry) { return Time.Frame() - entry.second.frame > 1; });
   if (Time.Frame() - tidied_frame_ > kTidyingFrames) Tidy();
-  PaintSteps(steps, target, smooth ? std::optional(samples) : std::nullopt);
+  PaintSteps(steps, target, smooth ? std::optional(samples) : std::nullopt, in_bands);
 }
 
 std::span<const Painter::Step> Painter::VisibleSteps(std::span<const Step> steps, glm::ivec2 size) {
@@ -73,13 +75,13 @@ std::span<const Painter::Step> Painter::VisibleSteps(std::span<const Step> steps
   if (cover.IsBlur() && !HasFrozenBlur(cover)) {
     // What is only seen blurred needs neither every pixel nor smooth edges.
     const Image behind = Image::Blank(HalfSize(size));
-    PaintSteps(steps.first(first), behind, 0);
+    PaintSteps(steps.first(first), behind, 0, false);
     MakeBlur(cover, behind);
   }
   return steps.subspan(first);
 }
 
-void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::optional<int> samples) {
+void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::optional<int> samples, bool in_bands) {
   steps = VisibleSteps(steps, target.size);
   if (steps.empty()) return;
 
@@ -106,55 +108,86 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
 
   Cull(steps.first(workspace_steps), target.size, parts);
 
-  const Workspace* workspace = workspace_steps > 0 ? &WorkspaceFor(target.size, *samples) : nullptr;
-  const auto bind = [&] { workspace ? workspace->BindAsTarget() : target.BindAsTarget(); };
-  bind();
-  const Step& start = steps.front();
-  if (const std::optional<Color>& clear = start.list->View().clear_color; clear && !start.item) {
-    ClearColor(samples ? Color(Vec3(*clear) * clear->a, clear->a) : *clear);
-  } else if (workspace && !start.item) {
-    pen_.Smear(target, Vec2(0.0f));
-  }
-
-  TargetState state{.size = target.size, .multisampled = workspace && *samples > 1};
+  TargetState state{.size = target.size, .band = {Vec2(0.0f), target.size}};
+  const Workspace* workspace = nullptr;
+  const auto bind = [&] { workspace ? workspace->BindAsTarget(target.size, state.band.min) : target.BindAsTarget(); };
   const DrawList* loaded = nullptr;
   bool depth_is_stale = true;
-  for (size_t i = 0; i < steps.size(); ++i) {
-    const Step& step = steps[i];
-    if (step.ClearsDepth()) depth_is_stale = true;
-    if (!step.item) continue;
-    Guarded({}, [&] {
-      if (step.list != loaded) {
-        loaded = step.list;
-        pen_.LoadFlatGeometry(*loaded);
-        state.shadow = CastShadow(*loaded);
-        bind();
-      }
-      if (step.item->IsBlur() && !step.item->hides_all_before && !HasFrozenBlur(*step.item)) {
-        if (workspace) workspace->ResolveInto(target);
-        MakeBlur(*step.item, target);
-        bind();
-      }
-      if (workspace && WritesDepth(*step.item) && std::exchange(depth_is_stale, false)) ClearDepth();
-      state.has_depth = workspace && !depth_is_stale;
-      PaintStep(step, state, parts[i]);
-    });
-    if (i + 1 == workspace_steps) {
-      const bool fine = std::ranges::any_of(steps, [](const Step& each) { return each.list->View().fine_edges; });
-      Resolve(*std::exchange(workspace, nullptr), target, fine && Quality.level == 0);
-      Flush();  // A software rasteriser then works on it while the interface is set up.
-      state.multisampled = false;
-      bind();
+  const auto begin = [&] {
+    bind();
+    const Step& start = steps.front();
+    if (const std::optional<Color>& clear = start.list->View().clear_color; clear && !start.item) {
+      ClearColor(samples ? Color(Vec3(*clear) * clear->a, clear->a) : *clear);
+    } else if (workspace && !start.item) {
+      pen_.Smear(target, Vec2(0.0f));
+    }
+  };
+  const auto paint = [&](size_t first, size_t end) {
+    for (size_t i = first; i < end; ++i) {
+      const Step& step = steps[i];
+      if (step.ClearsDepth()) depth_is_stale = true;
+      if (!step.item) continue;
+      Guarded({}, [&] {
+        if (step.list != loaded) {
+          loaded = step.list;
+          pen_.LoadFlatGeometry(*loaded);
+          state.shadow = CastShadow(*loaded);
+          bind();
+        }
+        if (step.item->IsBlur() && !step.item->hides_all_before && !HasFrozenBlur(*step.item)) {
+          if (workspace) workspace->ResolveInto(target);
+          MakeBlur(*step.item, target);
+          bind();
+        }
+        if (workspace && WritesDepth(*step.item) && std::exchange(depth_is_stale, false)) ClearDepth();
+        state.has_depth = workspace && !depth_is_stale;
+        PaintStep(step, state, parts[i]);
+      });
+    }
+  };
+  if (workspace_steps == 0) {
+    begin();
+    return paint(0, steps.size());
+  }
+
+  // A blur of what lies below needs all of it at once.
+  const bool blurs = std::ranges::any_of(steps.first(workspace_steps), [](const Step& step) {
+    return step.item && step.item->IsBlur() && !step.item->hides_all_before;
+  });
+  const int bands = in_bands && !blurs ? (target.size.x * target.size.y + kMostBandPixels - 1) / kMostBandPixels : 1;
+  const glm::ivec2 band_size{target.size.x, (target.size.y + bands - 1) / bands};
+  const bool fine = std::ranges::any_of(steps, [](const Step& each) { return each.list->View().fine_edges; });
+  const bool smooth_edges = fine && Quality.level == 0;
+  if (smooth_edges) FitImage(stepped_, target.size);
+  const Image& resolved = smooth_edges ? stepped_ : target;
+  // Samples are resolved only to the same place, so all bands but the first go round by this.
+  Image band_picture;
+  for (int band = 0; band < bands; ++band) {
+    workspace = &WorkspaceFor(band_size, *samples);
+    state.band = Rect::FromSize(Vec2(0, band * band_size.y), band_size);
+    state.multisampled = *samples > 1;
+    loaded = nullptr;
+    depth_is_stale = true;
+    begin();
+    paint(0, workspace_steps);
+    if (band == 0) {
+      workspace->ResolveInto(resolved);
+    } else {
+      FitImage(band_picture, band_size);
+      workspace->ResolveInto(band_picture);
+      band_picture.CopyInto(resolved, state.band.min);
     }
   }
-}
-
-void Painter::Resolve(const Workspace& workspace, const Image& target, bool smooth_edges) {
-  if (!smooth_edges) return workspace.ResolveInto(target);
-  FitImage(stepped_, target.size);
-  workspace.ResolveInto(stepped_);
-  target.BindAsTarget();
-  pen_.SmoothEdges(stepped_);
+  workspace = nullptr;
+  state.band = {Vec2(0.0f), target.size};
+  state.multisampled = false;
+  if (smooth_edges) {
+    target.BindAsTarget();
+    pen_.SmoothEdges(stepped_);
+  }
+  Flush();  // A software rasteriser then works on it while the interface is set up.
+  bind();
+  paint(workspace_steps, steps.size());
 }
 
 void Painter::Cull(std::span<const Step> steps, glm::ivec2 size, std::span<VisiblePart> parts) {

@@ -22,7 +22,8 @@ class Painter {
   static Painter& Get();
 
   /// Draws the lists over one another. A `smooth` target gets depth and multisampling, and premultiplied colours.
-  void Paint(std::span<const DrawList* const> lists, const Image& target, bool smooth);
+  /// One painted `in_bands` has its models painted a band of rows at a time, in a workspace of a screen's size.
+  void Paint(std::span<const DrawList* const> lists, const Image& target, bool smooth, bool in_bands = false);
 
   /// Returns the work done since the last call.
   FrameStatistics TakeStatistics() { return std::exchange(pen_.statistics, {}); }
@@ -43,7 +44,7 @@ class Painter {
     std::int64_t frame = 0;  ///< When it was last shown.
   };
 
-  void PaintSteps(std::span<const Step> steps, const Image& target, std::optional<int> samples);
+  void PaintSteps(std::span<const Step> steps, const Image& target, std::optional<int> samples, bool in_bands);
   /// Drops the steps that a later one hides, after blurring them if that one shows them blurred.
   std::span<const Step> VisibleSteps(std::span<const Step> steps, glm::ivec2 size);
   /// Narrows `parts` down to what can be seen of each step.
@@ -61,8 +62,6 @@ class Painter {
   void MakeBlur(const DrawItem& item, const Image& source);
   const Image& ShowBlur(const DrawItem& item);
   /// Spreads each pixel by about `sigma` pixels. `spare` is working room.
-  /// Moves the workspace's picture into `target`, through FXAA if `smooth_edges`.
-  void Resolve(const Workspace& workspace, const Image& target, bool smooth_edges);
   void Soften(const Image& image, Image& spare, float sigma);
 
   Pen pen_;

@@ -166,7 +166,7 @@ void Pen::Draw(const DrawItem& item, const ViewSetup& view, const TargetState& s
 
   if (!item.mesh) {
     glBindVertexArray(flat_array_.Name());
-    return DrawTriangles(item.first_index, item.index_count, part);
+    return DrawTriangles(item.first_index, item.index_count, part, state.band);
   }
   glUniformMatrix3fv(program.normal_matrix, 1, GL_FALSE, glm::value_ptr(NormalMatrix(model_view)));
   glUniform3fv(program.to_light, 1, glm::value_ptr(view.to_light));
@@ -178,7 +178,7 @@ void Pen::Draw(const DrawItem& item, const ViewSetup& view, const TargetState& s
   }
   // In a left-handed world an outward face is seen clockwise, unless it is mirrored.
   glFrontFace(glm::determinant(glm::mat3(item.world)) < 0.0f ? GL_CCW : GL_CW);
-  DrawSubMesh(item, part);
+  DrawSubMesh(item, part, state.band);
 }
 
 const Program& Pen::UseProgram(const DrawItem& item, const MaterialState& material, const ViewSetup& view,
@@ -233,7 +233,7 @@ void Pen::DrawShadowCaster(const DrawItem& item, const Mat4& world_to_map) {
   SetPlainState();
   glEnable(GL_BLEND);
   glBlendEquation(GL_MAX);
-  DrawSubMesh(item, {});
+  DrawSubMesh(item, {}, {});
   glBlendEquation(GL_FUNC_ADD);
 }
 
@@ -264,18 +264,18 @@ void Pen::BindImage(int unit, const Image& image, Texture::Wrap wrap) {
   glBindSampler(unit, samplers_[SamplerIndex(wrap == Texture::Wrap::Repeat, image.mipmapped)].Name());
 }
 
-void Pen::DrawSubMesh(const DrawItem& item, const VisiblePart& part) {
+void Pen::DrawSubMesh(const DrawItem& item, const VisiblePart& part, const Rect& band) {
   const Mesh& mesh = ShapeOf(item);
   if (item.sub_mesh >= mesh.SubMeshCount()) return;  // The mesh was edited after the recording.
   const Geometry& geometry = mesh.OnDevice();
   glBindVertexArray(geometry.vertex_array.Name());
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, (part.indexes ? visible_indexes_ : geometry.indexes).Name());
-  if (part.indexes) return DrawTriangles(part.indexes->first, part.indexes->count, part);
+  if (part.indexes) return DrawTriangles(part.indexes->first, part.indexes->count, part, band);
   const std::span<const int> indexes = mesh.SubMesh(item.sub_mesh);
-  DrawTriangles(indexes.data() - mesh.Triangles().data(), indexes.size(), part);
+  DrawTriangles(indexes.data() - mesh.Triangles().data(), indexes.size(), part, band);
 }
 
-void Pen::DrawTriangles(size_t first_index, size_t index_count, const VisiblePart& part) {
+void Pen::DrawTriangles(size_t first_index, size_t index_count, const VisiblePart& part, const Rect& band) {
   const auto draw = [&] {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(index_count), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(first_index * sizeof(GLuint)));  // NOLINT(performance-no-int-to-ptr)
@@ -285,7 +285,8 @@ void Pen::DrawTriangles(size_t first_index, size_t index_count, const VisiblePar
   if (!part.areas) return draw();
   glEnable(GL_SCISSOR_TEST);
   for (const Rect& area : *part.areas) {
-    const glm::ivec2 corner = area.min;
+    if (area.max.y <= band.min.y || area.min.y >= band.max.y) continue;
+    const glm::ivec2 corner = area.min - band.min;
     const glm::ivec2 size = area.Size();
     glScissor(corner.x, corner.y, size.x, size.y);
     draw();

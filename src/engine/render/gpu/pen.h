@@ -19,6 +19,7 @@ struct Shadow {
 /// What the painter knows of the target while an item is drawn.
 struct TargetState {
   glm::ivec2 size{1};
+  Rect band;               ///< The pixels of the target that are drawn now: all of them, or a band of rows.
   bool has_depth = false;  ///< Something has written depth since it was last cleared.
   bool multisampled = false;
   Shadow shadow;
@@ -87,8 +88,8 @@ class Pen {
   const Image& BakedFor(const DrawItem& item, const SurfaceSource& surface);
   void CoverTarget();
   void BindImage(int unit, const Image& image, Texture::Wrap wrap);
-  void DrawSubMesh(const DrawItem& item, const VisiblePart& part);
-  void DrawTriangles(size_t first_index, size_t index_count, const VisiblePart& part);
+  void DrawSubMesh(const DrawItem& item, const VisiblePart& part, const Rect& band);
+  void DrawTriangles(size_t first_index, size_t index_count, const VisiblePart& part, const Rect& band);
 
   ShaderLibrary shaders_;
   std::list<Baked> baked_;
