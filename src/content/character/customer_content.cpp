@@ -59,6 +59,8 @@ class EmoticonPicture : public Component {
     constexpr float kMargin = 0.13f;
     constexpr float kLowest = 0.32f;
     constexpr float kHighest = 0.38f;
+    // At the right the buttons that go on stand in that band, up to 0.38 as they throb, so there it starts above them.
+    constexpr float kAboveTheButtons = 0.11f;
     constexpr float kSize = 0.085f;
     const Ref<Node> emoticon = Owner()->Parent();
     const float scale = emoticon->LocalScale().x;
@@ -67,7 +69,8 @@ class EmoticonPicture : public Component {
 
     Vec3 place = camera->WorldToViewportPoint(emoticon->Position());
     if (largest_ == 0) across_ = place.x < 0.5f ? 1 - kMargin : kMargin;
-    place = {across_, std::clamp(place.y, kLowest, kHighest), place.z};
+    const float raise = across_ > 0.5f ? kAboveTheButtons : 0;
+    place = {across_, std::clamp(place.y, kLowest + raise, kHighest + raise), place.z};
     const Vec3 position = camera->ViewportToWorldPoint(place);
     Owner()->SetPosition(position);
 
