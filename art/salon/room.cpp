@@ -107,8 +107,9 @@ void AddClock(Model& room) {
   }
   clock.AddBright(Brass(Ball(0.012f, kForward * -0.046f)));
 
+  // The hub's track of the day hangs over the wall higher up, and the widest mirror comes to x = -0.53.
   // The hands turn about the dial's y, which points into the wall: a negative angle then runs clockwise.
-  Node& dial = Install(room, "Clock", clock, {-0.78f, 1.7f, kBackWall}, Mount::Wall).Add("Dial").Turned(90, 0, 0);
+  Node& dial = Install(room, "Clock", clock, {-0.76f, 1.41f, kBackWall}, Mount::Wall).Add("Dial").Turned(90, 0, 0);
   float lift = 0.036f;
   const auto add_hand = [&](const char* name, Vec2 size, Color color) {
     const Mesh hand = Fill(RectOutline(size, size.x / 2, 2)).Move({0, size.y / 2 - 0.012f, -(lift += 0.002f)});
