@@ -179,6 +179,8 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
     }
   }
   workspace = nullptr;
+  // A photo is painted once, so its workspace goes at once.
+  if (bands > 1) workspaces_.erase(std::tuple{band_size.x, band_size.y, *samples});
   state.band = {Vec2(0.0f), target.size};
   state.multisampled = false;
   if (smooth_edges) {
