@@ -176,6 +176,35 @@ TEST_F(Drawing, APictureOfModelsIsPaintedAgainOnlyAfterAChange) {
   }
 }
 
+// Such pictures are painted while the screen is, and resolved only when they are needed.
+TEST_F(Drawing, PicturesThatTheScreenShowsAreResolvedBeforeTheyAreShownReusedOrRead) {
+  constexpr int kSmall = kSide / 2;
+  std::vector<RenderTexturePtr> pictures;
+  std::vector<Ref<MeshRenderer>> tiles;
+  for (const auto& [layer, place] : {std::pair{2, -0.5f}, std::pair{3, 0.5f}}) {
+    const Ref<Camera> camera = AddCamera(layer);
+    camera->target = RenderTexture::Create(kSmall, kSmall, RenderTexture::Use::Picture);
+    tiles.push_back(AddTile({}, kWhite, 2));
+    tiles.back()->Owner()->SetLayer(layer);
+    const Ref<MeshRenderer> monitor = AddTile({place, 0, 0}, kWhite);
+    monitor->Owner()->SetLayer(1);
+    monitor->SharedMaterial()->SetTexture(camera->target);
+    pictures.push_back(camera->target);
+  }
+  AddCamera(1)->background = kBlue;
+
+  // The second time round, the screen has its workspace already.
+  for (const auto& [left, right] : {std::pair{kRed, kGreen}, std::pair{kGreen, kRed}}) {
+    tiles[0]->SharedMaterial()->SetColor(left);
+    tiles[1]->SharedMaterial()->SetColor(right);
+    RunFrame();
+    EXPECT_THAT(OnScreen({-0.5f, 0}), Shows(left));
+    EXPECT_THAT(OnScreen({0.5f, 0}), Shows(right));
+    EXPECT_THAT(At(*pictures[0], {}), Shows(left));
+    EXPECT_THAT(At(*pictures[1], {}), Shows(right));
+  }
+}
+
 TEST_F(Drawing, APhotoIsPaintedInBandsYetEqualsAPicturePaintedWhole) {
   constexpr int kLarge = 1024;
   const auto add_target = [](RenderTexture::Use use) {

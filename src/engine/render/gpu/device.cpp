@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <bit>
 
 #include "engine/core/run_global.h"
@@ -11,11 +12,25 @@
 namespace engine::gpu {
 namespace {
 
+struct Resolve {
+  const Workspace* workspace;
+  const Image* destination;
+};
+
 struct Context {
   std::shared_ptr<Surface> surface;
   std::vector<std::weak_ptr<Geometry>> geometries;
+  std::vector<Resolve> resolves;  ///< Asked for, and not yet done.
 };
 RunGlobal<Context> context;
+
+/// Before anything reads or changes `thing`, a workspace or an image.
+void ResolveBeforeUse(const void* thing) {
+  const auto involves = [thing](const Resolve& resolve) {
+    return resolve.workspace == thing || resolve.destination == thing;
+  };
+  if (std::ranges::any_of(context.resolves, involves)) ResolveLateOnes();
+}
 
 void Blit(const Handle& from, glm::ivec2 from_size, GLuint to, glm::ivec2 corner, glm::ivec2 to_size) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from.Name());
@@ -132,9 +147,13 @@ Image Image::FromPixels(glm::ivec2 size, std::span<const Color32> pixels, const 
   return image;
 }
 
-void Image::BindAsTarget() const { BindTarget(framebuffer, size); }
+void Image::BindAsTarget() const {
+  ResolveBeforeUse(this);
+  BindTarget(framebuffer, size);
+}
 
 std::vector<Color32> Image::ReadPixels() const {
+  ResolveBeforeUse(this);
   std::vector<Color32> pixels(static_cast<size_t>(size.x) * size.y);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Name());
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
@@ -142,16 +161,26 @@ std::vector<Color32> Image::ReadPixels() const {
 }
 
 void Image::StretchInto(const Image& destination) const {
+  ResolveBeforeUse(this);
+  ResolveBeforeUse(&destination);
   Blit(framebuffer, size, destination.framebuffer.Name(), {0, 0}, destination.size);
 }
 
 void Image::CopyInto(const Image& destination, glm::ivec2 corner) const {
+  ResolveBeforeUse(this);
+  ResolveBeforeUse(&destination);
   const glm::ivec2 part = glm::min(size, destination.size - corner);
   Blit(framebuffer, part, destination.framebuffer.Name(), corner, part);
 }
 
 void FitImage(Image& image, glm::ivec2 size) {
-  if (image.size != size) image = Image::Blank(size);
+  if (image.size == size) return;
+  ResolveBeforeUse(&image);
+  image = Image::Blank(size);
+}
+
+void ResolveBeforeSampling(const Image& image) {
+  if (!context.resolves.empty()) ResolveBeforeUse(&image);
 }
 
 Workspace::Workspace(glm::ivec2 workspace_size, int samples) : size(workspace_size) {
@@ -171,12 +200,35 @@ Workspace::Workspace(glm::ivec2 workspace_size, int samples) : size(workspace_si
 }
 
 void Workspace::BindAsTarget(glm::ivec2 picture_size, glm::ivec2 corner) const {
+  ResolveBeforeUse(this);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
   glViewport(-corner.x, -corner.y, picture_size.x, picture_size.y);
 }
 
 void Workspace::ResolveInto(const Image& destination) const {
+  ResolveBeforeUse(this);
+  ResolveBeforeUse(&destination);
   Blit(framebuffer, size, destination.framebuffer.Name(), {0, 0}, size);
+}
+
+void Workspace::ResolveLater(const Image& destination) const {
+  ResolveBeforeUse(this);
+  ResolveBeforeUse(&destination);
+  context.resolves.push_back({this, &destination});
+}
+
+void ResolveLateOnes() {
+  if (context.resolves.empty()) return;
+  // This may come in the middle of drawing, which goes on where it was.
+  GLint drawn = 0;
+  GLint read = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
+  for (const Resolve& resolve : std::exchange(context.resolves, {})) {
+    resolve.workspace->ResolveInto(*resolve.destination);
+  }
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawn));
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read));
 }
 
 std::shared_ptr<Geometry> Geometry::Create() {
@@ -212,6 +264,7 @@ void Geometry::SetLayout(std::span<const Vec2> new_uvs, std::span<const Color32>
 }
 
 void ShowInWindow(const Image& picture, glm::ivec2 corner, const Color& bars) {
+  ResolveBeforeUse(&picture);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glClearColor(bars.r, bars.g, bars.b, bars.a);
   glClear(GL_COLOR_BUFFER_BIT);

@@ -62,6 +62,8 @@ struct Image {
 
 /// Makes `image` a blank one of that size, unless it has that size already.
 void FitImage(Image& image, glm::ivec2 size);
+/// Before `image` is read by a shader, which does not go through it.
+void ResolveBeforeSampling(const Image& image);
 
 /// Colour and depth, with several samples a pixel if asked, for drawing models: a whole picture, or a band of one.
 struct Workspace {
@@ -71,6 +73,9 @@ struct Workspace {
   void BindAsTarget(glm::ivec2 picture_size, glm::ivec2 corner) const;
   /// Into the bottom left of `destination`.
   void ResolveInto(const Image& destination) const;
+  /// The same, but only once either of them is used again, or at `ResolveLateOnes`. Meanwhile a software rasteriser
+  /// draws the samples, and whoever asked can set up other work instead of waiting for them.
+  void ResolveLater(const Image& destination) const;
 
   Handle framebuffer{Handle::Kind::Framebuffer};
   Handle color{Handle::Kind::Renderbuffer};
@@ -100,6 +105,9 @@ struct Geometry {
 };
 
 void ReleaseIdleGeometry();
+
+/// Does every resolve that was put off.
+void ResolveLateOnes();
 
 /// Copies `picture` into the window with its bottom left corner at `corner`, and fills the rest with `bars`.
 void ShowInWindow(const Image& picture, glm::ivec2 corner, const Color& bars);

@@ -63,6 +63,14 @@ void Painter::Paint(std::span<const DrawList* const> lists, const Image& target,
   if (Quality.level == 0) samples = 0;
   std::erase_if(blurs_, [](const auto& entry) { return Time.Frame() - entry.second.frame > 1; });
   if (Time.Frame() - tidied_frame_ > kTidyingFrames) Tidy();
+  // What a painting inside this one resolves late must be done by its end, before the game goes on.
+  ++painting_;
+  struct Ending {
+    int& painting;
+    ~Ending() {
+      if (--painting == 0) ResolveLateOnes();
+    }
+  } ending{painting_};
   PaintSteps(steps, target, smooth ? std::optional(samples) : std::nullopt, in_bands);
 }
 
@@ -91,21 +99,54 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
   }
   Texture::UploadTogether(std::move(textures));
 
-  std::vector<VisiblePart> parts(steps.size(), VisiblePart::Nothing());
   size_t workspace_steps = 0;
   bool has_depth = false;
   for (size_t i = 0; i < steps.size(); ++i) {
     const DrawItem* item = steps[i].item;
     if (steps[i].ClearsDepth()) has_depth = false;
     if (!item) continue;
-    Guarded({}, [&] {
-      pen_.Prepare(*item);
-      parts[i] = {};  // Not reached for a faulty item, which is then left out.
-    });
     if (samples && (item->mesh || (item->depth_test && has_depth))) workspace_steps = i + 1;
     has_depth = has_depth || WritesDepth(*item);
   }
 
+  std::vector<VisiblePart> parts(steps.size(), VisiblePart::Nothing());
+  const auto prepare = [&](size_t first, size_t end) {
+    for (size_t i = first; i < end; ++i) {
+      if (!steps[i].item) continue;
+      Guarded({}, [&] {
+        pen_.Prepare(*steps[i].item);
+        parts[i] = {};  // Not reached for a faulty item, which is then left out.
+      });
+    }
+    // A bake reads pictures that were painted just now, so it waits for them, and all bakes wait together.
+    for (size_t i = first; i < end; ++i) {
+      if (parts[i].IsEmpty()) continue;
+      Guarded({}, [&] {
+        parts[i] = VisiblePart::Nothing();
+        pen_.Bake(*steps[i].item);
+        parts[i] = {};
+      });
+    }
+  };
+  // What the models read is made first: their pictures, bakes and shadows. Then the pictures that only the steps after
+  // them read, which are resolved late, so that the rasteriser draws them and the rest while the culler works and the
+  // models are set up, and has nothing to wait for.
+  prepare(0, workspace_steps);
+  // A painting inside this one takes the maps after these.
+  struct Maps {
+    size_t& used;
+    size_t first = used;
+    ~Maps() { used = first; }
+  } maps{shadow_maps_used_};
+  std::vector<std::pair<const DrawList*, Shadow>> shadows;
+  for (const Step& step : steps) {
+    if (!step.item || (!shadows.empty() && shadows.back().first == step.list)) continue;
+    shadows.emplace_back(step.list, Shadow{});
+    Guarded({}, [&] { shadows.back().second = CastShadow(*step.list, shadow_maps_used_); });
+    if (shadows.back().second.map) ++shadow_maps_used_;
+  }
+  Flush();
+  prepare(workspace_steps, steps.size());
   Cull(steps.first(workspace_steps), target.size, parts);
 
   TargetState state{.size = target.size, .band = {Vec2(0.0f), target.size}};
@@ -131,7 +172,7 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
         if (step.list != loaded) {
           loaded = step.list;
           pen_.LoadFlatGeometry(*loaded);
-          state.shadow = CastShadow(*loaded);
+          state.shadow = std::ranges::find(shadows, loaded, &std::pair<const DrawList*, Shadow>::first)->second;
           bind();
         }
         if (step.item->IsBlur() && !step.item->hides_all_before && !HasFrozenBlur(*step.item)) {
@@ -160,6 +201,9 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
   const bool smooth_edges = fine && Quality.level == 0;
   if (smooth_edges) FitImage(stepped_, target.size);
   const Image& resolved = smooth_edges ? stepped_ : target;
+  // A picture that is painted while another is prepared, such as a camera's that the other shows, is resolved only
+  // when it is needed, so that the rasteriser draws its models while those of the other are set up.
+  const bool resolves_late = painting_ > 1 && bands == 1 && !smooth_edges && workspace_steps == steps.size();
   // Samples are resolved only to the same place, so all bands but the first go round by this.
   Image band_picture;
   for (int band = 0; band < bands; ++band) {
@@ -170,8 +214,14 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
     depth_is_stale = true;
     begin();
     paint(0, workspace_steps);
+    if (band == 0 && resolves_late) {
+      Flush();
+      return workspace->ResolveLater(resolved);
+    }
     if (band == 0) {
       workspace->ResolveInto(resolved);
+      // That waited for all that was drawn before, so the ones put off cost nothing now.
+      ResolveLateOnes();
     } else {
       FitImage(band_picture, band_size);
       workspace->ResolveInto(band_picture);
@@ -180,7 +230,10 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
   }
   workspace = nullptr;
   // A photo is painted once, so its workspace goes at once.
-  if (bands > 1) workspaces_.erase(std::tuple{band_size.x, band_size.y, *samples});
+  if (bands > 1) {
+    ResolveLateOnes();
+    workspaces_.erase(std::tuple{band_size.x, band_size.y, *samples});
+  }
   state.band = {Vec2(0.0f), target.size};
   state.multisampled = false;
   if (smooth_edges) {
@@ -240,6 +293,7 @@ void Painter::Tidy() {
 }
 
 void Painter::ReleaseWorkspaces(int idle_frames) {
+  ResolveLateOnes();
   std::erase_if(workspaces_, [&](const auto& entry) { return Time.Frame() - entry.second.frame > idle_frames; });
 }
 
@@ -253,7 +307,7 @@ Workspace& Painter::WorkspaceFor(glm::ivec2 size, int samples) {
 
 // The casters' outline, seen from the light and softened, with their mean depth. Casters do not receive it, so it needs
 // neither a bias nor more than one look-up.
-Shadow Painter::CastShadow(const DrawList& list) {
+Shadow Painter::CastShadow(const DrawList& list, size_t number) {
   const ViewSetup& view = list.View();
   if (!view.shadows) return {};
   const Mat4 view_to_light = glm::mat4_cast(glm::conjugate(LookRotation(-view.to_light)));
@@ -266,14 +320,16 @@ Shadow Painter::CastShadow(const DrawList& list) {
   if (extent <= 0.0f) return {};
 
   const Mat4 light_to_map = Compose(Vec3(0.5f) - casters.Center() / extent, kNoRotation, Vec3(1.0f / extent));
-  const Shadow shadow{&shadow_map_, light_to_map * view_to_light};
-  FitImage(shadow_map_, kShadowMapSize);
-  shadow_map_.BindAsTarget();
+  if (shadow_maps_.size() <= number) shadow_maps_.resize(number + 1);  // Which leaves the others in their place.
+  Image& map = shadow_maps_[number];
+  const Shadow shadow{&map, light_to_map * view_to_light};
+  FitImage(map, kShadowMapSize);
+  map.BindAsTarget();
   ClearColor(kTransparent);
   for (const DrawItem& item : list.Items()) {
     if (item.shadow_bounds) pen_.DrawShadowCaster(item, shadow.from_view * view.view);
   }
-  Soften(shadow_map_, shadow_spare_, kShadowSigma);
+  Soften(map, shadow_spare_, kShadowSigma);
   return shadow;
 }
 

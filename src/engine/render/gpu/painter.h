@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <span>
 #include <tuple>
@@ -56,7 +57,8 @@ class Painter {
   void Tidy();
   void ReleaseWorkspaces(int idle_frames);
   Workspace& WorkspaceFor(glm::ivec2 size, int samples);
-  Shadow CastShadow(const DrawList& list);
+  /// Into the `number`th shadow map.
+  Shadow CastShadow(const DrawList& list, size_t number);
 
   bool HasFrozenBlur(const DrawItem& item) const;
   void MakeBlur(const DrawItem& item, const Image& source);
@@ -65,6 +67,7 @@ class Painter {
   void Soften(const Image& image, Image& spare, float sigma);
 
   Pen pen_;
+  int painting_ = 0;  ///< Paintings under way, one inside another.
   std::int64_t tidied_frame_ = 0;
   Culler culler_;
   std::vector<std::uint32_t> visible_indexes_;
@@ -73,7 +76,8 @@ class Painter {
   Image half_screen_;
   Image blur_spare_;
   Image stepped_;
-  Image shadow_map_;
+  std::deque<Image> shadow_maps_;  ///< One for each list that casts shadows, of this painting and those inside it.
+  size_t shadow_maps_used_ = 0;
   Image shadow_spare_;
 };
 

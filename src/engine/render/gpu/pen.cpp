@@ -103,6 +103,9 @@ Pen::Pen() {
 void Pen::Prepare(const DrawItem& item) {
   for (const Texture* texture : item.Textures()) texture->OnDevice();
   if (item.mesh) ShapeOf(item).OnDevice();
+}
+
+void Pen::Bake(const DrawItem& item) {
   if (!item.material) return;
   if (const SurfaceSource& surface = shaders_.Surface(item.material->surface); surface.bakes) BakedFor(item, surface);
 }
@@ -259,6 +262,7 @@ void Pen::CoverTarget() {
 }
 
 void Pen::BindImage(int unit, const Image& image, Texture::Wrap wrap) {
+  ResolveBeforeSampling(image);
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, image.texture.Name());
   glBindSampler(unit, samplers_[SamplerIndex(wrap == Texture::Wrap::Repeat, image.mipmapped)].Name());

@@ -45,8 +45,10 @@ class Pen {
  public:
   Pen();
 
-  /// Brings all that `Draw` will read for `item` up to date, which may bind another target.
+  /// Brings the textures and the mesh of `item` up to date, which may bind another target.
   void Prepare(const DrawItem& item);
+  /// Then what its surface bakes of those textures, which binds another target.
+  void Bake(const DrawItem& item);
   /// Makes the flat geometry of `list` the one that `Draw` uses.
   void LoadFlatGeometry(const DrawList& list);
   void LoadVisibleIndexes(std::span<const std::uint32_t> indexes);
