@@ -122,7 +122,6 @@ void MakeFilms(Output& output) {
   ShadeClefts(foot, WorkingLeg(), 0.006f, 0.3f).Inflate(0.00005f);
 
   Model model({Matte("Film")});
-  model.Add("Dirt", Mapped(foot, kScrubView));
   model.Add("DeadSkin", Mapped(foot, kFishView));
   // A little fat, so that the pad works right up to the foot's outline and between the toes.
   model.Add("DirtCollider",

@@ -14,7 +14,8 @@ void main() {
 #endif
   base *= _Color * _TintColor;
 
-  Surface s = Surface(vUv, base.rgb, base.a, normal, _Smoothness, _Metallic, _OcclusionMap(vUv).r, _EmissionColor.rgb);
+  Surface s = Surface(vUv, base.rgb, base.a, normal, _Smoothness, _Metallic, _OcclusionMap(vUv).r, _EmissionColor.rgb,
+                      1.0);
   Describe(s);
   s.alpha *= vColor.a;
 

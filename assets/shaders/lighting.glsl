@@ -12,6 +12,9 @@ uniform vec3 uAmbientColor;
 #endif
 
 // kShadow multiplies the side away from the light; kCrease is what the light tends to where the surface is shut in.
+const vec3 kPlainShadow = vec3(0.68, 0.63, 0.76);
+const vec3 kPlainCrease = vec3(0.06, 0.02, 0.10);
+const vec3 kPlainRim = vec3(0.10, 0.09, 0.11);
 #if defined(SHADING_SKIN)
 const vec3 kShadow = vec3(0.81, 0.63, 0.60);
 const vec3 kCrease = vec3(0.42, -0.06, -0.08);
@@ -29,9 +32,9 @@ const vec3 kShadow = vec3(0.86, 0.83, 0.90);
 const vec3 kCrease = vec3(0.10, 0.04, 0.08);
 const vec3 kRim = vec3(0.0);
 #else
-const vec3 kShadow = vec3(0.68, 0.63, 0.76);
-const vec3 kCrease = vec3(0.06, 0.02, 0.10);
-const vec3 kRim = vec3(0.10, 0.09, 0.11);
+const vec3 kShadow = kPlainShadow;
+const vec3 kCrease = kPlainCrease;
+const vec3 kRim = kPlainRim;
 #endif
 
 const vec3 kLit = vec3(1.035, 1.035, 1.02);
@@ -108,15 +111,23 @@ vec4 Light(Surface s) {
   float roughness = 1.0 - s.smoothness;
   float open = s.occlusion * s.occlusion;
   float unshadowed = Unshadowed();
+#if defined(SHADING_SKIN) && defined(COATS_SKIN)
+  // What lies on the skin is lit as a plain surface.
+  float skin = s.skin;
+#else
+  const float skin = 1.0;
+#endif
+  vec3 crease = mix(kPlainCrease, kCrease, skin);
+  vec3 rim = mix(kPlainRim, kRim, skin);
 
   // Wrapped, and eased only on the dark side, so that the lit side keeps its roundness.
   float wrapped = Saturate((dot(s.normal, uToLight) + 0.45) / 1.45);
   float lit = wrapped * wrapped * (2.0 - wrapped) * unshadowed;
-  vec3 light = mix(kShadow * uAmbientColor, kLit * uLightColor, lit);
+  vec3 light = mix(mix(kPlainShadow, kShadow, skin) * uAmbientColor, kLit * uLightColor, lit);
   light += vec3(0.09, 0.07, 0.08) * Saturate(dot(s.normal, kToFill)) * (1.0 - lit);
 #ifdef SHADING_SKIN
   // Light that went under the skin comes out red where the shadow begins, and where the skin turns away.
-  light += vec3(0.07, 0.0, 0.0) * lit * (1.0 - lit) - vec3(0.035, 0.07, 0.07) * (1.0 - facing);
+  light += skin * (vec3(0.07, 0.0, 0.0) * lit * (1.0 - lit) - vec3(0.035, 0.07, 0.07) * (1.0 - facing));
 #endif
   vec3 color = s.albedo * light;
 
@@ -144,8 +155,11 @@ vec4 Light(Surface s) {
 #else
 #ifdef SHADING_SKIN
   // Deep tones get their form from a broad warm glow more than from shadow.
-  color += vec3(0.26, 0.18, 0.15) * Saturate(0.85 - Luminance(s.albedo)) * s.albedo.r * 2.0 * lit * lit * lit * lit * open;
-  shine *= 0.55 + 0.45 * gloss;
+  color += skin * vec3(0.26, 0.18, 0.15) * Saturate(0.85 - Luminance(s.albedo)) * s.albedo.r * 2.0 * lit * lit * lit * lit * open;
+  shine *= mix(1.0, 0.55 + 0.45 * gloss, skin);
+#ifdef COATS_SKIN
+  color = mix(color, vec3(Room(ray, roughness)), (1.0 - skin) * gloss * (0.07 + 0.3 * edge));
+#endif
 #else
 #ifdef METALLIC
   color = mix(color, MetalColor(s, ray, roughness), 0.88 * s.metallic);
@@ -155,8 +169,8 @@ vec4 Light(Surface s) {
   shine = shine * (0.62 * s.smoothness * s.smoothness + 0.34 * gloss) + 0.16 * gloss * FillLamp(ray, roughness);
 #endif
 
-  color *= max(mix(kCrease, vec3(1.0), s.occlusion), 0.04);
-  color += kRim * edge * open * (0.45 + 0.55 * Saturate(Luminance(s.albedo) * 1.6));
+  color *= max(mix(crease, vec3(1.0), s.occlusion), 0.04);
+  color += rim * edge * open * (0.45 + 0.55 * Saturate(Luminance(s.albedo) * 1.6));
   shine = Saturate(shine * open);
   color = mix(color, max(uLightColor, color), shine);
 

@@ -19,6 +19,9 @@ struct Surface {
   float metallic;
   float occlusion;  // 1 is open.
   vec3 emission;
+  // Under Shading::Skin, how much of it is skin; the rest, such as a coat of dirt, is lit as a plain surface. A surface
+  // that lowers it defines COATS_SKIN.
+  float skin;
 };
 
 uniform vec2 uPixelSize;

@@ -349,6 +349,30 @@ TEST_F(Drawing, LayeredSurfaceShowsADesignThroughItsMaskAndFollowsEdits) {
   EXPECT_THAT(OnScreen({0, 0.8f}), Shows(kRed));
 }
 
+TEST_F(Drawing, LegSurfaceLaysItsDirtByAMapOfItsMeshAndShowsItThroughTheMask) {
+  AddCamera();
+  // Its v is 0 at the mesh's bottom edge and 1 at its top, wherever the leg stands and however large it is.
+  const Ref<MeshRenderer> leg = AddTile({0.2f, 0.5f, 0}, kRed, 2);
+  leg->Owner()->Scaled(0.5f);
+  const MaterialPtr skin = leg->SharedMaterial();
+  skin->SetShading(Shading::Skin).SetSurface("leg").SetVector("_DirtU", {0.5f, 0, 0, 0.5f});
+  skin->SetVector("_DirtV", {0, 0.5f, 0, 0.5f});
+  const auto dirty = [](Vec2 point) {
+    const Color32 pixel = OnScreen(point);
+    return pixel.g > pixel.r;
+  };
+  EXPECT_FALSE(dirty({0.2f, 0.3f})) << "no dirt";
+
+  skin->SetTexture("_Details1Texture", Texture::Create(1, 2, {ToColor32(kGreen), ToColor32(kTransparent)}));
+  EXPECT_TRUE(dirty({0.2f, 0.3f}));
+  EXPECT_FALSE(dirty({0.2f, 0.8f}));
+  skin->SetVector("_DirtV", {0, -0.5f, 0, 0.5f});
+  EXPECT_FALSE(dirty({0.2f, 0.3f}));
+  EXPECT_TRUE(dirty({0.2f, 0.8f}));
+  skin->SetTexture("_Mask1", Texture::Create(1, 1, ToColor32(kBlack)));
+  EXPECT_FALSE(dirty({0.2f, 0.8f})) << "scrubbed";
+}
+
 TEST_F(Drawing, EverySurfaceAndEveryShadingCompilesAndAMissingSurfaceIsAFault) {
   AddCamera();
   const MaterialPtr material = AddTile({}, kRed, 2)->SharedMaterial();

@@ -1,5 +1,9 @@
 #include "character/character_controls.h"
+#include "content/character/customer_content.h"
 #include "content/tools/spa/spa_tools.h"
+#include "core/game_const.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "foundation/events_manager.h"
@@ -93,14 +97,33 @@ TEST_F(SpaTest, ResettingTheScrubberBringsTheDirtBackInSight) {
   const Ref<Scrubber> scrubber = Reach<Scrubber>();
   const Ref<MaskRig> rig = scrubber->m_Stroke.rig;
   Player& player = game->player;
+  const MaterialPtr leg =
+      CustomerPart(*GameConst.CurrentCharacter, "DummyLeg/Leg")->Get<MeshRenderer>()->SharedMaterial();
   const auto half_clean = [&] { return rig->Coverage() > 0 && rig->Coverage() < 0.7f; };
   game->PlayUntil(half_clean);
   player.Tap(Hud().m_ResetButton->Owner());
-  EXPECT_EQ(scrubber->m_LegScrubberMaterial->GetTexture("_Mask1"), rig->Mask());
-  EXPECT_TRUE(scrubber->m_Dirt->ActiveInHierarchy());
+  EXPECT_EQ(leg->GetTexture("_Mask1"), rig->Mask());
+  EXPECT_EQ(leg->GetTexture("_Details1Texture"), scrubber->m_DefaultUVTexture);
   EXPECT_TRUE(std::ranges::all_of(rig->Mask()->Pixels(), [](Color32 pixel) { return pixel.r == 255; }));
   game->PlayStep();
-  EXPECT_FALSE(scrubber->m_Dirt->ActiveInHierarchy());
+  EXPECT_FALSE(leg->GetTexture("_Details1Texture"));
+}
+
+TEST_F(SpaTest, TheLegShowsTheDirtWhereThePadRubsIt) {
+  Launch({Tool20_Scrubber});
+  const Ref<Scrubber> scrubber = Reach<Scrubber>();
+  const MaterialPtr leg =
+      CustomerPart(*GameConst.CurrentCharacter, "DummyLeg/Leg")->Get<MeshRenderer>()->SharedMaterial();
+  const Vec4 across = leg->GetVector("_DirtU");
+  const Vec4 up = leg->GetVector("_DirtV");
+  const Mesh& rubbed = *scrubber->Owner()->Find("Foot")->Get<MeshCollider>()->GetMesh();
+  ASSERT_GT(rubbed.VertexCount(), 100);
+  float worst = 0;
+  for (int i = 0; i < rubbed.VertexCount(); ++i) {
+    const Vec4 point{rubbed.Positions()[i], 1};
+    worst = std::max(worst, glm::distance(Vec2(glm::dot(across, point), glm::dot(up, point)), rubbed.Uvs()[i]));
+  }
+  EXPECT_LT(worst, 1.0f / 512) << "more than a pixel of the mask apart";
 }
 
 TEST_F(SpaTest, ThePadCanReachAllOfEveryPatternOfDirt) {

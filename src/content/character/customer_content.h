@@ -19,8 +19,9 @@ namespace salon {
 class CharacterControls;
 class ReceptionistController;
 
-/// The materials that tools paint on, all of the surface "layered". Only the customer in play and her HUD portrait wear
-/// them. Her set-up wipes every slot, so bind masks and designs when a level loads.
+/// The materials that tools paint on, of the surface "layered", but "nail" on the nail and "leg" on the leg. Only the
+/// customer in play and her HUD portrait wear them. Her set-up wipes every slot, so bind masks and designs when a level
+/// loads.
 struct WorkingMaterials {
   MaterialPtr face = Material::Create("SkinMakeUp");
   MaterialPtr eyes = Material::Create("FaceMakeUp");

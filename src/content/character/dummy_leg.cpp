@@ -75,6 +75,7 @@ void AddDummyLeg(const CustomerBuild& build) {
   skin->OwnMaterial()->SetColor(SkinColor(build.look.skin));
   rig.m_dummyLegMaterial = CustomerMaterials().leg;
   build.MakePaintable(skin->SharedMaterial(), rig.m_dummyLegMaterial);
+  skin->SharedMaterial()->SetSurface("leg");
   leg->Find("LegCollider")->Tagged(tags::kDummyLeg)->Add<MeshCollider>(LoadModel(kLegModel)->MeshNamed("LegCollider"));
 
   rig._legHair.push_back(leg->Find("LegHair"));

@@ -42,12 +42,12 @@ void Scrubber::Initialize() {
 }
 
 void Scrubber::LoadLevel(const LevelData& level) {
-  m_Dirt->SetActive(m_IsToolInUse);
-  if (!m_IsToolInUse) return;
+  if (!m_IsToolInUse) return ShowDirt(false);
   const std::vector<TexturePtr>& patterns = m_EyebrowLevelsRefs->LegDirt;
-  const TexturePtr& dirt = patterns.at(Wrap(level.scrubber - 1, static_cast<int>(patterns.size())));
-  m_Stroke.rig->SetTarget(dirt);
-  m_LegScrubberMaterial->SetTexture(ShaderProperty::Details1Texture, dirt).SetTexture(ShaderProperty::Mask1, nullptr);
+  m_DefaultUVTexture = patterns.at(Wrap(level.scrubber - 1, static_cast<int>(patterns.size())));
+  m_Stroke.rig->SetTarget(m_DefaultUVTexture);
+  m_LegScrubberMaterial->SetTexture(ShaderProperty::Mask1, nullptr);
+  ShowDirt(true);
   Hud()->MoveToNextStep(false);
   isAllSet = true;
 }
@@ -103,6 +103,10 @@ void Scrubber::Scrub() {
   SetRubbing(m_Stroke.Advance() != StrokeResult::Missed);
 }
 
+void Scrubber::ShowDirt(bool shown) {
+  m_LegScrubberMaterial->SetTexture(ShaderProperty::Details1Texture, shown ? m_DefaultUVTexture : nullptr);
+}
+
 void Scrubber::SetRubbing(bool rubbing) {
   if (rubbing) {
     scrubberMovSeq.Play();
@@ -142,7 +146,7 @@ void Scrubber::StepCompleted() {
   CalculateToolSatisfaction();
   for (const int side : {0, 1}) Customer()->m_Eyes->PlayCompletionEffect(side);
   m_CleanParticle->Play();
-  m_Dirt->SetActive(false);
+  ShowDirt(false);
   TakeBrushOut();
   Hud()->MoveToNextStep(false);
   ToolCompleteAndMove();

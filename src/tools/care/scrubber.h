@@ -14,10 +14,11 @@ namespace salon {
 class Scrubber : public AbstractTool {
  public:
   BrushStroke m_Stroke;
-  /// Shows its "_Details1Texture" where "_Mask1" is red.
+  /// The leg's own, which shows its "_Details1Texture" where "_Mask1" is red. It has none while there is no dirt to
+  /// show.
   MaterialPtr m_LegScrubberMaterial;
-  /// The film on the present customer that wears that material. It is hidden while there is no dirt to show.
-  Ref<Node> m_Dirt;
+  /// The dirt of the level.
+  TexturePtr m_DefaultUVTexture;
   Ref<Node> Circle;
   Ref<ParticleSystem> makeupDustParticle;
   Ref<ParticleSystem> m_CleanParticle;
@@ -43,6 +44,7 @@ class Scrubber : public AbstractTool {
 
  private:
   void Scrub();
+  void ShowDirt(bool shown);
   void SetRubbing(bool rubbing);
   void TakeBrushOut();
   void SqueezeScrubber(bool check);

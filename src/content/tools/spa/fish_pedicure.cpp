@@ -129,8 +129,6 @@ void FitDeadSkin(CharacterControls& customer) {
   material->SetTexture(ShaderProperty::Details1Texture, LoadTexture("Spa/DeadSkin"));
   const auto skin = customer.CharacterFishPedicure = customer.m_dummyLeg->Add<CharacterFishPedicure>();
   skin->_renderer = AddFootFilm(customer, "DeadSkin", material);
-  // Over any dirt, which is scrubbed off afterwards.
-  ++skin->_renderer->sorting_order;
   skin->_mesh = FootFilmMesh("Bites");
   skin->_pedicureObj = skin->_pedicureTransform = skin->_renderer->Owner();
 }

@@ -1,5 +1,7 @@
 #include "tools/care/scrubber.h"
 
+#include "character/character_controls.h"
+#include "content/character/customer_content.h"
 #include "content/tools/finger_hint.h"
 #include "content/tools/painting_builder.h"
 #include "content/tools/spa/leg_stage.h"
@@ -45,10 +47,32 @@ Ref<ParticleSystem> AddLather(Ref<Node> tip) {
 }
 
 /// It is part of the tool, so that it is never in the way of another's rays.
-void AddFootCollider(Ref<Node> tool) {
+void AddFootCollider(Ref<Node> tool, MeshPtr mesh) {
   constexpr float kCustomerScale = 10;
   const Ref<Node> foot = tool->AddChild("Foot")->At(kLegOrigin)->Turned({0, 180, 0})->Scaled(kCustomerScale);
-  foot->Tagged(tags::kDummyLeg)->Add<MeshCollider>(FootFilmMesh("DirtCollider"));
+  foot->Tagged(tags::kDummyLeg)->Add<MeshCollider>(std::move(mesh));
+}
+
+/// The dirt's pictures are a view of the foot, so its texture coordinates are an even map of the leg's space. This
+/// finds that map from the collider, which is laid out like them, by least squares: its rows are u and v.
+std::array<Vec4, 2> DirtLayout(const Mesh& collider) {
+  glm::dvec3 middle{0};
+  for (const Vec3& point : collider.Positions()) middle += glm::dvec3(point);
+  middle /= static_cast<double>(collider.VertexCount());
+  glm::dmat4 spread{0};
+  glm::dmat4x2 along{0};
+  for (int i = 0; i < collider.VertexCount(); ++i) {
+    const glm::dvec4 point{glm::dvec3(collider.Positions()[i]) - middle, 1};
+    spread += glm::outerProduct(point, point);
+    along += glm::outerProduct(glm::dvec2(collider.Uvs()[i]), point);
+  }
+  const glm::dmat4x2 map = along * glm::inverse(spread);
+  std::array<Vec4, 2> rows;
+  for (int row = 0; row < 2; ++row) {
+    const glm::dvec3 gain{map[0][row], map[1][row], map[2][row]};
+    rows[row] = Vec4(Vec3(gain), static_cast<float>(map[3][row] - glm::dot(gain, middle)));
+  }
+  return rows;
 }
 
 }  // namespace
@@ -66,7 +90,8 @@ void BuildScrubber(const ToolScene& scene) {
   tool->_toolMovementMultiplier = 2;
   tool->makeupDustParticle = AddLather(tip);
   tool->m_CleanParticle = AddFootGleam(tool->Owner());
-  AddFootCollider(tool->Owner());
+  const MeshPtr collider = FootFilmMesh("DirtCollider");
+  AddFootCollider(tool->Owner(), collider);
   AddIdleHint(step.panel, "DRAG TO SCRUB", [tool] { return !tool->ToolCompleted && !tool->IsFlyingAway(); });
 
   // The wiggle is a fifth of a unit wide, so it happens inside a small space.
@@ -77,11 +102,14 @@ void BuildScrubber(const ToolScene& scene) {
   pad->SetLocalRotation(Euler(0, 0, 10) * Euler(-44, 0, 0));
   tool->m_ToolMesh = pad->GetInChildren<SkinnedMeshRenderer>();
 
-  tool->m_LegScrubberMaterial = FilmMaterial("LegDirt");
-  tool->m_LegScrubberMaterial->SetTexture("_Suds", LoadTexture("Spa/Suds")).SetFloat("_WetSmoothness", 0.8f);
+  tool->m_LegScrubberMaterial = CustomerMaterials().leg;
   scene.art->LegDirt = {LoadTexture("Spa/Dirt1"), LoadTexture("Spa/Dirt2"), LoadTexture("Spa/Dirt3")};
-  scene.FitCustomers([tool](CharacterControls& customer) {
-    tool->m_Dirt = AddFootFilm(customer, "Dirt", tool->m_LegScrubberMaterial)->Owner();
+  // Her set-up wipes the leg that tools paint on with her own, which therefore carries how the dirt is laid on.
+  scene.FitCustomers([layout = DirtLayout(*collider), suds = LoadTexture("Spa/Suds")](CharacterControls& customer) {
+    customer.RestingMaterial(customer.m_dummyLegMaterial)
+        ->SetVector("_DirtU", layout[0])
+        .SetVector("_DirtV", layout[1])
+        .SetTexture("_Suds", suds);
   });
 }
 
