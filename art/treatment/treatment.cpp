@@ -52,7 +52,7 @@ Image BackdropLit() {
   });
 }
 
-/// A round floor that fades out at its rim.
+/// A round floor that fades out at its rim. Only the rim is see-through, so only the rim blends.
 Mesh FloorDisc(float radius) {
   constexpr float kPatternWidth = 3;
   Outline profile;
@@ -62,14 +62,15 @@ Mesh FloorDisc(float radius) {
   for (int ring = kRings - 1; ring >= 0; --ring) profile.push_back({0.6f * radius * ring / kRings, 0});
   Mesh disc = Lathe(profile, 40);
   MapUvs(disc, [](Vec3 point) { return Vec2(point.x, point.z) / kPatternWidth; });
-  return disc.Tint(
-      [radius](Vec3 point) { return WithAlpha(kWhite, Smooth(radius, 0.6f * radius, glm::length(point))); });
+  disc.Tint([radius](Vec3 point) { return WithAlpha(kWhite, Smooth(radius, 0.6f * radius, glm::length(point))); });
+  disc.Material("FloorRim");
+  return disc.MaterialWhere("Floor", [radius](Vec3 center) { return glm::length(center) < 0.6f * radius; });
 }
 
 Model Floor() {
-  Material material = Matte("Floor");
-  material.alpha = Alpha::Blend;
-  Model model({material});
+  Material rim = Matte("FloorRim");
+  rim.alpha = Alpha::Blend;
+  Model model({Matte("Floor"), rim});
   model.Add("Inner", FloorDisc(16));
   model.Add("Large", FloorDisc(30));
   return model;

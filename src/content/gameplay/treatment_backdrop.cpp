@@ -56,7 +56,8 @@ void BuildTreatmentBackdrop(const GameplayScene& scene) {
   floor->_smallFloorObj = AddFloor(set, "Inner");
   floor->_largeFloorObj = AddFloor(set, "Large");
   floor->_largeFloorObjGrounded = AddFloor(set, "Large");
-  floor->_floorMaterial = LoadModel(kFloorModel)->MaterialNamed("Floor");
+  for (const char* material : {"Floor", "FloorRim"})
+    floor->_floorMaterials.push_back(LoadModel(kFloorModel)->MaterialNamed(material));
   for (const std::string& path : ListAssets("Treatment/Floors", ".png"))
     floor->_floorTextures.push_back(LoadTexture(path));
   scene.game->m_Gameplay->m_SalonGameplayFloorView = floor;

@@ -5,7 +5,8 @@
 namespace salon {
 
 void SalonGameplayFloorView::ActivateFloor() {
-  _floorMaterial->SetTexture(Random.Pick(_floorTextures));
+  const TexturePtr pattern = Random.Pick(_floorTextures);
+  for (const std::shared_ptr<Material>& material : _floorMaterials) material->SetTexture(pattern);
   _floorObj->SetActive(true);
   HideProceduralFloors(false);
   _smallFloorObj->SetActive(true);

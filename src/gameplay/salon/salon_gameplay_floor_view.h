@@ -16,7 +16,8 @@ class SalonGameplayFloorView : public Component {
   Ref<Node> _smallFloorObj;
   Ref<Node> _largeFloorObj;
   Ref<Node> _largeFloorObjGrounded;
-  std::shared_ptr<Material> _floorMaterial;
+  /// The floor and its fading rim, which share a pattern.
+  std::vector<std::shared_ptr<Material>> _floorMaterials;
   std::vector<TexturePtr> _floorTextures;
 
   void ActivateFloor();
