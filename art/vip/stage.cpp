@@ -1,6 +1,7 @@
 // The photo stage: a round podium before a curtain, under an arch of bulbs, with balloons at either side.
 
 #include "kit/solids.h"
+#include "kit/uv.h"
 #include "vip/vip.h"
 
 namespace art {
@@ -55,6 +56,15 @@ Image GlowPicture() {
 /// A flat thing made for a camera at -z, turned to the front.
 Mesh Facing(Mesh mesh) { return mesh.Rotate(0, 180, 0); }
 
+/// A square of the glow picture, cut down to a polygon around its visible middle: beyond 0.45 of the width from the
+/// centre the picture is wholly clear, and the corners would only cost pixels.
+Mesh GlowSheet(float size) {
+  constexpr int kSides = 16;
+  constexpr float kClearFrom = 0.48f;
+  Mesh sheet = Fill(EllipseOutline(Vec2(kClearFrom * size / glm::cos(kPi / kSides)), kSides));
+  return MapUvs(sheet, [size](Vec3 point) { return Vec2(point.x, point.y) / size + 0.5f; });
+}
+
 Outline ArchOutline(float radius) {
   Outline outline{{radius, kFloorY}};
   for (const Vec2& point : Arc({0, kArchShoulderY}, radius, 0, 180, 32)) outline.push_back(point);
@@ -75,7 +85,7 @@ Mesh Arch() {
   for (int i = 0; i < kBulbs; ++i) {
     const Vec3 place = PointAlong(band, glm::mix(0.07f, 0.93f, i / (kBulbs - 1.f)));
     arch.Add(Sphere(0.021f, 12).Move(place + kForward * 0.035f).Material("Bulb"));
-    arch.Add(Facing(Sheet(Vec2(0.17f))).Move(place + kForward * 0.06f).Material("Glow"));
+    arch.Add(Facing(GlowSheet(0.17f)).Move(place + kForward * 0.06f).Material("Glow"));
   }
   return arch;
 }
