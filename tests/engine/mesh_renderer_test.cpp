@@ -1,6 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 
 #include "engine/render/bend_modifier.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/render_tweens.h"
 #include "tests/engine/engine_test.h"
 
@@ -24,6 +25,34 @@ class Strip : public EngineTest {
   Ref<Node> elbow = root->AddChild("Elbow")->At({1, 0, 0});
   Ref<SkinnedMeshRenderer> renderer = root->Add<SkinnedMeshRenderer>();
 };
+
+using MeshRendererTest = EngineTest;
+
+TEST_F(MeshRendererTest, SkipsOnlyAPlainSeeThroughLookThatIsFadedOutAltogether) {
+  struct Case {
+    Blend blend;
+    std::string surface;
+    float color_alpha;
+    float tint_alpha;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {Blend::Alpha, "plain", 1, 0, false},    {Blend::Alpha, "plain", 0, 1, false},
+      {Blend::Alpha, "plain", 1, 0.01f, true}, {Blend::Additive, "plain", 1, 0, true},
+      {Blend::Alpha, "wax", 1, 0, true},       {Blend::Opaque, "plain", 1, 0, true},
+  };
+  const Ref<MeshRenderer> renderer = Node::Create("Sheet")->Add<MeshRenderer>();
+  renderer->mesh = Mesh::Create({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}}, {0, 1, 2});
+  for (const Case& test : cases) {
+    const MaterialPtr look = Material::Create("Look");
+    look->SetSurface(test.surface).SetBlend(test.blend).SetColor(Color(1, 1, 1, test.color_alpha));
+    look->SetColor("_TintColor", Color(1, 1, 1, test.tint_alpha));
+    renderer->materials = {look};
+    DrawList list(ViewSetup{});
+    for (const DrawStage stage : {DrawStage::Opaque, DrawStage::Transparent}) renderer->Draw(list, stage);
+    EXPECT_EQ(list.Items().size(), test.drawn ? 1u : 0u) << test.surface << " " << test.tint_alpha;
+  }
+}
 
 TEST_F(Strip, BakesUnclampedShapesAndThenBonesInItsOwnSpace) {
   EXPECT_EQ(renderer->BlendShapeIndex("Frown"), -1);

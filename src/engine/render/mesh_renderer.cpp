@@ -15,6 +15,13 @@ const BendModifier* ActiveBend(const Node& node) {
   return bend && bend->Enabled() ? bend : nullptr;
 }
 
+/// A plain see-through look whose colour is faded out altogether leaves every pixel as it was.
+bool IsFadedOut(const MaterialState& look) {
+  const auto alpha = [&](std::string_view slot) { return look.ValueOr(slot, Vec4(1.0f)).a; };
+  return look.blend == Blend::Alpha && look.surface == "plain" && !look.always_writes_depth &&
+         alpha("_Color") * alpha("_TintColor") <= 0.0f;
+}
+
 Bounds Padded(const Bounds& bounds, float margin) {
   return bounds.Empty() ? bounds : Bounds{bounds.min - margin, bounds.max + margin};
 }
@@ -87,6 +94,7 @@ void MeshRenderer::Draw(DrawList& list, DrawStage stage) {
     if (!materials[index]) continue;
     const MaterialState& look = materials[index]->State();
     if (stage != (look.IsTransparent() || !look.depth_test ? DrawStage::Transparent : DrawStage::Opaque)) continue;
+    if (IsFadedOut(look)) continue;
 
     DrawItem item{.material = materials[index]->Snapshot(),
                   .depth_test = look.depth_test,
