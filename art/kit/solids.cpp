@@ -353,6 +353,12 @@ Mesh Sheet(Vec2 size, int columns, int rows) {
   return Surface(columns, rows, [size](Vec2 uv) { return Vec3((uv - 0.5f) * size, 0); }).Flip();
 }
 
+Mesh RoundSheet(float size, float clear_from) {
+  constexpr int kSides = 16;
+  Mesh sheet = Fill(EllipseOutline(Vec2(clear_from * size / glm::cos(kPi / kSides)), kSides));
+  return MapUvs(sheet, [size](Vec3 point) { return Vec2(point.x, point.y) / size + 0.5f; });
+}
+
 Mesh Capsule(Vec3 from, Vec3 to, float radius, int sides) { return Tube({from, to}, radius, sides); }
 
 }  // namespace art

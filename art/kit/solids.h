@@ -59,6 +59,10 @@ Mesh RoundedBox(Vec3 size, float radius, int corner_steps = 2);
 Mesh Gem(float radius, int facets = 8);
 /// A flat sheet in the x-y plane, facing -z, where the game's camera stands.
 Mesh Sheet(Vec2 size, int columns = 1, int rows = 1);
+/// A square sheet with the picture laid as on `Sheet`, cut down to a polygon around its middle, for a round picture
+/// that is wholly clear beyond `clear_from` (below 0.49) of its width from the centre. Its corners would only cost
+/// pixels.
+Mesh RoundSheet(float size, float clear_from);
 
 Mesh Capsule(Vec3 from, Vec3 to, float radius, int sides = 12);
 

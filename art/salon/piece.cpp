@@ -69,7 +69,8 @@ Mesh Thin(Mesh mesh, Color color) { return mesh.Material("Thin").Tint(color); }
 Mesh Brass(Mesh mesh) { return mesh.Material("Brass"); }
 Mesh Unshaded(Mesh mesh, Color color) { return mesh.Material("Unshaded").Tint(color); }
 Mesh Halo(Vec3 center, float radius, Color color) {
-  return Sheet(Vec2(2 * radius)).Move(center).Material("Halo").Tint(color);
+  // The glow is clear beyond 0.45 of its width from the middle.
+  return RoundSheet(2 * radius, 0.48f).Move(center).Material("Halo").Tint(color);
 }
 
 Piece& Piece::Add(const Mesh& mesh) {

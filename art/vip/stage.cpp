@@ -1,7 +1,6 @@
 // The photo stage: a round podium before a curtain, under an arch of bulbs, with balloons at either side.
 
 #include "kit/solids.h"
-#include "kit/uv.h"
 #include "vip/vip.h"
 
 namespace art {
@@ -46,6 +45,9 @@ Image FloorPicture() {
   });
 }
 
+/// How far from its middle the glow picture is wholly clear, in widths.
+constexpr float kGlowClearFrom = 0.48f;
+
 Image GlowPicture() {
   return Image(64, 64, [](Vec2 uv) {
     const float falloff = Smooth(0.5f, 0, glm::distance(uv, Vec2(0.5f)));
@@ -55,15 +57,6 @@ Image GlowPicture() {
 
 /// A flat thing made for a camera at -z, turned to the front.
 Mesh Facing(Mesh mesh) { return mesh.Rotate(0, 180, 0); }
-
-/// A square of the glow picture, cut down to a polygon around its visible middle: beyond 0.45 of the width from the
-/// centre the picture is wholly clear, and the corners would only cost pixels.
-Mesh GlowSheet(float size) {
-  constexpr int kSides = 16;
-  constexpr float kClearFrom = 0.48f;
-  Mesh sheet = Fill(EllipseOutline(Vec2(kClearFrom * size / glm::cos(kPi / kSides)), kSides));
-  return MapUvs(sheet, [size](Vec3 point) { return Vec2(point.x, point.y) / size + 0.5f; });
-}
 
 Outline ArchOutline(float radius) {
   Outline outline{{radius, kFloorY}};
@@ -85,7 +78,7 @@ Mesh Arch() {
   for (int i = 0; i < kBulbs; ++i) {
     const Vec3 place = PointAlong(band, glm::mix(0.07f, 0.93f, i / (kBulbs - 1.f)));
     arch.Add(Sphere(0.021f, 12).Move(place + kForward * 0.035f).Material("Bulb"));
-    arch.Add(Facing(GlowSheet(0.17f)).Move(place + kForward * 0.06f).Material("Glow"));
+    arch.Add(Facing(RoundSheet(0.17f, kGlowClearFrom)).Move(place + kForward * 0.06f).Material("Glow"));
   }
   return arch;
 }
@@ -187,7 +180,7 @@ Model Stool() {
   Model model("Stool", stool,
               {Cloth("Velvet", Rgb(0xb58cf5)), Gold("Gold"),
                Unlit("Shadow", Rgb(0x6a2466, 0.75f)).Textured(GlowPicture(), Alpha::Blend)});
-  model.Add("Shadow", Sheet(Vec2(0.95f)).Rotate(90, 0, 0).Move({0, 0.004f, 0.06f}).Material("Shadow"));
+  model.Add("Shadow", RoundSheet(0.95f, kGlowClearFrom).Rotate(90, 0, 0).Move({0, 0.004f, 0.06f}).Material("Shadow"));
   return model;
 }
 
