@@ -18,8 +18,8 @@ namespace {
 constexpr int kChannels = 4;
 constexpr int kLargestSide = 8192;
 constexpr int kIdleFrames = 30;
-/// Those drawn lately stay beyond it, so it holds only what was left behind: 16 MB with their mipmaps.
-constexpr size_t kMostPixelsOnDevice = 3'000'000;
+/// About what the hub and one treatment show; 32 MB with their mipmaps.
+constexpr size_t kMostPixelsOnDevice = 6'000'000;
 
 RunGlobal<std::vector<std::weak_ptr<Texture>>> assets;
 
