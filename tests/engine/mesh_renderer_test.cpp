@@ -1,8 +1,13 @@
 #include "engine/render/mesh_renderer.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/render/bend_modifier.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/render_tweens.h"
+#include "engine/render/shown_part.h"
 #include "tests/engine/engine_test.h"
 
 namespace engine {
@@ -101,6 +106,103 @@ TEST_F(Strip, BendFoldsBeyondItsOffsetAfterShapesAndIsFlatWhileDisabled) {
 
   bend->SetEnabled(false);
   EXPECT_THAT(Tip(renderer), IsNear(Vec3(2, 0, -0.5f)));
+}
+
+/// Eight by eight squares over the unit square, with uv the same as x and y.
+MeshPtr Grid() {
+  std::vector<Vec3> positions;
+  std::vector<int> triangles;
+  for (int y = 0; y <= 8; ++y) {
+    for (int x = 0; x <= 8; ++x) positions.emplace_back(x / 8.0f, y / 8.0f, 0);
+  }
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      const int corner = y * 9 + x;
+      triangles.insert(triangles.end(), {corner, corner + 9, corner + 1, corner + 1, corner + 9, corner + 10});
+    }
+  }
+  std::vector<Vec2> uvs(positions.begin(), positions.end());
+  return Mesh::Create(positions, triangles, uvs);
+}
+
+/// A clear picture of 128 x 128 pixels with an opaque spot of four by four from pixel (x, y).
+TexturePtr Spot(int x, int y) {
+  TexturePtr picture = Texture::Create(128, 128);
+  for (int row = y; row < y + 4; ++row) {
+    for (int column = x; column < x + 4; ++column) picture->SetPixel(column, row, {255, 255, 255, 255});
+  }
+  return picture;
+}
+
+TEST(PartShownBy, KeepsTheSquaresNearThePictureAsItIsPlaced) {
+  struct Case {
+    const char* what;
+    TexturePtr picture;
+    Vec4 placing;
+    std::vector<Vec2> kept;  ///< The lower corners of the squares that remain.
+  };
+  const Case cases[] = {
+      {"inside one square", Spot(90, 40), kUntiled, {{5 / 8.0f, 2 / 8.0f}}},
+      {"near a border", Spot(94, 40), kUntiled, {{5 / 8.0f, 2 / 8.0f}, {6 / 8.0f, 2 / 8.0f}}},
+      {"tiled twice", Spot(90, 40), {2, 2, 0, 0}, {{2 / 8.0f, 1 / 8.0f}}},
+      {"offset", Spot(90, 40), {1, 1, 0.25f, 0}, {{3 / 8.0f, 2 / 8.0f}}},
+      {"clamped at the edge",
+       Spot(124, 124),
+       {2, 2, 0, 0},
+       [] {
+         std::vector<Vec2> beyond;  // Everything past the picture's corner samples its last pixel.
+         for (int y = 3; y < 8; ++y) {
+           for (int x = 3; x < 8; ++x) beyond.emplace_back(x / 8.0f, y / 8.0f);
+         }
+         return beyond;
+       }()},
+      {"clear", Texture::Create(128, 128), kUntiled, {}},
+  };
+  const MeshPtr grid = Grid();
+  for (const Case& test : cases) {
+    const MeshPtr part = PartShownBy(*grid, 0, *test.picture, test.placing);
+    std::vector<Vec2> kept;
+    for (size_t i = 0; i < part->Triangles().size(); i += 3) {
+      Vec2 low(1);
+      for (size_t corner = i; corner < i + 3; ++corner) low = glm::min(low, part->Uvs()[part->Triangles()[corner]]);
+      if (std::ranges::find(kept, low) == kept.end()) kept.push_back(low);
+    }
+    std::ranges::sort(kept, [](Vec2 a, Vec2 b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+    EXPECT_EQ(kept, test.kept) << test.what;
+    EXPECT_EQ(part->Triangles().size(), test.kept.size() * 6) << test.what;
+  }
+}
+
+TEST_F(MeshRendererTest, DrawsOnlyThePartOfTheMeshThatALookIsShownByAndCutsItAgainWhenThePictureChanges) {
+  const Ref<MeshRenderer> renderer = Node::Create("Guide")->Add<MeshRenderer>();
+  renderer->mesh = Grid();
+  const TexturePtr design = Spot(90, 40);
+  const MaterialPtr look = Material::CreateUnlit("Look", design);
+  look->SetShownBy("_MainTex");
+  renderer->materials = {look};
+  const auto drawn = [&] {
+    DrawList list(ViewSetup{});
+    for (const DrawStage stage : {DrawStage::Opaque, DrawStage::Transparent}) renderer->Draw(list, stage);
+    if (list.Items().empty()) return size_t{0};
+    const DrawItem& item = list.Items().front();
+    return item.mesh->SubMesh(item.sub_mesh).size() / 3;
+  };
+  EXPECT_EQ(drawn(), 2u);
+  design->SetPixel(2, 2, {0, 0, 0, 1});
+  EXPECT_EQ(drawn(), 4u);
+  look->SetTexture(Texture::Create(4, 4));
+  EXPECT_EQ(drawn(), 0u) << "a clear picture shows nothing";
+
+  // Where the promise cannot be kept cheaply, or is not made, the whole mesh is drawn.
+  const auto whole = [&](const char* what, const std::function<void()>& change) {
+    look->SetShownBy("_MainTex").SetBlend(Blend::Alpha).SetTexture(Spot(90, 40));
+    change();
+    EXPECT_EQ(drawn(), 128u) << what;
+  };
+  whole("repeating", [&] { look->GetTexture()->wrap = Texture::Wrap::Repeat; });
+  whole("render texture", [&] { look->SetTexture(RenderTexture::Create(128, 128, RenderTexture::Use::Mask)); });
+  whole("opaque", [&] { look->SetBlend(Blend::Opaque); });
+  whole("no promise", [&] { look->SetShownBy(""); });
 }
 
 }  // namespace

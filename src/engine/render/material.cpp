@@ -87,6 +87,11 @@ Material& Material::SetDecal(bool decal) {
   return *this;
 }
 
+Material& Material::SetShownBy(std::string slot) {
+  Edit().shown_by = std::move(slot);
+  return *this;
+}
+
 Material& Material::SetFloat(std::string_view slot, float value) { return SetColor(slot, {value, 0.0f, 0.0f, 0.0f}); }
 
 Material& Material::SetColor(std::string_view slot, const Color& color) {

@@ -54,6 +54,8 @@ struct MaterialState {
   bool depth_test = true;
   bool always_writes_depth = false;
   bool decal = false;
+  /// A texture slot where this see-through look shows nothing wherever the picture is clear (see `SetShownBy`).
+  std::string shown_by;
   std::vector<Slot> slots;
 };
 
@@ -84,6 +86,10 @@ class Material : public Object {
   Material& SetAlwaysWritesDepth(bool writes);
   /// Wins against a surface that it coincides with.
   Material& SetDecal(bool decal);
+  /// Promises that this see-through look leaves every pixel as it was wherever the picture in `slot` is clear, as an
+  /// unlit overlay that fades by that picture's alpha does. Its renderers then draw only the part of the mesh near the
+  /// rest of the picture, which saves shading the whole mesh for a small design on it. Empty: no promise.
+  Material& SetShownBy(std::string slot);
 
   Material& SetFloat(std::string_view slot, float value);
   Material& SetColor(std::string_view slot, const Color& color);

@@ -6,6 +6,8 @@
 #include "engine/core/log.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/posed_mesh.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/shown_part.h"
 
 namespace engine {
 namespace {
@@ -106,10 +108,39 @@ void MeshRenderer::Draw(DrawList& list, DrawStage stage) {
       if (!private_.posed) private_.posed = std::make_shared<PosedMesh>();
       item.posed = private_.posed;
       item.pose = pose;
+    } else if (const MeshPtr& part = PartShown(index, look, item.sub_mesh)) {
+      if (part->Triangles().empty()) continue;
+      item.mesh = part;
+      item.sub_mesh = 0;
     }
     if (casts_shadow && stage == DrawStage::Opaque) item.shadow_bounds = WorldBounds();
     list.AddMesh(std::move(item));
   }
+}
+
+const MeshPtr& MeshRenderer::PartShown(size_t index, const MaterialState& look, int sub_mesh) {
+  static const MeshPtr kWhole;
+  if (look.shown_by.empty() || !look.IsTransparent() || look.always_writes_depth) return kWhole;
+  const MaterialState::Slot* slot = look.Find(look.shown_by);
+  const TexturePtr picture = slot ? slot->texture : nullptr;
+  // A render texture would have to be read back, and a repeating picture shows beyond its square.
+  if (!picture || picture->wrap != Texture::Wrap::Clamp || dynamic_cast<const RenderTexture*>(picture.get())) {
+    return kWhole;
+  }
+  if (private_.shown.size() <= index) private_.shown.resize(index + 1);
+  ShownPart& shown = private_.shown[index];
+  if (shown.whole.lock() != mesh || shown.whole_revision != mesh->Revision() || shown.sub_mesh != sub_mesh ||
+      shown.picture.lock() != picture || shown.picture_revision != picture->Revision() ||
+      shown.placing != slot->value) {
+    shown = {.whole = mesh,
+             .whole_revision = mesh->Revision(),
+             .sub_mesh = sub_mesh,
+             .picture = picture,
+             .picture_revision = picture->Revision(),
+             .placing = slot->value,
+             .part = PartShownBy(*mesh, sub_mesh, *picture, slot->value)};
+  }
+  return shown.part;
 }
 
 std::optional<Bounds> MeshRenderer::WorldBounds() const {

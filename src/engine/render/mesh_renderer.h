@@ -43,6 +43,20 @@ class MeshRenderer : public Renderer {
   virtual MeshPose CurrentPose() const;
 
  private:
+  /// The part of a sub-mesh that a see-through look shows, for the mesh and picture it was cut from.
+  struct ShownPart {
+    std::weak_ptr<const Mesh> whole;
+    std::uint64_t whole_revision = 0;
+    int sub_mesh = 0;
+    std::weak_ptr<const Texture> picture;
+    std::uint64_t picture_revision = 0;
+    Vec4 placing{0.0f};
+    MeshPtr part;
+  };
+
+  /// Null when the look makes no promise that it can keep.
+  const MeshPtr& PartShown(size_t index, const MaterialState& look, int sub_mesh);
+
   /// What belongs to this renderer alone: a clone starts without it.
   struct Private {
     Private() = default;
@@ -52,6 +66,7 @@ class MeshRenderer : public Renderer {
     std::vector<std::weak_ptr<Material>> materials;
     std::weak_ptr<Mesh> mesh;
     std::shared_ptr<PosedMesh> posed;
+    std::vector<ShownPart> shown;  ///< By the index of the material.
   };
 
   Private private_;

@@ -57,7 +57,7 @@ void BuildEyeMakeUp(const ToolScene& scene) {
   tool->makeupDustParticle = AddPowder(tool->m_Stroke.tip);
   tool->makeupDustParticle->start_color = Rgb(0xffc8e4);
 
-  const MaterialPtr guide = OverlayMaterial("guide-overlay", "guide");
+  const MaterialPtr guide = OverlayMaterial("guide-overlay", "guide", "_MainTex");
   guide->SetTexture("_Mask", tool->m_Stroke.rig->Mask());
   scene.FitCustomers([tool, guide](CharacterControls& customer) {
     tool->m_FaceGuide = AddOverlay(customer.faceCollider, "ShadowGuide", guide);
@@ -79,7 +79,7 @@ void BuildEyeLiner(const ToolScene& scene) {
   tool->masksPerSide = {AddWingGlint(tool->Owner(), kPresentedEye + Vec3{0.33f, 0.12f, 0}),
                         AddWingGlint(tool->Owner(), kPresentedEye + Vec3{-1.2f, 0.14f, 0})};
 
-  tool->m_HeadOverlayMaterial = OverlayMaterial("LinerGhost", "liner_ghost");
+  tool->m_HeadOverlayMaterial = OverlayMaterial("LinerGhost", "liner_ghost", "_EyeLiner");
   tool->m_HeadOverlayMaterial->SetTexture("_Mask", tool->m_Stroke.rig->Mask());
   scene.FitCustomers([tool](CharacterControls& customer) {
     tool->m_HeadOverlayObject = AddOverlay(customer.faceCollider, "LinerGhost", tool->m_HeadOverlayMaterial)->Owner();
@@ -126,7 +126,7 @@ void BuildMakeUpRemover(const ToolScene& scene) {
                                            .grow_in = 0.2f,
                                            .shape = ParticleShape::Bubble});
 
-  const MaterialPtr silhouette = OverlayMaterial("SmearSilhouette", "plain");
+  const MaterialPtr silhouette = OverlayMaterial("SmearSilhouette", "plain", "_MainTex");
   scene.FitCustomers([tool, silhouette](CharacterControls& customer) {
     tool->_skin = AddOverlay(customer.faceCollider, "SmearSilhouette", silhouette);
   });

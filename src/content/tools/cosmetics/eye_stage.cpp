@@ -101,9 +101,9 @@ std::vector<MaterialPtr> MakeFadeable(Ref<Node> model) {
   return materials;
 }
 
-MaterialPtr OverlayMaterial(std::string name, std::string surface) {
+MaterialPtr OverlayMaterial(std::string name, std::string surface, std::string shown_by) {
   const MaterialPtr material = Material::CreateUnlit(std::move(name));
-  material->SetSurface(std::move(surface)).SetDoubleSided(false).SetDecal(true);
+  material->SetSurface(std::move(surface)).SetDoubleSided(false).SetDecal(true).SetShownBy(std::move(shown_by));
   return material;
 }
 

@@ -39,8 +39,9 @@ void AddHandleSkins(const ToolScene& scene, AbstractTool& tool, std::string name
 /// Lets `SetTransparent` fade the model, which gets materials of its own. Returns them.
 std::vector<MaterialPtr> MakeFadeable(Ref<Node> model);
 
-/// An unlit material of that surface, which lies on the skin.
-MaterialPtr OverlayMaterial(std::string name, std::string surface);
+/// An unlit material of that surface, which lies on the skin and shows nothing where the picture in `shown_by` is
+/// clear.
+MaterialPtr OverlayMaterial(std::string name, std::string surface, std::string shown_by);
 /// A hidden second skin in the shape of one of the face's colliders.
 Ref<MeshRenderer> AddOverlay(Ref<Node> collider, std::string name, MaterialPtr material);
 

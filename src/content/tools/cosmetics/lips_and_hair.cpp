@@ -56,7 +56,7 @@ void BuildLipstick(const ToolScene& scene) {
   tool->m_LipStickMaterial->SetSurface("lipstick").SetBlend(Blend::Alpha).SetTexture(tool->m_DefaultUVTexture);
   tool->m_LipStickMaterial->SetFloat("_Smoothness", 0.7f);
 
-  const MaterialPtr guide = OverlayMaterial("guide-overlay", "guide");
+  const MaterialPtr guide = OverlayMaterial("guide-overlay", "guide", "_MainTex");
   guide->SetTexture("_Mask", tool->m_Stroke.rig->Mask());
   scene.FitCustomers([tool, guide](CharacterControls& customer) {
     tool->m_LipsGuide = AddOverlay(customer.lipsCollider, "LipsGuide", guide);
