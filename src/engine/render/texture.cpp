@@ -8,6 +8,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/render/gpu/device.h"
+#include "engine/render/png_decoder.h"
 #include "engine/render/png_encoder.h"
 #include "engine/storage/storage.h"
 #include "engine/time/clock.h"
@@ -36,6 +37,9 @@ std::optional<glm::ivec2> PictureSize(const std::filesystem::path& file) {
 
 /// Empty unless the file holds a picture of that size.
 std::vector<Color32> Decode(const std::filesystem::path& file, glm::ivec2 size) {
+  if (const std::optional<std::string> bytes = ReadFile(file)) {
+    if (std::optional<std::vector<Color32>> pixels = DecodePlainPng(*bytes, size)) return *std::move(pixels);
+  }
   glm::ivec2 found{0};
   const std::unique_ptr<stbi_uc, void (*)(void*)> bytes(stbi_load(file.c_str(), &found.x, &found.y, nullptr, kChannels),
                                                         stbi_image_free);
