@@ -11,12 +11,14 @@
 #include "core/game_manager.h"
 #include "core/settings_store.h"
 #include "engine/animation/animator.h"
+#include "engine/render/drawing.h"
 #include "foundation/events_manager.h"
 #include "foundation/layers.h"
 #include "gameplay/abstract_procedure.h"
 #include "gameplay/gameplay_world_refs.h"
 #include "gameplay/hud/gameplay_view.h"
 #include "gameplay/input_manager.h"
+#include "gameplay/salon/salon_gameplay_floor_view.h"
 #include "gameplay/salon/zone_controller.h"
 #include "meta/accessories_view.h"
 
@@ -155,6 +157,18 @@ void GameplayController::LoadGame() {
   hasToolUnlockAtEnd = !game->isVIPLevel && std::ranges::any_of(game->m_GameData->m_toolsUnlockData, unlocksHere);
   tween::DelayedCall(this, kWishCardDelay,
                      [this] { m_CustomerRequirementController->SetupWithLevelData(*m_LevelData); });
+}
+
+void GameplayController::DecodePicturesAhead() const {
+  std::vector<const Node*> shown_first;
+  if (const Ref<Node> customer = m_GameplayWorldRefs->currentCharacter) shown_first.push_back(&*customer);
+  for (const ToolType step : m_LevelData ? m_LevelData->m_Tools : std::vector<ToolType>{}) {
+    if (const Ref<AbstractProcedure> procedure = m_GameplayWorldRefs->m_Tools.at(IndexOf(step))) {
+      shown_first.push_back(procedure->Owner());
+    }
+  }
+  if (m_SalonGameplayFloorView) shown_first.push_back(&*m_SalonGameplayFloorView->_floorObj);
+  engine::DecodePicturesAhead(shown_first);
 }
 
 void GameplayController::RemoveSteps(const std::function<bool(ToolType)>& unwanted) {

@@ -96,6 +96,9 @@ class GameplayController : public Component {
 
   // The steps.
 
+  /// Starts decoding what her steps show first (her, their tools and the backdrop), while the walk to them is on
+  /// screen.
+  void DecodePicturesAhead() const;
   /// Shows the HUD and, half a second later, the first step.
   void StartGame();
   /// Empty before the first step and after the level.

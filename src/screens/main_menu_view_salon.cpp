@@ -135,6 +135,7 @@ void MainMenuView::OnStartButtonClicked() {
 }
 
 Routine MainMenuView::HandleLevelStart() {
+  GameManager::Instance()->m_Gameplay->DecodePicturesAhead();
   AdsManager::Instance()->HideCrossPromo();
   AnimateButtonsMoveOut();
   HideMainMenuUI();

@@ -1,5 +1,7 @@
 #include "engine/render/drawing.h"
 
+#include <unistd.h>
+
 #include "engine/assets/resources.h"
 #include "engine/particles/particle_system.h"
 #include "engine/platform/window.h"
@@ -10,6 +12,7 @@
 #include "engine/render/photo_adjustments.h"
 #include "engine/render/screen_effects.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/storage/storage.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/screen_blur.h"
 #include "tests/engine/engine_test.h"
@@ -491,6 +494,37 @@ TEST(Letterbox, CentresThePortraitPicture) {
   EXPECT_EQ(Letterbox({540, 960}), (Rect{{0, 0}, {540, 960}}));
   EXPECT_EQ(Letterbox({1000, 480}), (Rect{{365, 0}, {635, 480}}));
   EXPECT_EQ(Letterbox({270, 1000}), (Rect{{0, 260}, {270, 740}}));
+}
+
+TEST_F(Drawing, PicturesDecodedAheadLookTheSameAndGiveWayToLaterEdits) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / fmt::format("salon-ahead-{}", getpid());
+  std::filesystem::create_directories(folder);
+  // The shaders stay where they were.
+  const std::optional<std::filesystem::path> shaders = FindAssetFile("shaders/common", ".glsl");
+  ASSERT_TRUE(shaders);
+  std::filesystem::create_directory_symlink(shaders->parent_path(), folder / "shaders");
+  Folders.assets = folder;
+  std::vector<Color32> checks(kSide * kSide);
+  for (int i = 0; i < kSide * kSide; ++i) checks[i] = ToColor32((i / kSide + i % kSide) % 2 ? kRed : kBlue);
+  ASSERT_TRUE(Texture::Create(kSide, kSide, checks)->WritePng(folder / "Checks.png"));
+  AddCamera();
+
+  const auto show = [](bool ahead, bool edited) {
+    const TexturePtr picture = Texture::FromAsset("Checks");
+    const Ref<MeshRenderer> tile = AddTile({0, 0, 0}, kWhite, 2);
+    tile->SharedMaterial()->SetTexture(picture);
+    const Node* root = tile->Owner();
+    if (ahead) DecodePicturesAhead({&root, 1});
+    if (edited) picture->SetPixel(kSide / 2, kSide / 2, ToColor32(kGreen));
+    RunFrame();
+    std::vector<Color32> shown = CaptureScreen(kSide, kSide)->Pixels();
+    Destroy(tile->Owner());
+    RunFrame();
+    return shown;
+  };
+  for (const bool edited : {false, true}) EXPECT_EQ(show(true, edited), show(false, edited)) << edited;
+  EXPECT_NE(show(true, true), show(true, false));
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/gpu/painter.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace engine {
 
@@ -9,6 +11,24 @@ void SetQualityLevel(int level) { gpu::Quality.level = level; }
 
 void RenderCameraTargets() {
   for (const Ref<Camera>& camera : Camera::All()) camera->Render();
+}
+
+void DecodePicturesAhead(std::span<const Node* const> roots) {
+  std::vector<const Texture*> textures;
+  const auto add_material = [&](const MaterialPtr& material) {
+    if (!material) return;
+    for (const MaterialState::Slot& slot : material->State().slots) textures.push_back(slot.texture.get());
+  };
+  for (const Node* root : roots) {
+    for (const Ref<MeshRenderer>& renderer : root->GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+      std::ranges::for_each(renderer->materials, add_material);
+    }
+    for (const Ref<SpriteRenderer>& renderer : root->GetAllInChildren<SpriteRenderer>(Inactive::Include)) {
+      if (renderer->sprite) textures.push_back(renderer->sprite->texture.get());
+      add_material(renderer->material);
+    }
+  }
+  Texture::DecodeAhead(textures);
 }
 
 const gpu::Image& DrawScreen(int width, int height) {

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class Node;
+
 /// The work of one drawn frame, with the camera targets that it had to bring up to date.
 struct FrameStatistics {
   int triangles = 0;
@@ -15,6 +17,10 @@ void SetQualityLevel(int level);
 
 /// The frame's drawing step: every enabled camera with a target records what it sees. Nothing is drawn yet.
 void RenderCameraTargets();
+
+/// Starts decoding the pictures of the models and sprites below `roots`, shown or not, on another thread, for a scene
+/// that shows them soon. The pictures of one call are decoded one after another.
+void DecodePicturesAhead(std::span<const Node* const> roots);
 
 /// Draws the cameras without a target into a picture of the screen, of this size in real pixels. The result is
 /// reused by the next call. Without a window a hidden graphics context is opened.

@@ -19,6 +19,8 @@ namespace {
 constexpr int kChannels = 4;
 constexpr int kLargestSide = 8192;
 constexpr int kIdleFrames = 30;
+/// How long a picture decoded ahead waits to be shown: a walk to the first step takes up to about five seconds.
+constexpr int kAheadFrames = 300;
 /// About what the hub and one treatment show; 32 MB with their mipmaps.
 constexpr size_t kMostPixelsOnDevice = 6'000'000;
 
@@ -103,10 +105,57 @@ TexturePtr Texture::FromAsset(std::string_view path) {
   return texture;
 }
 
+namespace {
+
+using Levels = std::pair<std::vector<Color32>, gpu::Mipmaps>;
+
+Levels DecodeLevels(const std::filesystem::path& file, glm::ivec2 size, bool mipmaps) {
+  Levels levels{Decode(file, size), {}};
+  if (mipmaps && !levels.first.empty()) levels.second = gpu::MipmapsOf(levels.first, size);
+  return levels;
+}
+
+}  // namespace
+
+struct Texture::Decoding {
+  /// Pictures decoded ahead together. Once the first of them is shown, those that were not are hardly needed soon.
+  struct Batch {
+    std::int64_t first_shown = -1;
+  };
+
+  std::future<Levels> levels;
+  bool mipmaps = false;
+  std::shared_ptr<Batch> batch;
+};
+
+namespace {
+
+/// Pictures decoded ahead, one after another on a thread of their own, so that the frames meanwhile hardly notice.
+struct AheadJob {
+  std::filesystem::path file;
+  glm::ivec2 size;
+  bool mipmaps;
+  std::promise<Levels> levels;
+};
+struct AheadWorkers {
+  std::vector<std::future<void>> running;  ///< Waited for when the run ends.
+};
+RunGlobal<AheadWorkers> ahead_workers;
+
+}  // namespace
+
+std::shared_ptr<Texture::Decoding> Texture::TakeDecoding() const {
+  // An edit since, or a change of mind about mipmaps, leaves it useless.
+  if (!decoding_ || !IsUneditedAsset() || decoding_->mipmaps != mipmaps) return decoding_ = nullptr;
+  if (decoding_->batch->first_shown < 0) decoding_->batch->first_shown = Time.Frame();
+  return std::exchange(decoding_, nullptr);
+}
+
 const std::vector<Color32>& Texture::Pixels() const {
   read_frame_ = Time.Frame();
   if (pixels_.empty() && !file_.empty()) {
-    pixels_ = Decode(file_, {width_, height_});
+    if (const std::shared_ptr<Decoding> decoding = TakeDecoding()) pixels_ = decoding->levels.get().first;
+    if (pixels_.empty()) pixels_ = Decode(file_, {width_, height_});
     if (pixels_.empty()) Log(LogLevel::Fault, fmt::format("The picture {} is damaged", file_.string()));
   }
   pixels_.resize(PixelCount());
@@ -165,7 +214,15 @@ void Texture::Upload(std::span<const Color32> pixels, const gpu::Mipmaps& smalle
 
 const gpu::Image& Texture::OnDevice() const {
   drawn_frame_ = Time.Frame();
-  if (!IsOnDevice()) Upload(Pixels(), mipmaps ? gpu::MipmapsOf(Pixels(), {width_, height_}) : gpu::Mipmaps{});
+  if (IsOnDevice()) return *image_;
+  if (const std::shared_ptr<Decoding> decoding = pixels_.empty() ? TakeDecoding() : nullptr) {
+    if (auto [pixels, smaller] = decoding->levels.get(); !pixels.empty()) {
+      read_frame_ = Time.Frame();
+      Upload(pixels, smaller);
+      return *image_;
+    }
+  }
+  Upload(Pixels(), mipmaps ? gpu::MipmapsOf(Pixels(), {width_, height_}) : gpu::Mipmaps{});
   return *image_;
 }
 
@@ -174,21 +231,42 @@ void Texture::UploadTogether(std::vector<const Texture*> textures) {
   std::ranges::sort(textures);
   textures.erase(std::unique(textures.begin(), textures.end()), textures.end());
 
-  using Levels = std::pair<std::vector<Color32>, gpu::Mipmaps>;
   std::vector<std::future<Levels>> decoding;
   decoding.reserve(textures.size());
   for (const Texture* texture : textures) {
-    decoding.push_back(std::async(std::launch::async, [texture] {
-      const glm::ivec2 size{texture->width_, texture->height_};
-      Levels levels{Decode(texture->file_, size), {}};
-      if (texture->mipmaps && !levels.first.empty()) levels.second = gpu::MipmapsOf(levels.first, size);
-      return levels;
-    }));
+    if (const std::shared_ptr<Decoding> ahead = texture->TakeDecoding()) {
+      decoding.push_back(std::move(ahead->levels));
+      continue;
+    }
+    decoding.push_back(std::async(std::launch::async, DecodeLevels, texture->file_,
+                                  glm::ivec2{texture->width_, texture->height_}, texture->mipmaps));
   }
   for (size_t i = 0; i < textures.size(); ++i) {
     // A damaged one is reported when it is drawn.
     if (const auto [pixels, smaller] = decoding[i].get(); !pixels.empty()) textures[i]->Upload(pixels, smaller);
   }
+}
+
+void Texture::DecodeAhead(std::span<const Texture* const> textures) {
+  std::vector<AheadJob> jobs;
+  const auto batch = std::make_shared<Decoding::Batch>();
+  for (const Texture* texture : textures) {
+    if (!texture || !texture->IsUneditedAsset() || texture->IsOnDevice() || !texture->pixels_.empty() ||
+        texture->decoding_) {
+      continue;
+    }
+    // The thread works on copies, so the texture may go meanwhile.
+    AheadJob& job = jobs.emplace_back(texture->file_, glm::ivec2{texture->width_, texture->height_}, texture->mipmaps);
+    texture->decoding_ = std::make_shared<Decoding>(job.levels.get_future(), texture->mipmaps, batch);
+    texture->decoding_frame_ = Time.Frame();
+  }
+  if (jobs.empty()) return;
+  std::erase_if(ahead_workers.running, [](const std::future<void>& worker) {
+    return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+  ahead_workers.running.push_back(std::async(std::launch::async, [jobs = std::move(jobs)]() mutable {
+    for (AheadJob& job : jobs) job.levels.set_value(DecodeLevels(job.file, job.size, job.mipmaps));
+  }));
 }
 
 void Texture::ReleaseIdleAssets() {
@@ -199,6 +277,11 @@ void Texture::ReleaseIdleAssets() {
   std::vector<Texture*> on_device;
   for (const std::weak_ptr<Texture>& asset : assets) {
     Texture& texture = *asset.lock();
+    if (const std::shared_ptr<Decoding>& ahead = texture.decoding_;
+        ahead && (!texture.IsUneditedAsset() || texture.decoding_frame_ < Time.Frame() - kAheadFrames ||
+                  (ahead->batch->first_shown >= 0 && ahead->batch->first_shown < idle_since))) {
+      texture.decoding_ = nullptr;
+    }
     if (!texture.IsUneditedAsset()) continue;
     if (texture.read_frame_ < idle_since) texture.pixels_ = std::vector<Color32>();
     if (texture.image_) on_device.push_back(&texture);

@@ -50,6 +50,9 @@ class Texture {
 
   /// Brings those assets to the device that are not there, decoding them side by side.
   static void UploadTogether(std::vector<const Texture*> textures);
+  /// Starts decoding, on other threads, those assets among `textures` that are neither on the device nor decoded, so
+  /// that the frame that first shows them need not wait. What is not shown soon after is dropped again.
+  static void DecodeAhead(std::span<const Texture* const> textures);
   /// Frees the memory of assets that have not been needed lately; they are read again when they are. Once a frame.
   static void ReleaseIdleAssets();
 
@@ -101,6 +104,9 @@ class Texture {
   bool IsUneditedAsset() const { return !file_.empty() && revision_ == 1; }
   bool IsOnDevice() const;
   void Upload(std::span<const Color32> pixels, const std::vector<std::vector<Color32>>& smaller) const;
+  struct Decoding;
+  /// The pixels and smaller levels, when `DecodeAhead` has started on them. Used only once.
+  std::shared_ptr<Decoding> TakeDecoding() const;
 
   int width_;
   int height_;
@@ -108,6 +114,8 @@ class Texture {
   mutable std::int64_t read_frame_ = 0;
   mutable std::int64_t drawn_frame_ = 0;
   mutable std::uint64_t uploaded_revision_ = 0;
+  mutable std::shared_ptr<Decoding> decoding_;
+  mutable std::int64_t decoding_frame_ = 0;
 };
 
 }  // namespace engine
