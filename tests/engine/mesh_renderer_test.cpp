@@ -126,8 +126,9 @@ MeshPtr Grid() {
 }
 
 /// A clear picture of 128 x 128 pixels with an opaque spot of four by four from pixel (x, y).
-TexturePtr Spot(int x, int y) {
+TexturePtr Spot(int x, int y, Texture::Wrap wrap = Texture::Wrap::Clamp) {
   TexturePtr picture = Texture::Create(128, 128);
+  picture->wrap = wrap;
   for (int row = y; row < y + 4; ++row) {
     for (int column = x; column < x + 4; ++column) picture->SetPixel(column, row, {255, 255, 255, 255});
   }
@@ -156,6 +157,14 @@ TEST(PartShownBy, KeepsTheSquaresNearThePictureAsItIsPlaced) {
          }
          return beyond;
        }()},
+      {"repeating across the edge",
+       Spot(124, 40, Texture::Wrap::Repeat),
+       kUntiled,
+       {{0, 2 / 8.0f}, {7 / 8.0f, 2 / 8.0f}}},
+      {"tiled twice, repeating",
+       Spot(90, 40, Texture::Wrap::Repeat),
+       {2, 2, 0, 0},
+       {{2 / 8.0f, 1 / 8.0f}, {6 / 8.0f, 1 / 8.0f}, {2 / 8.0f, 5 / 8.0f}, {6 / 8.0f, 5 / 8.0f}}},
       {"clear", Texture::Create(128, 128), kUntiled, {}},
   };
   const MeshPtr grid = Grid();
@@ -190,6 +199,10 @@ TEST_F(MeshRendererTest, DrawsOnlyThePartOfTheMeshThatALookIsShownByAndCutsItAga
   EXPECT_EQ(drawn(), 2u);
   design->SetPixel(2, 2, {0, 0, 0, 1});
   EXPECT_EQ(drawn(), 4u);
+  look->SetTexture(Spot(124, 40));
+  EXPECT_EQ(drawn(), 2u);
+  look->GetTexture()->wrap = Texture::Wrap::Repeat;
+  EXPECT_EQ(drawn(), 4u) << "a repeating picture also shows across the opposite edge";
   look->SetTexture(Texture::Create(4, 4));
   EXPECT_EQ(drawn(), 0u) << "a clear picture shows nothing";
 
@@ -199,7 +212,6 @@ TEST_F(MeshRendererTest, DrawsOnlyThePartOfTheMeshThatALookIsShownByAndCutsItAga
     change();
     EXPECT_EQ(drawn(), 128u) << what;
   };
-  whole("repeating", [&] { look->GetTexture()->wrap = Texture::Wrap::Repeat; });
   whole("render texture", [&] { look->SetTexture(RenderTexture::Create(128, 128, RenderTexture::Use::Mask)); });
   whole("opaque", [&] { look->SetBlend(Blend::Opaque); });
   whole("no promise", [&] { look->SetShownBy(""); });

@@ -123,20 +123,19 @@ const MeshPtr& MeshRenderer::PartShown(size_t index, const MaterialState& look, 
   if (look.shown_by.empty() || !look.IsTransparent() || look.always_writes_depth) return kWhole;
   const MaterialState::Slot* slot = look.Find(look.shown_by);
   const TexturePtr picture = slot ? slot->texture : nullptr;
-  // A render texture would have to be read back, and a repeating picture shows beyond its square.
-  if (!picture || picture->wrap != Texture::Wrap::Clamp || dynamic_cast<const RenderTexture*>(picture.get())) {
-    return kWhole;
-  }
+  // A render texture would have to be read back.
+  if (!picture || dynamic_cast<const RenderTexture*>(picture.get())) return kWhole;
   if (private_.shown.size() <= index) private_.shown.resize(index + 1);
   ShownPart& shown = private_.shown[index];
   if (shown.whole.lock() != mesh || shown.whole_revision != mesh->Revision() || shown.sub_mesh != sub_mesh ||
-      shown.picture.lock() != picture || shown.picture_revision != picture->Revision() ||
+      shown.picture.lock() != picture || shown.picture_revision != picture->Revision() || shown.wrap != picture->wrap ||
       shown.placing != slot->value) {
     shown = {.whole = mesh,
              .whole_revision = mesh->Revision(),
              .sub_mesh = sub_mesh,
              .picture = picture,
              .picture_revision = picture->Revision(),
+             .wrap = picture->wrap,
              .placing = slot->value,
              .part = PartShownBy(*mesh, sub_mesh, *picture, slot->value)};
   }

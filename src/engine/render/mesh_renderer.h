@@ -50,6 +50,7 @@ class MeshRenderer : public Renderer {
     int sub_mesh = 0;
     std::weak_ptr<const Texture> picture;
     std::uint64_t picture_revision = 0;
+    Texture::Wrap wrap = Texture::Wrap::Clamp;
     Vec4 placing{0.0f};
     MeshPtr part;
   };

@@ -6,12 +6,13 @@
 namespace engine {
 namespace {
 
-/// Cells of the picture's square, each marked when any pixel in it or in a neighbouring cell has alpha.
+/// Cells of the picture's square, each marked when any pixel in it or in a neighbouring cell has alpha. The cells of a
+/// repeating picture neighbour across its edges.
 class Coverage {
  public:
   static constexpr int kCells = 64;
 
-  explicit Coverage(const Texture& picture) {
+  explicit Coverage(const Texture& picture) : repeats_(picture.wrap == Texture::Wrap::Repeat) {
     std::vector<bool> filled(kCells * kCells);
     std::vector<int> columns(picture.Width());
     for (int x = 0; x < picture.Width(); ++x) columns[x] = CellOf(x, picture.Width());
@@ -25,10 +26,8 @@ class Coverage {
     for (int y = 0; y < kCells; ++y) {
       for (int x = 0; x < kCells; ++x) {
         if (!filled[y * kCells + x]) continue;
-        for (int near_y = std::max(y - 1, 0); near_y <= std::min(y + 1, kCells - 1); ++near_y) {
-          for (int near_x = std::max(x - 1, 0); near_x <= std::min(x + 1, kCells - 1); ++near_x) {
-            near_[near_y * kCells + near_x] = true;
-          }
+        for (int near_y = y - 1; near_y <= y + 1; ++near_y) {
+          for (int near_x = x - 1; near_x <= x + 1; ++near_x) near_[Wrapped(near_y) * kCells + Wrapped(near_x)] = true;
         }
       }
     }
@@ -36,13 +35,12 @@ class Coverage {
 
   /// Whether the box from `low` to `high`, in texture coordinates, touches a marked cell.
   bool Touches(Vec2 low, Vec2 high) const {
-    const int x0 = Cell(low.x);
-    const int x1 = Cell(high.x);
-    const int y0 = Cell(low.y);
-    const int y1 = Cell(high.y);
-    for (int y = y0; y <= y1; ++y) {
-      for (int x = x0; x <= x1; ++x) {
-        if (near_[y * kCells + x]) return true;
+    const glm::ivec2 first{Cell(low.x), Cell(low.y)};
+    // A repeating picture is met once in every cell that a box a whole picture wide crosses.
+    const glm::ivec2 last = glm::min(glm::ivec2{Cell(high.x), Cell(high.y)}, first + (kCells - 1));
+    for (int y = first.y; y <= last.y; ++y) {
+      for (int x = first.x; x <= last.x; ++x) {
+        if (near_[Wrapped(y) * kCells + Wrapped(x)]) return true;
       }
     }
     return false;
@@ -50,12 +48,16 @@ class Coverage {
 
  private:
   static int CellOf(int pixel, int size) { return static_cast<int>(static_cast<long>(pixel) * kCells / size); }
-  static int Cell(float uv) {
-    // Clamped, as the picture is.
+  /// Unwrapped for a repeating picture; clamped, as the picture is, for another.
+  int Cell(float uv) const {
+    constexpr float kFar = 1e6f;
     if (std::isnan(uv)) return 0;
-    return std::clamp(static_cast<int>(std::floor(uv * kCells)), 0, kCells - 1);
+    const int cell = static_cast<int>(std::floor(std::clamp(uv, -kFar, kFar) * kCells));
+    return repeats_ ? cell : std::clamp(cell, 0, kCells - 1);
   }
+  int Wrapped(int cell) const { return repeats_ ? (cell % kCells + kCells) % kCells : std::clamp(cell, 0, kCells - 1); }
 
+  bool repeats_;
   std::vector<bool> near_ = std::vector<bool>(kCells * kCells);
 };
 

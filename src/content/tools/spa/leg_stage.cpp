@@ -34,6 +34,8 @@ Ref<MeshRenderer> AddFootFilm(const CharacterControls& customer, std::string_vie
 MaterialPtr FilmMaterial(std::string name) {
   const MaterialPtr material = Material::Create(std::move(name));
   material->SetSurface("film").SetBlend(Blend::Alpha).SetDecal(true).SetFloat("_Smoothness", 0.4f);
+  // The film shows only where its design does, which on the foot ends below the ankle.
+  material->SetShownBy("_Details1Texture");
   return material;
 }
 
