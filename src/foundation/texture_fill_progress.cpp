@@ -7,11 +7,16 @@ void TextureFillProgress::UpdateLevelTexture(const TexturePtr& texture) {
   const std::vector<Color32>& pixels = texture->Pixels();
   m_DueMask = nullptr;
   m_LevelPixelCount = pixels.size();
-  m_TargetPixels.clear();
+  m_TargetRuns.clear();
+  m_TargetPixelCount = 0;
   for (std::uint32_t i = 0; i < pixels.size(); ++i) {
-    if (pixels[i].a != 0) m_TargetPixels.push_back(i);
+    if (pixels[i].a == 0) continue;
+    if (m_TargetRuns.empty() || m_TargetRuns.back().second != i) m_TargetRuns.emplace_back(i, i);
+    ++m_TargetRuns.back().second;
+    ++m_TargetPixelCount;
   }
-  if (m_TargetPixels.empty()) LogError("The coverage target \"{}\" is empty, so it counts as complete", texture->name);
+  m_TargetRuns.shrink_to_fit();
+  if (m_TargetRuns.empty()) LogError("The coverage target \"{}\" is empty, so it counts as complete", texture->name);
 }
 
 void TextureFillProgress::UpdateProgress(const TexturePtr& mask) {
@@ -28,8 +33,11 @@ void TextureFillProgress::PollProgress() {
   if (!m_DueMask || Time.Frame() == m_RequestFrame) return;
   const TexturePtr mask = std::exchange(m_DueMask, nullptr);
   const std::vector<Color32>& pixels = mask->Pixels();
-  const auto painted = std::ranges::count_if(m_TargetPixels, [&](std::uint32_t i) { return pixels[i].r != 0; });
-  Progress = m_TargetPixels.empty() ? 1 : static_cast<float>(painted) / static_cast<float>(m_TargetPixels.size());
+  std::size_t painted = 0;
+  for (const auto& [first, end] : m_TargetRuns) {
+    for (std::uint32_t i = first; i < end; ++i) painted += pixels[i].r != 0;
+  }
+  Progress = m_TargetPixelCount == 0 ? 1 : static_cast<float>(painted) / static_cast<float>(m_TargetPixelCount);
   m_OnProgressUpdate();
 }
 

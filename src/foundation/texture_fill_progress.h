@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/render/texture.h"
@@ -31,7 +32,10 @@ class TextureFillProgress {
 
  private:
   Callback<> m_OnProgressUpdate;
-  std::vector<std::uint32_t> m_TargetPixels;  ///< Their indexes, ascending.
+  /// Each the first and one past the last index of a row of target pixels, ascending: a target is a few areas, and
+  /// this keeps it in a small fraction of the memory that its indexes would take.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> m_TargetRuns;
+  std::size_t m_TargetPixelCount = 0;
   std::size_t m_LevelPixelCount = 0;
   TexturePtr m_DueMask;
   std::int64_t m_RequestFrame = 0;

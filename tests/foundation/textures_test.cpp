@@ -108,6 +108,13 @@ TEST_F(CoverageTest, AResetCancelsTheReport) {
   EXPECT_EQ(reports, 0);
 }
 
+TEST_F(CoverageTest, ATargetInPiecesCountsEachOfItsPixelsOnce) {
+  meter.UpdateLevelTexture(Column({kBlue, kClear, kBlue, kBlue, kClear, kClear, kBlue}));
+  meter.UpdateProgress(Column({kRed, kRed, kClear, kRed, kRed, kClear, kRed}));
+  PollNextFrame();
+  EXPECT_EQ(meter.Progress, 0.75f);
+}
+
 TEST_F(CoverageTest, ASmallMaskIsAFaultAndAnEmptyTargetIsComplete) {
   EXPECT_THROW(meter.UpdateProgress(Column({kRed})), Fault);
   meter.UpdateLevelTexture(Column({kClear}));
