@@ -208,6 +208,35 @@ TEST_F(Drawing, PicturesThatTheScreenShowsAreResolvedBeforeTheyAreShownReusedOrR
   }
 }
 
+// Where the screen has its workspace already, a smaller picture is painted in a corner of it.
+TEST_F(Drawing, APictureThatSharesTheScreensWorkspaceAndTheScreenNeverSeeEachOther) {
+  AddCamera(1)->background = kBlue;
+  const Ref<MeshRenderer> beside = AddTile({0.5f, 0, 0}, kGreen);
+  beside->Owner()->SetLayer(1);
+  EXPECT_THAT(OnScreen({0.5f, 0}), Shows(kGreen));
+
+  const Ref<Camera> camera = AddCamera(2);
+  camera->background = kWhite;
+  camera->target = RenderTexture::Create(kSide / 2, kSide / 2, RenderTexture::Use::Picture);
+  const Ref<MeshRenderer> inside = AddTile({}, kWhite);
+  inside->Owner()->SetLayer(2);
+  const Ref<MeshRenderer> monitor = AddTile({-0.5f, 0, 0}, kWhite);
+  monitor->Owner()->SetLayer(1);
+  monitor->SharedMaterial()->SetTexture(camera->target);
+  for (const auto& [shown, outside] : {std::pair{kRed, kGreen}, std::pair{kGreen, kRed}}) {
+    inside->SharedMaterial()->SetColor(shown);
+    beside->SharedMaterial()->SetColor(outside);
+    RunFrame();
+    EXPECT_THAT(OnScreen({-0.5f, 0}), Shows(shown));
+    EXPECT_THAT(OnScreen({0.5f, 0}), Shows(outside));
+    for (const Vec2 ground : {Vec2(0, 0.8f), Vec2(-0.5f, -0.8f)}) EXPECT_THAT(OnScreen(ground), Shows(kBlue));
+    EXPECT_THAT(At(*camera->target, {}), Shows(shown));
+    for (const Vec2 corner : {Vec2(-0.9f), Vec2(0.9f), Vec2(0.9f, -0.9f)}) {
+      EXPECT_THAT(At(*camera->target, corner), Shows(kWhite));
+    }
+  }
+}
+
 TEST_F(Drawing, APhotoIsPaintedInBandsYetEqualsAPicturePaintedWhole) {
   constexpr int kLarge = 1024;
   const auto add_target = [](RenderTexture::Use use) {

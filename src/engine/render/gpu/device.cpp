@@ -208,7 +208,8 @@ void Workspace::BindAsTarget(glm::ivec2 picture_size, glm::ivec2 corner) const {
 void Workspace::ResolveInto(const Image& destination) const {
   ResolveBeforeUse(this);
   ResolveBeforeUse(&destination);
-  Blit(framebuffer, size, destination.framebuffer.Name(), {0, 0}, size);
+  const glm::ivec2 part = glm::min(size, destination.size);
+  Blit(framebuffer, part, destination.framebuffer.Name(), {0, 0}, part);
 }
 
 void Workspace::ResolveLater(const Image& destination) const {

@@ -71,7 +71,7 @@ struct Workspace {
 
   /// Draws the part of a picture of `picture_size` that begins `corner` pixels from its bottom left.
   void BindAsTarget(glm::ivec2 picture_size, glm::ivec2 corner) const;
-  /// Into the bottom left of `destination`.
+  /// Into the bottom left of `destination`, as far as either reaches.
   void ResolveInto(const Image& destination) const;
   /// The same, but only once either of them is used again, or at `ResolveLateOnes`. Meanwhile a software rasteriser
   /// draws the samples, and whoever asked can set up other work instead of waiting for them.

@@ -206,8 +206,15 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
   const bool resolves_late = painting_ > 1 && bands == 1 && !smooth_edges && workspace_steps == steps.size();
   // Samples are resolved only to the same place, so all bands but the first go round by this.
   Image band_picture;
+  struct DrawnInto {
+    std::vector<const Workspace*>& list;
+    ~DrawnInto() { list.pop_back(); }
+  } drawn_into{drawn_into_};
+  drawn_into_.push_back(nullptr);
   for (int band = 0; band < bands; ++band) {
+    drawn_into_.back() = nullptr;  // The band before is resolved, so this one may take its place.
     workspace = &WorkspaceFor(band_size, *samples);
+    drawn_into_.back() = workspace;
     state.band = Rect::FromSize(Vec2(0, band * band_size.y), band_size);
     state.multisampled = *samples > 1;
     loaded = nullptr;
@@ -300,9 +307,20 @@ void Painter::ReleaseWorkspaces(int idle_frames) {
 Workspace& Painter::WorkspaceFor(glm::ivec2 size, int samples) {
   const std::tuple key{size.x, size.y, samples};
   if (!workspaces_.contains(key)) ReleaseWorkspaces(1);
-  Workspace& workspace = workspaces_.try_emplace(key, size, samples).first->second;
-  workspace.frame = Time.Frame();
-  return workspace;
+  const auto found = workspaces_.find(key);
+  Workspace* chosen = found == workspaces_.end() ? nullptr : &found->second;
+  // A picture that was painted in the frame before, such as the screen, is likely to be painted in every frame, and
+  // keeps a workspace of its own: the samples of one that shares it must be resolved before the other is painted, and
+  // a software rasteriser makes the painting wait for that.
+  const bool is_steady = std::exchange(last_asked_[key], Time.Frame()) == Time.Frame() - 1;
+  for (auto& [other, workspace] : workspaces_) {
+    const bool fits = std::get<2>(other) == samples && glm::all(glm::greaterThanEqual(workspace.size, size));
+    if (is_steady || !fits || std::ranges::count(drawn_into_, &workspace) > 0) continue;
+    if (!chosen || workspace.frame > chosen->frame) chosen = &workspace;
+  }
+  if (!chosen) chosen = &workspaces_.try_emplace(key, size, samples).first->second;
+  chosen->frame = Time.Frame();
+  return *chosen;
 }
 
 // The casters' outline, seen from the light and softened, with their mean depth. Casters do not receive it, so it needs

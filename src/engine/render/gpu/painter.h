@@ -56,6 +56,8 @@ class Painter {
   /// Frees what has not been needed for a while.
   void Tidy();
   void ReleaseWorkspaces(int idle_frames);
+  /// One of that size, or, for a picture that is not painted in every frame, a larger one that was used more lately and
+  /// that no painting under way draws into: the picture is painted in its bottom left corner.
   Workspace& WorkspaceFor(glm::ivec2 size, int samples);
   /// Into the `number`th shadow map.
   Shadow CastShadow(const DrawList& list, size_t number);
@@ -72,6 +74,8 @@ class Painter {
   Culler culler_;
   std::vector<std::uint32_t> visible_indexes_;
   std::map<std::tuple<int, int, int>, Workspace> workspaces_;
+  std::map<std::tuple<int, int, int>, std::int64_t> last_asked_;  ///< The frame in which a workspace was asked for.
+  std::vector<const Workspace*> drawn_into_;                      ///< By the paintings under way.
   std::map<std::uint64_t, Blur> blurs_;
   Image half_screen_;
   Image blur_spare_;
