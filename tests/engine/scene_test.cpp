@@ -1,5 +1,9 @@
+#include <atomic>
+#include <stdexcept>
+
 #include "engine/core/event.h"
 #include "engine/core/jobs.h"
+#include "engine/core/parallel.h"
 #include "engine/scene/scenes.h"
 #include "tests/engine/engine_test.h"
 
@@ -136,6 +140,25 @@ TEST_F(SceneTest, AJobReportsInALaterFrameUnlessItsOwnerIsGone) {
   EXPECT_EQ(sum, 0);
   RunFrame();
   EXPECT_EQ(sum, 21);
+}
+
+TEST(ParallelFor, DoesEachItemOnceEvenInsideItselfAndHandsBackAFailureAfterTheRest) {
+  std::vector<std::atomic<int>> calls(1000);
+  ParallelFor(static_cast<int>(calls.size()), [&](int i) {
+    ++calls[i];
+    if (i % 100 == 0) ParallelFor(3, [&](int j) { calls[i + j + 1] += 10; });
+  });
+  for (size_t i = 0; i < calls.size(); ++i) EXPECT_EQ(calls[i].load(), i % 100 >= 1 && i % 100 <= 3 ? 11 : 1) << i;
+
+  std::atomic<int> done = 0;
+  EXPECT_THROW(ParallelFor(64,
+                           [&](int i) {
+                             if (i == 5) throw std::runtime_error("broken");
+                             ++done;
+                           }),
+               std::runtime_error);
+  EXPECT_EQ(done.load(), 63);
+  ParallelFor(0, [](int) { FAIL(); });
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <limits>
 #include <numeric>
 
+#include "engine/core/parallel.h"
+
 namespace engine::gpu {
 namespace {
 
@@ -45,6 +47,30 @@ constexpr unsigned kRealPlanes = ~0b100u;
 /// Positive when `b` points to the left of `a`.
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
+/// Rows of tiles are shared out in this many bands.
+constexpr int kCoverBands = 16;
+/// In tiles: how much wider than the triangle a row's span is taken, more than rounding can move an edge.
+constexpr float kSpanSlack = 0.01f;
+
+/// The least and most x of the triangle between y = `row` and `row` + 1.
+std::pair<float, float> SpanInRow(Vec2 a, Vec2 b, Vec2 c, float row) {
+  float least = std::numeric_limits<float>::infinity();
+  float most = -least;
+  const auto take = [&](float x) {
+    least = std::min(least, x);
+    most = std::max(most, x);
+  };
+  for (const Vec2 corner : {a, b, c}) {
+    if (corner.y >= row && corner.y <= row + 1) take(corner.x);
+  }
+  for (const auto& [from, to] : {std::pair{a, b}, std::pair{b, c}, std::pair{c, a}}) {
+    for (const float y : {row, row + 1}) {
+      if ((from.y < y) != (to.y < y)) take(from.x + (to.x - from.x) * (y - from.y) / (to.y - from.y));
+    }
+  }
+  return {least, most};
+}
+
 }  // namespace
 
 void Culler::Begin(const ViewSetup& view, glm::ivec2 size) {
@@ -56,24 +82,48 @@ void Culler::Begin(const ViewSetup& view, glm::ivec2 size) {
   empty.fill(kFar);
   tiles_.assign(static_cast<size_t>(grid_.x) * grid_.y, empty);
   farthest_.assign(tiles_.size(), kFar);
-  projected_mesh_ = nullptr;
-  candidates_.clear();
-  ends_.clear();
+  found_.clear();
 }
 
-void Culler::Project(const Mesh& mesh, const Mat4& world) {
-  if (&mesh == projected_mesh_ && world == projected_world_) return;
-  projected_mesh_ = &mesh;
-  projected_world_ = world;
+void Culler::Add(std::span<const Shape> shapes) {
+  found_.resize(shapes.size());
+  // Sub-meshes of one mesh in one place follow one another, and share their corners.
+  std::vector<size_t> runs;
+  for (size_t i = 0; i < shapes.size(); ++i) {
+    if (i == 0 || shapes[i].mesh != shapes[i - 1].mesh || shapes[i].item->world != shapes[i - 1].item->world) {
+      runs.push_back(i);
+    }
+  }
+  runs.push_back(shapes.size());
+  ParallelFor(static_cast<int>(runs.size()) - 1, [&](int run) {
+    thread_local std::vector<Corner> corners;
+    Project(*shapes[runs[run]].mesh, shapes[runs[run]].item->world, corners);
+    for (size_t i = runs[run]; i < runs[run + 1]; ++i) Examine(shapes[i], corners, found_[i]);
+  });
 
+  // The nearest depth of each sample does not depend on the order in which the covers are drawn.
+  const int bands = std::min(kCoverBands, grid_.y);
+  ParallelFor(bands, [&](int band) { DrawCovers(band * grid_.y / bands, (band + 1) * grid_.y / bands); });
+
+  ParallelFor(static_cast<int>(shapes.size()), [&](int number) {
+    Found& found = found_[number];
+    found.visible.clear();
+    for (const Candidate& triangle : found.candidates) {
+      if (!IsHidden(triangle))
+        found.visible.insert(found.visible.end(), triangle.vertices.begin(), triangle.vertices.end());
+    }
+  });
+}
+
+void Culler::Project(const Mesh& mesh, const Mat4& world, std::vector<Corner>& corners) const {
   const Mat4 to_view = view_.view * world;
   const Mat4 to_clip = view_.projection * to_view;
   const Vec4 to_depth = glm::transpose(to_view)[2];
   const Vec2 half_view = 0.5f * Vec2(size_) / tile_pixels_;
   const float margin = kDepthMargin / std::abs(half_view.y * view_.projection[1][1]);
   const Vec2 reach = 1.0f + 2.0f / half_view;
-  corners_.resize(mesh.Positions().size());
-  std::ranges::transform(mesh.Positions(), corners_.begin(), [&](const Vec3& position) {
+  corners.resize(mesh.Positions().size());
+  std::ranges::transform(mesh.Positions(), corners.begin(), [&](const Vec3& position) {
     const Vec4 clip = to_clip[0] * position.x + to_clip[1] * position.y + to_clip[2] * position.z + to_clip[3];
     const float depth = glm::dot(Vec3(to_depth), position) + to_depth.w;
     return Corner{(Vec2(clip) * (1.0f / clip.w) + 1.0f) * half_view + 1.0f, depth, depth - margin * clip.w,
@@ -81,20 +131,21 @@ void Culler::Project(const Mesh& mesh, const Mat4& world) {
   });
 }
 
-void Culler::Add(const DrawItem& item, const Mesh& mesh) {
-  Project(mesh, item.world);
+void Culler::Examine(const Shape& shape, const std::vector<Corner>& corners, Found& found) const {
+  const DrawItem& item = *shape.item;
   const bool is_solid = item.depth_test && item.material->blend == Blend::Opaque;
   const bool double_sided = item.material->double_sided;
   // In a left-handed world an outward face is seen clockwise, unless it is mirrored.
   const float outward = glm::determinant(glm::mat3(item.world)) < 0.0f ? 1.0f : -1.0f;
 
-  const std::span<const int> indexes = mesh.SubMesh(item.sub_mesh);
-  const size_t first = candidates_.size();
+  found.candidates.clear();
+  found.covers.clear();
+  const std::span<const int> indexes = shape.mesh->SubMesh(item.sub_mesh);
   float area = 0.0f;
   for (size_t i = 0; i + 2 < indexes.size(); i += 3) {
-    const Corner& a = corners_[indexes[i]];
-    const Corner& b = corners_[indexes[i + 1]];
-    const Corner& c = corners_[indexes[i + 2]];
+    const Corner& a = corners[indexes[i]];
+    const Corner& b = corners[indexes[i + 1]];
+    const Corner& c = corners[indexes[i + 2]];
     if (a.outside & b.outside & c.outside & kRealPlanes) continue;
 
     Candidate triangle{.vertices = {static_cast<std::uint32_t>(indexes[i]), static_cast<std::uint32_t>(indexes[i + 1]),
@@ -108,38 +159,50 @@ void Culler::Add(const DrawItem& item, const Mesh& mesh) {
       if (item.depth_test) triangle.near_depth = std::min({a.near_depth, b.near_depth, c.near_depth});
       triangle.first_tile = TileAt(glm::min(glm::min(a.place, b.place), c.place) - kMargin);
       triangle.last_tile = TileAt(glm::max(glm::max(a.place, b.place), c.place) + kMargin);
-      if (IsHidden(triangle)) continue;
       area += 0.5f * std::abs(turn);
+      if (is_solid && turn != 0.0f) {
+        found.covers.push_back({.a = a.place,
+                                .b = turn > 0.0f ? b.place : c.place,
+                                .c = turn > 0.0f ? c.place : b.place,
+                                .depth = std::max({a.depth, b.depth, c.depth}),
+                                .first_row = TileAt(glm::min(glm::min(a.place, b.place), c.place)).y,
+                                .last_row = TileAt(glm::max(glm::max(a.place, b.place), c.place)).y});
+      }
     }
-    candidates_.push_back(triangle);
+    found.candidates.push_back(triangle);
   }
-  ends_.push_back(candidates_.size());
+  if (area < kSmallestMeanArea * static_cast<float>(found.candidates.size())) found.covers.clear();
+}
 
-  const std::span<const Candidate> added = std::span(candidates_).subspan(first);
-  if (!is_solid || area < kSmallestMeanArea * static_cast<float>(added.size())) return;
-  for (const Candidate& triangle : added) {
-    if (triangle.near_depth == -kFar) continue;
-    Cover(corners_[triangle.vertices[0]], corners_[triangle.vertices[1]], corners_[triangle.vertices[2]]);
+void Culler::DrawCovers(int first_row, int end_row) {
+  for (const Found& found : found_) {
+    for (const Cover& triangle : found.covers) {
+      if (triangle.last_row >= first_row && triangle.first_row < end_row) DrawCover(triangle, first_row, end_row);
+    }
   }
 }
 
-// The whole triangle counts as being as far as its farthest corner.
-void Culler::Cover(const Corner& a, const Corner& b, const Corner& c) {
-  const float turn = Cross(b.place - a.place, c.place - a.place);
-  if (turn == 0.0f) return;
-  const Vec2 anticlockwise = turn > 0.0f ? b.place : c.place;
-  const Vec2 clockwise = turn > 0.0f ? c.place : b.place;
-  const float depth = std::max({a.depth, b.depth, c.depth});
-  const glm::ivec2 first = TileAt(glm::min(glm::min(a.place, b.place), c.place));
-  const glm::ivec2 last = TileAt(glm::max(glm::max(a.place, b.place), c.place));
-  for (int row = first.y; row <= last.y; ++row) {
-    for (int column = first.x; column <= last.x; ++column) {
+void Culler::DrawCover(const Cover& triangle, int first_row, int end_row) {
+  const Vec2 a = triangle.a;
+  const Vec2 b = triangle.b;
+  const Vec2 c = triangle.c;
+  const float depth = triangle.depth;
+  const glm::ivec2 first = TileAt(glm::min(glm::min(a, b), c));
+  const glm::ivec2 last = TileAt(glm::max(glm::max(a, b), c));
+  const int top = std::min(last.y, end_row - 1);
+  for (int row = std::max(first.y, first_row); row <= top; ++row) {
+    // Only the columns that the triangle crosses within this row, widened a little against rounding.
+    const auto [least, most] = SpanInRow(a, b, c, static_cast<float>(row));
+    if (least > most) continue;
+    const int from = std::max(first.x, static_cast<int>(std::floor(least - kSpanSlack)));
+    const int to = std::min(last.x, static_cast<int>(std::floor(most + kSpanSlack)));
+    for (int column = from; column <= to; ++column) {
       const int index = row * grid_.x + column;
       if (farthest_[index] <= depth) continue;
       const Vec2 origin(column, row);
-      const Vec2 from_a = a.place - origin;
-      const Vec2 from_b = anticlockwise - origin;
-      const Vec2 from_c = clockwise - origin;
+      const Vec2 from_a = a - origin;
+      const Vec2 from_b = b - origin;
+      const Vec2 from_c = c - origin;
       Tile& tile = tiles_[index];
       // Without branches, so that the compiler does four samples at a time. An edge gives exactly opposite results for
       // its two triangles, so no sample falls between them.
@@ -169,15 +232,8 @@ bool Culler::IsHidden(const Candidate& triangle) const {
   return true;
 }
 
-std::span<const Culler::Candidate> Culler::CandidatesOf(size_t number) const {
-  return std::span(candidates_).first(ends_[number]).subspan(number == 0 ? 0 : ends_[number - 1]);
-}
-
 void Culler::AppendVisible(size_t number, std::vector<std::uint32_t>& indexes) const {
-  for (const Candidate& triangle : CandidatesOf(number)) {
-    if (IsHidden(triangle)) continue;
-    for (const std::uint32_t vertex : triangle.vertices) indexes.push_back(vertex);
-  }
+  indexes.insert(indexes.end(), found_[number].visible.begin(), found_[number].visible.end());
 }
 
 std::vector<Rect> Culler::Uncovered() const {

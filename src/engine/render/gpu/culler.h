@@ -13,13 +13,21 @@ namespace engine::gpu {
 ///
 /// A software rasteriser sets up triangles on one thread, and when it multisamples it shades hidden pixels too. So
 /// those that face away, lie outside the view or are behind solid things never reach it. Solid things are drawn here
-/// first, into a coarse depth buffer of tiles with sixteen samples each.
+/// first, into a coarse depth buffer of tiles with sixteen samples each. The work is shared among the cores, which the
+/// rasteriser leaves idle until the frame's models have been handed to it.
 class Culler {
  public:
+  /// A sub-mesh as `mesh` poses it.
+  struct Shape {
+    const DrawItem* item;
+    const Mesh* mesh;
+  };
+
   /// Forgets all meshes and starts a view of `size` pixels.
   void Begin(const ViewSetup& view, glm::ivec2 size);
-  /// Takes a sub-mesh, as `mesh` poses it. An opaque one hides what is behind it.
-  void Add(const DrawItem& item, const Mesh& mesh);
+  /// Takes all the sub-meshes of the view, numbered from 0 in order. An opaque one hides what is behind it, whatever
+  /// the order.
+  void Add(std::span<const Shape> shapes);
 
   /// These are for when all have been added. Appends the vertex indexes of what can be seen of the sub-mesh that
   /// was added as `number`, from 0.
@@ -44,10 +52,26 @@ class Culler {
     float near_depth;
     glm::u8vec2 first_tile, last_tile;
   };
+  /// A triangle of a solid mesh, which counts as being as far as its farthest corner.
+  struct Cover {
+    Vec2 a, b, c;  ///< Anticlockwise, in tiles.
+    float depth;
+    int first_row, last_row;
+  };
+  /// What is found of one shape.
+  struct Found {
+    std::vector<Candidate> candidates;
+    std::vector<Cover> covers;  ///< Empty unless the shape is solid and its triangles are large enough.
+    std::vector<std::uint32_t> visible;
+  };
 
-  void Project(const Mesh& mesh, const Mat4& world);
-  void Cover(const Corner& a, const Corner& b, const Corner& c);
-  std::span<const Candidate> CandidatesOf(size_t number) const;
+  /// Sets the corners of `mesh` placed by `world`.
+  void Project(const Mesh& mesh, const Mat4& world, std::vector<Corner>& corners) const;
+  void Examine(const Shape& shape, const std::vector<Corner>& corners, Found& found) const;
+  /// Draws the covers into the rows from `first_row` to before `end_row`.
+  void DrawCovers(int first_row, int end_row);
+  void DrawCover(const Cover& triangle, int first_row, int end_row);
+  std::span<const Candidate> CandidatesOf(size_t number) const { return found_[number].candidates; }
   std::vector<Rect> RectanglesAround(const std::vector<bool>& marked) const;
   bool IsHidden(const Candidate& triangle) const;
   glm::ivec2 TileAt(Vec2 place) const { return glm::clamp(glm::ivec2(place), glm::ivec2(0), grid_ - 1); }
@@ -59,12 +83,7 @@ class Culler {
   std::vector<Tile> tiles_;
   std::vector<float> farthest_;  ///< Of each tile's samples.
 
-  const Mesh* projected_mesh_ = nullptr;
-  Mat4 projected_world_{0.0f};
-  std::vector<Corner> corners_;
-
-  std::vector<Candidate> candidates_;
-  std::vector<size_t> ends_;  ///< Of each sub-mesh's candidates.
+  std::vector<Found> found_;  ///< For each shape added.
 };
 
 }  // namespace engine::gpu

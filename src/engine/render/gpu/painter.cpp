@@ -267,14 +267,16 @@ void Painter::CullTogether(std::span<const Step> steps, glm::ivec2 size, std::sp
 
   culler_.Begin(steps.front().list->View(), size);
   std::vector<size_t> added;
+  std::vector<Culler::Shape> shapes;
   for (size_t i = 0; i < steps.size(); ++i) {
     if (!is_mesh(steps[i]) || parts[i].IsEmpty()) continue;
     const DrawItem& item = *steps[i].item;
     const Mesh& mesh = ShapeOf(item);
     if (item.sub_mesh >= mesh.SubMeshCount() || pen_.Displaces(item)) continue;
-    culler_.Add(item, mesh);
+    shapes.push_back({&item, &mesh});
     added.push_back(i);
   }
+  culler_.Add(shapes);
   for (size_t number = 0; number < added.size(); ++number) {
     const size_t first = visible_indexes_.size();
     culler_.AppendVisible(number, visible_indexes_);
