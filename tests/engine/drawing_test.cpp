@@ -434,6 +434,22 @@ TEST_F(Drawing, ACasterShadesWhatLiesBehindItUntilShadowsAreSwitchedOff) {
   EXPECT_EQ(beside, OnScreen({0.4f, 0.8f}).g);
 }
 
+TEST_F(Drawing, AMeshDrawnWholeOnlyLaterUsesItsTrianglesAsTheyAreThen) {
+  AddCamera();
+  Node::Create("Sun")->Turned({0, 45, 0})->Add<Light>();
+  AddTile({0, 0, 0.8f}, Rgb(0x808080), 2)->SharedMaterial()->SetShading(Shading::Cloth);
+  const Ref<MeshRenderer> caster = AddTile({-0.4f, 0, 0}, kRed, 0.7f);
+  // The culler has handed over its triangles so far.
+  const int unshaded = OnScreen({0.25f, 0.15f}).g;
+  ASSERT_EQ(OnScreen({0.55f, -0.15f}).g, unshaded);
+  caster->casts_shadow = true;
+  EXPECT_LT(OnScreen({0.25f, 0.15f}).g, unshaded - 8);
+  EXPECT_LT(OnScreen({0.55f, -0.15f}).g, unshaded - 8);
+  caster->mesh->SetTriangles({0, 2, 3});  // Only the lower right half.
+  EXPECT_EQ(OnScreen({0.25f, 0.15f}).g, unshaded);
+  EXPECT_LT(OnScreen({0.55f, -0.15f}).g, unshaded - 8);
+}
+
 TEST_F(Drawing, FrozenBlurKeepsItsPictureAndSparesTheCamerasBelowWhileALiveOneFollows) {
   AddCamera();
   const Ref<MeshRenderer> left_half = AddTile({-1, 0, 0}, kRed, 2);

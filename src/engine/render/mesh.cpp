@@ -136,10 +136,10 @@ void Mesh::SetSkin(Skin skin) {
   skin_ = std::make_shared<const Skin>(std::move(skin));
 }
 
-const gpu::Geometry& Mesh::OnDevice() const {
+const gpu::Geometry& Mesh::OnDevice(bool with_indexes) const {
   if (!geometry_ || !geometry_->vertex_array.IsAlive()) {
     geometry_ = gpu::Geometry::Create();
-    uploaded_revision_ = 0;
+    uploaded_revision_ = indexed_revision_ = 0;
   }
   geometry_->frame = Time.Frame();
   if (uploaded_revision_ < layout_revision_) {
@@ -148,7 +148,11 @@ const gpu::Geometry& Mesh::OnDevice() const {
     if (!fits(normals_) || !fits(uvs_) || !fits(colors_) || !std::ranges::all_of(triangles_, is_vertex)) {
       throw Fault(fmt::format("The lists of the mesh \"{}\" do not fit its vertices", name));
     }
-    geometry_->SetLayout(uvs_, colors_, triangles_);
+    geometry_->SetLayout(uvs_, colors_);
+  }
+  if (with_indexes && indexed_revision_ < layout_revision_) {
+    geometry_->SetIndexes(triangles_);
+    indexed_revision_ = layout_revision_;
   }
   if (std::exchange(uploaded_revision_, revision_) != revision_) geometry_->SetShape(positions_, normals_);
   return *geometry_;

@@ -93,8 +93,9 @@ class Mesh {
 
   /// Changes whenever the mesh does.
   std::uint64_t Revision() const { return revision_; }
-  /// The up-to-date copy on the graphics device. Throws when an index or an array does not fit the vertices.
-  const gpu::Geometry& OnDevice() const;
+  /// The up-to-date copy on the graphics device, with its triangles there too only when `with_indexes`. Throws when an
+  /// index or an array does not fit the vertices.
+  const gpu::Geometry& OnDevice(bool with_indexes = false) const;
 
   std::string name;
 
@@ -114,6 +115,7 @@ class Mesh {
   mutable std::uint64_t bounds_revision_ = 0;
   mutable std::shared_ptr<gpu::Geometry> geometry_;
   mutable std::uint64_t uploaded_revision_ = 0;
+  mutable std::uint64_t indexed_revision_ = 0;
 };
 
 }  // namespace engine

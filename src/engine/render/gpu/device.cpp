@@ -254,11 +254,14 @@ void Geometry::SetShape(std::span<const Vec3> new_positions, std::span<const Vec
   SetAttribute(kNormal, normals, new_normals, 3, GL_FLOAT);
 }
 
-void Geometry::SetLayout(std::span<const Vec2> new_uvs, std::span<const Color32> new_colors,
-                         std::span<const int> triangles) {
+void Geometry::SetLayout(std::span<const Vec2> new_uvs, std::span<const Color32> new_colors) {
   glBindVertexArray(vertex_array.Name());
   SetAttribute(kUv, uvs, new_uvs, 2, GL_FLOAT);
   SetAttribute(kColor, colors, new_colors, 4, GL_UNSIGNED_BYTE);
+}
+
+void Geometry::SetIndexes(std::span<const int> triangles) {
+  glBindVertexArray(vertex_array.Name());
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexes.Name());
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size_bytes()), triangles.data(),
                GL_STATIC_DRAW);

@@ -93,7 +93,9 @@ struct Geometry {
   static std::shared_ptr<Geometry> Create();
 
   void SetShape(std::span<const Vec3> new_positions, std::span<const Vec3> new_normals);
-  void SetLayout(std::span<const Vec2> new_uvs, std::span<const Color32> new_colors, std::span<const int> triangles);
+  void SetLayout(std::span<const Vec2> new_uvs, std::span<const Color32> new_colors);
+  /// Only a mesh drawn whole needs its triangles here; the culler hands over the visible ones of the others.
+  void SetIndexes(std::span<const int> triangles);
 
   Handle vertex_array{Handle::Kind::VertexArray};
   Handle positions{Handle::Kind::Buffer};

@@ -271,7 +271,7 @@ void Pen::BindImage(int unit, const Image& image, Texture::Wrap wrap) {
 void Pen::DrawSubMesh(const DrawItem& item, const VisiblePart& part, const Rect& band) {
   const Mesh& mesh = ShapeOf(item);
   if (item.sub_mesh >= mesh.SubMeshCount()) return;  // The mesh was edited after the recording.
-  const Geometry& geometry = mesh.OnDevice();
+  const Geometry& geometry = mesh.OnDevice(!part.indexes);
   glBindVertexArray(geometry.vertex_array.Name());
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, (part.indexes ? visible_indexes_ : geometry.indexes).Name());
   if (part.indexes) return DrawTriangles(part.indexes->first, part.indexes->count, part, band);
