@@ -6,6 +6,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/gpu/painter.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
@@ -234,6 +235,28 @@ TEST_F(Drawing, APictureThatSharesTheScreensWorkspaceAndTheScreenNeverSeeEachOth
     for (const Vec2 corner : {Vec2(-0.9f), Vec2(0.9f), Vec2(0.9f, -0.9f)}) {
       EXPECT_THAT(At(*camera->target, corner), Shows(kWhite));
     }
+  }
+}
+
+TEST_F(Drawing, FramesThatDrawNoModelsLeaveThePictureItsShareOfTheScreensWorkspace) {
+  AddCamera(1)->background = kBlue;
+  AddTile({0.5f, 0, 0}, kGreen)->Owner()->SetLayer(1);
+  EXPECT_THAT(OnScreen({0.5f, 0}), Shows(kGreen));
+
+  const Ref<Camera> camera = AddCamera(2);
+  camera->target = RenderTexture::Create(kSide / 2, kSide / 2, RenderTexture::Use::Picture);
+  const Ref<MeshRenderer> inside = AddTile({}, kWhite);
+  inside->Owner()->SetLayer(2);
+  const Ref<MeshRenderer> monitor = AddTile({-0.5f, 0, 0}, kWhite);
+  monitor->Owner()->SetLayer(1);
+  monitor->SharedMaterial()->SetTexture(camera->target);
+  for (const Color shown : {kRed, kGreen, kRed}) {
+    inside->SharedMaterial()->SetColor(shown);
+    for (int undrawn = 0; undrawn < 4; ++undrawn) RunFrame();
+    // Read first, it is painted before the screen and in the screen's workspace.
+    EXPECT_THAT(At(*camera->target, {}), Shows(shown));
+    EXPECT_THAT(OnScreen({-0.5f, 0}), Shows(shown));
+    EXPECT_EQ(gpu::Painter::Get().WorkspaceCount(), 1);
   }
 }
 

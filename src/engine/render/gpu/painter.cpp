@@ -303,10 +303,11 @@ void Painter::Tidy() {
 
 void Painter::ReleaseWorkspaces(int idle_frames) {
   ResolveLateOnes();
-  std::erase_if(workspaces_, [&](const auto& entry) { return Time.Frame() - entry.second.frame > idle_frames; });
+  std::erase_if(workspaces_, [&](const auto& entry) { return modelling_frames_ - entry.second.frame > idle_frames; });
 }
 
 Workspace& Painter::WorkspaceFor(glm::ivec2 size, int samples) {
+  if (std::exchange(last_modelling_frame_, Time.Frame()) != Time.Frame()) ++modelling_frames_;
   const std::tuple key{size.x, size.y, samples};
   if (!workspaces_.contains(key)) ReleaseWorkspaces(1);
   const auto found = workspaces_.find(key);
@@ -321,7 +322,7 @@ Workspace& Painter::WorkspaceFor(glm::ivec2 size, int samples) {
     if (!chosen || workspace.frame > chosen->frame) chosen = &workspace;
   }
   if (!chosen) chosen = &workspaces_.try_emplace(key, size, samples).first->second;
-  chosen->frame = Time.Frame();
+  chosen->frame = modelling_frames_;
   return *chosen;
 }
 

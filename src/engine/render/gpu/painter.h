@@ -28,6 +28,8 @@ class Painter {
 
   /// Returns the work done since the last call.
   FrameStatistics TakeStatistics() { return std::exchange(pen_.statistics, {}); }
+  /// How many multisampled workspaces are kept, each of them megabytes.
+  size_t WorkspaceCount() const { return workspaces_.size(); }
 
   Image screen;
 
@@ -71,6 +73,9 @@ class Painter {
   Pen pen_;
   int painting_ = 0;  ///< Paintings under way, one inside another.
   std::int64_t tidied_frame_ = 0;
+  /// Frames in which models were painted. A workspace is idle by these, as other frames could not have used it.
+  std::int64_t modelling_frames_ = 0;
+  std::int64_t last_modelling_frame_ = -1;
   Culler culler_;
   std::vector<std::uint32_t> visible_indexes_;
   std::map<std::tuple<int, int, int>, Workspace> workspaces_;
