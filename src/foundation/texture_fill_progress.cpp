@@ -1,5 +1,7 @@
 #include "foundation/texture_fill_progress.h"
 
+#include "engine/render/render_texture.h"
+
 namespace salon {
 
 void TextureFillProgress::UpdateLevelTexture(const TexturePtr& texture) {
@@ -37,6 +39,8 @@ void TextureFillProgress::PollProgress() {
   for (const auto& [first, end] : m_TargetRuns) {
     for (std::uint32_t i = first; i < end; ++i) painted += pixels[i].r != 0;
   }
+  // The next poll comes after more was painted, so the pixels read now would only take up room meanwhile.
+  if (const auto* target = dynamic_cast<const RenderTexture*>(mask.get())) target->ForgetPixels();
   Progress = m_TargetPixelCount == 0 ? 1 : static_cast<float>(painted) / static_cast<float>(m_TargetPixelCount);
   m_OnProgressUpdate();
 }

@@ -76,10 +76,15 @@ TEST_F(Drawing, MaskReadsBackFromTheBottomRowWithExactValuesAndHardEdges) {
   RunFrame();
   EXPECT_EQ(camera->target->Pixels()[8 * kSide + 24], (Color32{1, 0, 0, 255}));
   EXPECT_EQ(camera->target->Pixels()[24 * kSide + 24], (Color32{0, 0, 0, 255}));
+  const std::vector<Color32> read = camera->target->Pixels();
+  camera->target->ForgetPixels();
+  EXPECT_EQ(camera->target->Pixels(), read);
 
   AddStamp({0, 0, 0}, kWhite)->Owner()->Turned({0, 0, 20});
   RunFrame();
+  camera->target->ForgetPixels();
   EXPECT_THAT(camera->target->Pixels(), testing::Each(testing::Field(&Color32::r, testing::AnyOf(0, 1, 255))));
+  EXPECT_EQ(camera->target->Pixels()[16 * kSide + 16], (Color32{255, 255, 255, 255}));
 }
 
 TEST_F(Drawing, ThousandsOfStampsAreOneDrawCallInSiblingOrderAndOnlyRedrawnAfterAChange) {

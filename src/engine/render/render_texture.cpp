@@ -38,6 +38,11 @@ const std::vector<Color32>& RenderTexture::Pixels() const {
   return pixels_;
 }
 
+void RenderTexture::ForgetPixels() const {
+  pixels_ = std::vector<Color32>();
+  read_revision_ = 0;
+}
+
 std::span<Color32> RenderTexture::EditPixels() { throw Fault("A render texture can only be drawn into"); }
 
 void RenderTexture::Clear(const Color& color) { Submit(std::make_shared<DrawList>(ViewSetup{.clear_color = color})); }

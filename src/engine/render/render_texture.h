@@ -26,6 +26,8 @@ class RenderTexture : public Texture {
 
   /// Reads the pixels back; `Copy()` keeps them as a plain texture.
   const std::vector<Color32>& Pixels() const override;
+  /// Frees what `Pixels()` read back, which it reads again when next asked.
+  void ForgetPixels() const;
   std::span<Color32> EditPixels() override;
 
   void Clear(const Color& color = Color(0.0f));
