@@ -12,8 +12,17 @@ namespace salon {
 /// Names a customer's template, which is built when it is first wanted: `Clone(tone.character, parent)`.
 struct CustomerTemplate {
   std::string path;
+  /// The models that building her reads; those that the tools read to fit her out in the chair; and the coarse ones
+  /// that she wears on a seat of the waiting area.
+  std::vector<std::string> models;
+  std::vector<std::string> fittings;
+  std::vector<std::string> distant;
 
   operator Ref<Node>() const;
+  /// These start reading in the background the models that she still needs there, so that the frame that puts her
+  /// there waits less for them.
+  void ReadAheadForChair() const;
+  void ReadAheadForSeat() const;
 };
 
 /// One customer who can walk in.

@@ -19,6 +19,7 @@
 #include "gameplay/hud/gameplay_view.h"
 #include "gameplay/input_manager.h"
 #include "gameplay/salon/salon_gameplay_floor_view.h"
+#include "gameplay/salon/waiting_area.h"
 #include "gameplay/salon/zone_controller.h"
 #include "meta/accessories_view.h"
 
@@ -76,6 +77,9 @@ void GameplayController::SetUpCharacter() {
   const Ref<GameManager> game = GameManager::Instance();
   const auto& tones = (game->isVIPLevel ? game->m_VIPCharacterInfo : game->m_CharacterInfo)->characterTones;
   const CharacterTone& tone = tones.at(Wrap(GameConst.m_PickAvatar, static_cast<int>(tones.size())));
+  // She and the one who waits after her are built in this frame: their models are read side by side meanwhile.
+  tone.character.ReadAheadForChair();
+  WaitingArea::NextCustomer().ReadAheadForSeat();
   const Ref<Node> look = tone.character;
 
   const Ref<Node> container = m_GameplayWorldRefs->m_CharactersContainer;

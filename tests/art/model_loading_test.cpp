@@ -2,6 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/assets/model.h"
+#include "engine/assets/model_cache.h"
+#include "engine/assets/resources.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/storage/storage.h"
 #include "kit/output.h"
@@ -62,6 +64,45 @@ TEST_F(ModelLoading, TheGameSeesWhatTheRecipeMade) {
   EXPECT_EQ(sleeve->State().shading, Shading::Cloth);
   EXPECT_LT(sleeve->GetTexture()->Pixel(0, 0).r, sleeve->GetTexture()->Pixel(0, 1).r);
   EXPECT_EQ(renderer->SharedMaterial(1)->State().blend, Blend::Alpha);
+}
+
+// A model read in the background is handed over whole: the same as one read when it is wanted.
+TEST_F(ModelLoading, AModelReadAheadIsTheModelReadOnDemand) {
+  PrefetchModel("Models/Arm");
+  const std::shared_ptr<const Model> ahead = LoadModel("Models/Arm");
+  Unload("Models/Arm");
+  const std::shared_ptr<const Model> on_demand = LoadModel("Models/Arm");
+  ASSERT_NE(ahead, on_demand);
+
+  ASSERT_EQ(ahead->parts.size(), on_demand->parts.size());
+  for (size_t i = 0; i < ahead->parts.size(); ++i) {
+    const Model::Part& part = ahead->parts[i];
+    const Model::Part& again = on_demand->parts[i];
+    SCOPED_TRACE(part.name);
+    EXPECT_EQ(part.name, again.name);
+    EXPECT_EQ(part.parent, again.parent);
+    EXPECT_EQ(part.position, again.position);
+    EXPECT_EQ(part.bones, again.bones);
+    EXPECT_EQ(part.materials.size(), again.materials.size());
+    ASSERT_EQ(part.mesh == nullptr, again.mesh == nullptr);
+    if (!part.mesh) continue;
+    EXPECT_EQ(part.mesh->Positions(), again.mesh->Positions());
+    EXPECT_EQ(part.mesh->Normals(), again.mesh->Normals());
+    EXPECT_EQ(part.mesh->Uvs(), again.mesh->Uvs());
+    EXPECT_EQ(part.mesh->Triangles(), again.mesh->Triangles());
+    ASSERT_EQ(part.mesh->BlendShapeCount(), again.mesh->BlendShapeCount());
+    for (int shape = 0; shape < part.mesh->BlendShapeCount(); ++shape) {
+      const BlendShape& offsets = part.mesh->BlendShapes()[shape];
+      const BlendShape& again_offsets = again.mesh->BlendShapes()[shape];
+      EXPECT_EQ(offsets.name, again_offsets.name);
+      ASSERT_EQ(offsets.offsets.size(), again_offsets.offsets.size());
+      for (size_t k = 0; k < offsets.offsets.size(); ++k) {
+        EXPECT_EQ(offsets.offsets[k].vertex, again_offsets.offsets[k].vertex);
+        EXPECT_EQ(offsets.offsets[k].position, again_offsets.offsets[k].position);
+      }
+    }
+  }
+  EXPECT_EQ(ahead->clips.size(), on_demand->clips.size());
 }
 
 TEST_F(ModelLoading, AClipPosesTheSkinAsInTheWorkshop) {

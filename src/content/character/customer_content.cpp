@@ -33,6 +33,20 @@ void MakeRoomFor(const std::string& path) {
   built.pop_front();
 }
 
+/// What `AddFigure` and the template read, and the coarse twins of the first three.
+CustomerTemplate TemplateOf(const Look& look, const std::string& path) {
+  CustomerTemplate customer{.path = path};
+  for (const std::string& model : {"Heads/" + look.head, "Figures/" + look.figure, "Hair/" + look.hair}) {
+    customer.models.push_back("Models/" + model);
+    customer.distant.push_back("Models/" + model + "Distant");
+  }
+  if (!look.glasses.empty()) customer.models.push_back("Models/Glasses/" + look.glasses);
+  customer.models.push_back("Models/Heads/" + look.head + "Surfaces");
+  // The tools fit lashes and highlights made for her head.
+  customer.fittings = {"Models/MakeUp/Lashes/" + look.head, "Models/Heads/" + look.head + "Highlights"};
+  return customer;
+}
+
 /// Each tone has a template of its own, so that dressing one customer never changes another.
 std::shared_ptr<CharactersData> ProvideTones(std::string_view folder, std::span<const Look> looks) {
   const auto data = std::make_shared<CharactersData>();
@@ -43,7 +57,8 @@ std::shared_ptr<CharactersData> ProvideTones(std::string_view folder, std::span<
       MakeRoomFor(path);
       return BuildCustomerTemplate(shelf, look, index);
     });
-    data->characterTones.push_back({static_cast<SkinVariation>(look.skin), SkinColor(look.skin), {path}, look.gender});
+    data->characterTones.push_back(
+        {static_cast<SkinVariation>(look.skin), SkinColor(look.skin), TemplateOf(look, path), look.gender});
   }
   return data;
 }

@@ -61,7 +61,6 @@ Figure AddFigure(Ref<Node> root, const Look& look) {
   Figure figure;
   for (const std::string& model : {"Heads/" + look.head, "Figures/" + look.figure, "Hair/" + look.hair}) {
     PrefetchModel("Models/" + model);
-    PrefetchModel("Models/" + model + "Distant");
   }
   figure.body = AddModel(root, "Models/Figures/" + look.figure);
   figure.head_bone = figure.body->Find("HeadBone");
@@ -84,7 +83,12 @@ Figure AddFigure(Ref<Node> root, const Look& look) {
 
 Ref<ReceptionistController> AddReceptionist(Ref<Node> parent) {
   const Ref<Node> root = parent->AddChild("Receptionist")->Scaled(kFigureScale)->Hidden();
-  const Figure figure = AddFigure(root, ReceptionistLook());
+  // She stands in the salon's background, in the coarse meshes.
+  const Look look = ReceptionistLook();
+  for (const std::string& model : {"Heads/" + look.head, "Figures/" + look.figure, "Hair/" + look.hair}) {
+    PrefetchModel("Models/" + model + "Distant");
+  }
+  const Figure figure = AddFigure(root, look);
   const Ref<ReceptionistController> receptionist = root->Add<ReceptionistController>();
   receptionist->m_receptionistAnimator = root->Add<Animator>(ReceptionistAnimatorGraph());
   receptionist->m_ExpressionController = root->Add<CharacterExpressionController>();

@@ -7,18 +7,14 @@
 #include "foundation/layers.h"
 
 namespace salon {
-namespace {
 
-/// The template of the ordinary customer who follows the current pick.
-Ref<Node> NextCustomer() {
+const CustomerTemplate& WaitingArea::NextCustomer() {
   const Ref<GameManager> game = GameManager::Instance();
   const std::vector<CharacterTone>& tones = game->m_CharacterInfo->characterTones;
   int index = GameConst.m_PickAvatar + 1;
   if (game->isVIPLevel) index = Wrap(index, static_cast<int>(game->m_VIPCharacterInfo->characterTones.size()));
   return tones.at(Wrap(index, static_cast<int>(tones.size()))).character;
 }
-
-}  // namespace
 
 Ref<Node> WaitingArea::Seat(int index) const {
   return index >= 0 && index < std::ssize(m_characterContiners) ? m_characterContiners[index] : nullptr;

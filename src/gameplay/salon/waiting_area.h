@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "character/characters_data.h"
 #include "foundation/prelude.h"
 #include "gameplay/camera/camera_info.h"
 
@@ -14,6 +15,8 @@ class WaitingArea : public Component {
   /// Seat 0 holds the current customer and the others the next one. A seat has no child but its customer.
   std::vector<Ref<Node>> m_characterContiners;
 
+  /// The template of the ordinary customer who follows the current pick, who waits on the other seats.
+  static const CustomerTemplate& NextCustomer();
   /// Fills every seat but the first.
   void Initialise();
   /// These ignore a seat that does not exist.

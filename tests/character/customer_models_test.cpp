@@ -1,0 +1,44 @@
+#include "character/characters_data.h"
+#include "core/game_const.h"
+#include "engine/assets/model_cache.h"
+#include "engine/assets/resources.h"
+#include "gameplay/salon/waiting_area.h"
+#include "tests/core/quick_visit.h"
+
+namespace playtest {
+namespace {
+
+std::vector<std::string> Missing(const std::vector<std::string>& models) {
+  std::vector<std::string> missing;
+  for (const std::string& model : models) {
+    if (!IsLoaded(model)) missing.push_back(model);
+  }
+  return missing;
+}
+
+// What a customer reads ahead is what building her and fitting her out then read, so no read is wasted.
+TEST(CustomerModels, TheModelsReadAheadAreTheOnesThatHerVisitReads) {
+  Playthrough game;
+  game.PlayUntil("Hub");
+  const Ref<GameManager> manager = RunningGame();
+  for (const CharactersData* customers : {&*manager->m_CharacterInfo, &*manager->m_VIPCharacterInfo}) {
+    for (const CharacterTone& tone : customers->characterTones) {
+      const CustomerTemplate& customer = tone.character;
+      SCOPED_TRACE(customer.path);
+      for (const auto* models : {&customer.models, &customer.fittings, &customer.distant}) {
+        EXPECT_FALSE(models->empty());
+        for (const std::string& model : *models) EXPECT_TRUE(FindAssetFile(model, ".glb")) << model;
+      }
+    }
+  }
+
+  const CustomerTemplate& in_chair = manager->m_CharacterInfo->characterTones.at(GameConst.m_PickAvatar).character;
+  EXPECT_THAT(Missing(in_chair.models), testing::IsEmpty());
+  EXPECT_THAT(Missing(in_chair.fittings), testing::IsEmpty());
+  const CustomerTemplate& waiting = WaitingArea::NextCustomer();
+  EXPECT_THAT(Missing(waiting.models), testing::IsEmpty());
+  EXPECT_THAT(Missing(waiting.distant), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace playtest
