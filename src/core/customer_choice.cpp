@@ -7,8 +7,14 @@ namespace salon {
 namespace {
 
 template <class Table>
+std::optional<int> Entry(const Table& table, int number) {
+  return number >= 0 && number < std::ssize(table) ? std::optional<int>{table[number]} : std::nullopt;
+}
+
+template <class Table>
 int EntryOrRandom(const Table& table, int number) {
-  return number >= 0 && number < std::ssize(table) ? table[number] : Random.Pick(table);
+  if (const std::optional<int> entry = Entry(table, number)) return *entry;
+  return Random.Pick(table);
 }
 
 bool IsWoman(std::string_view id) { return id.starts_with('f') || id.starts_with('F'); }
@@ -18,11 +24,18 @@ std::optional<int> NumberOf(std::string_view id) { return id.empty() ? std::null
 
 }  // namespace
 
-int ChooseCustomer(std::string_view characterId) {
+std::optional<int> NamedCustomer(std::string_view characterId) {
   const std::string_view id = cells::Trim(characterId);
   const std::optional<int> number = NumberOf(id);
-  if (number && IsWoman(id)) return EntryOrRandom(GameConst.femaleCharactersIndexes, *number);
-  if (number && IsMan(id)) return EntryOrRandom(GameConst.maleCharactersIndexes, *number);
+  if (number && IsWoman(id)) return Entry(GameConst.femaleCharactersIndexes, *number);
+  if (number && IsMan(id)) return Entry(GameConst.maleCharactersIndexes, *number);
+  return std::nullopt;
+}
+
+int ChooseCustomer(std::string_view characterId) {
+  if (const std::optional<int> named = NamedCustomer(characterId)) return *named;
+  const std::string_view id = cells::Trim(characterId);
+  if (NumberOf(id) && IsMan(id)) return Random.Pick(GameConst.maleCharactersIndexes);
   return Random.Pick(GameConst.femaleCharactersIndexes);
 }
 

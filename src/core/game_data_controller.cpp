@@ -56,7 +56,8 @@ int SaturatedSum(int a, int b) {
       std::clamp<std::int64_t>(std::int64_t{a} + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-std::string VipServedKey() { return fmt::format("GameVIPLevelNumber{}", GameDataController::StoredLevelNumber()); }
+std::string VipServedKey(int level) { return fmt::format("GameVIPLevelNumber{}", level); }
+std::string VipServedKey() { return VipServedKey(GameDataController::StoredLevelNumber()); }
 
 }  // namespace
 
@@ -93,12 +94,15 @@ int GameDataController::LoadNumberVIPLevel() {
   return m_VIPLevelNumber;
 }
 
+int GameDataController::RowOf(int levelNumber) const {
+  const int rows = static_cast<int>(m_LevelsData.size());
+  const int row = std::max(levelNumber, 1) - 1;
+  return row < rows ? row : kIntroductionLevels + (row - kIntroductionLevels) % (rows - kIntroductionLevels);
+}
+
 void GameDataController::LoadLevelData() {
   TotalLevels = static_cast<int>(m_LevelsData.size());
-  int row = std::max(m_LevelNumber, 1) - 1;
-  if (row >= TotalLevels) row = kIntroductionLevels + (row - kIntroductionLevels) % (TotalLevels - kIntroductionLevels);
-
-  LevelData level = m_LevelsData.at(row);
+  LevelData level = m_LevelsData.at(RowOf(m_LevelNumber));
   level.m_LevelNumber = m_LevelNumber;
   level.m_IsDayComplete = LocateDay(m_LevelNumber).IsLastOfDay();
   Choose(level);
@@ -122,9 +126,22 @@ void GameDataController::Choose(const LevelData& row) {
   }
 }
 
-bool GameDataController::IsNextLevelVIP() const {
-  const auto row = std::ranges::find(m_VIPLevelsData, StoredLevelNumber(), &LevelData::VIPLevelIncoming);
-  return row != m_VIPLevelsData.end() && SettingsStore::GetInt(VipServedKey()) == 0;
+std::string GameDataController::CharacterIdOf(int levelNumber) const {
+  LevelData level = m_LevelsData.at(RowOf(levelNumber));
+  if (m_CustomerCells.empty()) return level.characterId;
+  try {
+    OverrideLevelCells(level, m_CustomerCells);
+  } catch (const cells::ParseError&) {
+    return {};  // Loading the level reports it.
+  }
+  return level.characterId;
+}
+
+bool GameDataController::IsNextLevelVIP() const { return IsVIPLevelBefore(StoredLevelNumber()); }
+
+bool GameDataController::IsVIPLevelBefore(int levelNumber) const {
+  const auto row = std::ranges::find(m_VIPLevelsData, levelNumber, &LevelData::VIPLevelIncoming);
+  return row != m_VIPLevelsData.end() && SettingsStore::GetInt(VipServedKey(levelNumber)) == 0;
 }
 
 std::vector<ToolType> GameDataController::SortTools(const std::vector<ToolType>& toolTypes) {

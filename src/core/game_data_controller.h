@@ -66,8 +66,11 @@ class GameDataController : public Component {
   /// Levels made up by `GameLevelGenerator`, in place of rows.
   static LevelData GenerateLevel();
   LevelData GenerateVIPLevel() const;
-  /// Whether a VIP who has not been served yet arrives before the stored level.
+  /// Whether a VIP who has not been served yet arrives before the stored level, or before that level.
   bool IsNextLevelVIP() const;
+  bool IsVIPLevelBefore(int levelNumber) const;
+  /// The customer whom that level names, as `LoadLevelData` would give it; empty when the configuration's is wrong.
+  std::string CharacterIdOf(int levelNumber) const;
   /// The types in the order they are played, less those that no level may ask for. Reorders the current level's wished
   /// skins to match.
   std::vector<ToolType> SortTools(const std::vector<ToolType>& toolTypes);
@@ -130,6 +133,8 @@ class GameDataController : public Component {
  private:
   /// Makes a copy of `row` the current level.
   void Choose(const LevelData& row);
+  /// Levels beyond the table repeat it after the introduction.
+  int RowOf(int levelNumber) const;
 };
 
 }  // namespace salon

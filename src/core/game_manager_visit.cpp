@@ -2,7 +2,9 @@
 
 #include "character/character_controls.h"
 #include "character/character_model_refs.h"
+#include "character/characters_data.h"
 #include "character/vip_stage_controller.h"
+#include "core/customer_choice.h"
 #include "core/day_calendar.h"
 #include "core/game_const.h"
 #include "core/game_data_controller.h"
@@ -19,6 +21,7 @@
 #include "gameplay/gameplay_controller.h"
 #include "gameplay/gameplay_world_refs.h"
 #include "gameplay/hud/gameplay_view.h"
+#include "gameplay/salon/waiting_area.h"
 #include "gameplay/salon/zone_controller.h"
 #include "meta/gift_pack_view.h"
 #include "screens/level_end_view.h"
@@ -86,6 +89,7 @@ void GameManager::LevelCompleted(float progress) {
 
   ShowCharacterResponse();
   cameraController->SetSaloonCameraState(true);
+  ReadNextCustomerAhead();
 }
 
 /// Looks as many levels ahead as the day is long.
@@ -112,6 +116,22 @@ void GameManager::UpdateLevelNumber() {
     // A replay never sets the progress back.
     m_GameData->SaveNumberLevel(std::max(GameDataController::StoredLevelNumber(), CurrentLevel().m_LevelNumber + 1));
   }
+}
+
+std::optional<int> GameManager::ForeseeNextCustomer() const {
+  // The level that `UpdateLevelNumber` will store.
+  const int stored = GameDataController::StoredLevelNumber();
+  const int next = isVIPLevel ? stored : std::max(stored, CurrentLevel().m_LevelNumber + 1);
+  if (GameConst.DoChangeLevel || m_GameData->IsVIPLevelBefore(next)) return std::nullopt;
+  return NamedCustomer(m_GameData->CharacterIdOf(next));
+}
+
+void GameManager::ReadNextCustomerAhead() const {
+  const std::optional<int> pick = ForeseeNextCustomer();
+  if (!pick) return;
+  const std::vector<CharacterTone>& tones = m_CharacterInfo->characterTones;
+  tones.at(Wrap(*pick, static_cast<int>(tones.size()))).character.ReadAheadForChair();
+  WaitingArea::NextCustomer(*pick, false).ReadAheadForSeat();
 }
 
 void GameManager::OnLevelEndDoneButtonClicked() {

@@ -79,7 +79,7 @@ void GameplayController::SetUpCharacter() {
   const CharacterTone& tone = tones.at(Wrap(GameConst.m_PickAvatar, static_cast<int>(tones.size())));
   // She and the one who waits after her are built in this frame: their models are read side by side meanwhile.
   tone.character.ReadAheadForChair();
-  WaitingArea::NextCustomer().ReadAheadForSeat();
+  WaitingArea::NextCustomer(GameConst.m_PickAvatar, game->isVIPLevel).ReadAheadForSeat();
   const Ref<Node> look = tone.character;
 
   const Ref<Node> container = m_GameplayWorldRefs->m_CharactersContainer;

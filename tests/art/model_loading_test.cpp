@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include <thread>
+
 #include "engine/animation/animator.h"
 #include "engine/assets/model.h"
 #include "engine/assets/model_cache.h"
@@ -66,10 +68,19 @@ TEST_F(ModelLoading, TheGameSeesWhatTheRecipeMade) {
   EXPECT_EQ(renderer->SharedMaterial(1)->State().blend, Blend::Alpha);
 }
 
-// A model read in the background is handed over whole: the same as one read when it is wanted.
+// A model read in the background, and taken some frames later, is handed over whole: the same as one read when it
+// is wanted.
 TEST_F(ModelLoading, AModelReadAheadIsTheModelReadOnDemand) {
   PrefetchModel("Models/Arm");
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  // Once read, the file is not wanted again: the frames between, and other reads, keep what was read.
+  const std::filesystem::path file = folder / "Models/Arm.glb";
+  std::filesystem::rename(file, folder / "Arm.glb");
+  RunFrames(3);
+  PrefetchModel("Models/Other");
   const std::shared_ptr<const Model> ahead = LoadModel("Models/Arm");
+  std::filesystem::rename(folder / "Arm.glb", file);
+  ASSERT_TRUE(ahead);
   Unload("Models/Arm");
   const std::shared_ptr<const Model> on_demand = LoadModel("Models/Arm");
   ASSERT_NE(ahead, on_demand);

@@ -1,5 +1,6 @@
 #include "character/characters_data.h"
 #include "core/game_const.h"
+#include "core/level_data.h"
 #include "engine/assets/model_cache.h"
 #include "engine/assets/resources.h"
 #include "gameplay/salon/waiting_area.h"
@@ -35,9 +36,25 @@ TEST(CustomerModels, TheModelsReadAheadAreTheOnesThatHerVisitReads) {
   const CustomerTemplate& in_chair = manager->m_CharacterInfo->characterTones.at(GameConst.m_PickAvatar).character;
   EXPECT_THAT(Missing(in_chair.models), testing::IsEmpty());
   EXPECT_THAT(Missing(in_chair.fittings), testing::IsEmpty());
-  const CustomerTemplate& waiting = WaitingArea::NextCustomer();
+  const CustomerTemplate& waiting = WaitingArea::NextCustomer(GameConst.m_PickAvatar, manager->isVIPLevel);
   EXPECT_THAT(Missing(waiting.models), testing::IsEmpty());
   EXPECT_THAT(Missing(waiting.distant), testing::IsEmpty());
+}
+
+// The models read ahead at the level end are those of the customer who then comes in.
+TEST(CustomerModels, TheCustomerForeseenAtTheLevelEndIsTheOneWhoComes) {
+  Playthrough game{Store{{"GameLevelNumber", 3}}};
+  game.PlayUntil("Hub");
+  int foreseen_ones = 0;
+  for (int customer = 0; customer < 4; ++customer) {
+    game.PlayUntil([] { return RunningGame() && RunningGame()->isLevelEnd; });
+    const std::optional<int> foreseen = RunningGame()->ForeseeNextCustomer();
+    game.PlayUntil("Hub");
+    if (!foreseen) continue;
+    EXPECT_EQ(GameConst.m_PickAvatar, *foreseen) << RunningGame()->CurrentLevel().m_LevelNumber;
+    ++foreseen_ones;
+  }
+  EXPECT_GT(foreseen_ones, 0);
 }
 
 }  // namespace

@@ -175,6 +175,10 @@ TEST_F(SaveData, CustomerIdsChooseTones) {
   EXPECT_EQ(ChooseCustomer("m1"), 24);
   EXPECT_GE(ChooseCustomer("m7"), 23);
   for (const char* id : {"", " ", "-", "-1", "x2", "mm"}) EXPECT_LE(ChooseCustomer(id), 10) << id;
+  // Only a tone that is not drawn can be foreseen.
+  EXPECT_EQ(NamedCustomer(" F3 "), 2);
+  EXPECT_EQ(NamedCustomer("m1"), 24);
+  for (const char* id : {"m7", "f-1", "", "x2", "mm"}) EXPECT_EQ(NamedCustomer(id), std::nullopt) << id;
   EXPECT_EQ(ChooseVipCustomer("m2"), 5);
   EXPECT_EQ(ChooseVipCustomer("x2"), 2);
 }

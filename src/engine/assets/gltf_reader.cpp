@@ -335,9 +335,12 @@ tinygltf::Model Parse(const std::string& bytes) {
   return file;
 }
 
+/// A read that no `LoadModel` takes is dropped after so many frames (half a minute at 60 a second).
+constexpr std::int64_t kReadKeptFrames = 1800;
+
 struct Reading {
   std::future<Reader> reader;
-  std::int64_t frame;
+  std::int64_t kept_until;
 };
 RunGlobal<std::map<std::string, Reading>> being_read;
 
@@ -347,14 +350,14 @@ bool StartReading(const std::string& path, std::launch launch) {
   const std::optional<std::filesystem::path> file = FindAssetFile(path, ".glb");
   if (!file) return false;
   being_read[path] = {std::async(launch, [file, path] { return Reader(Parse(ReadFile(*file).value_or("")), path); }),
-                      Time.Frame()};
+                      Time.Frame() + (launch == std::launch::async ? kReadKeptFrames : 0)};
   return true;
 }
 
 }  // namespace
 
 void PrefetchModel(const std::string& path) {
-  std::erase_if(being_read, [](const auto& entry) { return entry.second.frame < Time.Frame(); });
+  std::erase_if(being_read, [](const auto& entry) { return entry.second.kept_until < Time.Frame(); });
   if (!IsLoaded(path)) StartReading(path, std::launch::async);
 }
 

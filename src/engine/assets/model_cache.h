@@ -8,8 +8,8 @@ namespace engine {
 
 bool IsLoaded(std::string_view path);
 
-/// Starts reading a model in the background, unless it is loaded. `LoadModel` in this frame then has less to wait
-/// for.
+/// Starts reading a model in the background, unless it is loaded. `LoadModel` then has less to wait for, or
+/// nothing, if it comes in the next seconds; a read that it does not take in half a minute is dropped.
 void PrefetchModel(const std::string& path);
 
 /// Forgets the models in `folder` of which no mesh is in use. Changes to their materials are forgotten with them.

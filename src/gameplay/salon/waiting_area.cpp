@@ -8,11 +8,11 @@
 
 namespace salon {
 
-const CustomerTemplate& WaitingArea::NextCustomer() {
+const CustomerTemplate& WaitingArea::NextCustomer(int pick, bool vip) {
   const Ref<GameManager> game = GameManager::Instance();
   const std::vector<CharacterTone>& tones = game->m_CharacterInfo->characterTones;
-  int index = GameConst.m_PickAvatar + 1;
-  if (game->isVIPLevel) index = Wrap(index, static_cast<int>(game->m_VIPCharacterInfo->characterTones.size()));
+  int index = pick + 1;
+  if (vip) index = Wrap(index, static_cast<int>(game->m_VIPCharacterInfo->characterTones.size()));
   return tones.at(Wrap(index, static_cast<int>(tones.size()))).character;
 }
 
@@ -29,7 +29,7 @@ void WaitingArea::CreateCharacter(int placementIndex) {
   if (!seat) return;
   for (const Ref<Node>& sitter : seat->Children()) Destroy(sitter);
 
-  const Ref<Node> look = NextCustomer();
+  const Ref<Node> look = NextCustomer(GameConst.m_PickAvatar, GameManager::Instance()->isVIPLevel);
   const Ref<Node> customer = Clone(look, look->Parent())->OnLayer(layers::kWaitingCustomer);
   AddCharacter(customer, placementIndex);
   if (placementIndex == 1) _waitingCharacterAnimator = customer->GetInChildren<Animator>();

@@ -15,8 +15,9 @@ class WaitingArea : public Component {
   /// Seat 0 holds the current customer and the others the next one. A seat has no child but its customer.
   std::vector<Ref<Node>> m_characterContiners;
 
-  /// The template of the ordinary customer who follows the current pick, who waits on the other seats.
-  static const CustomerTemplate& NextCustomer();
+  /// The template of the ordinary customer who follows a pick (a tone of the VIPs if `vip`), who waits on the
+  /// other seats.
+  static const CustomerTemplate& NextCustomer(int pick, bool vip);
   /// Fills every seat but the first.
   void Initialise();
   /// These ignore a seat that does not exist.
