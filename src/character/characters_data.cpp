@@ -1,24 +1,23 @@
 #include "character/characters_data.h"
 
-#include "engine/assets/model_cache.h"
 #include "engine/assets/resources.h"
 
 namespace salon {
 namespace {
 
-void ReadAhead(const CustomerTemplate& customer, const std::vector<std::string>& there) {
+void ReadAhead(const CustomerTemplate& customer, const std::vector<std::string>& there, Haste haste) {
   if (!IsLoaded(customer.path)) {
-    for (const std::string& model : customer.models) PrefetchModel(model);
+    for (const std::string& model : customer.models) PrefetchModel(model, haste);
   }
-  for (const std::string& model : there) PrefetchModel(model);
+  for (const std::string& model : there) PrefetchModel(model, haste);
 }
 
 }  // namespace
 
 CustomerTemplate::operator Ref<Node>() const { return LoadTemplate(path); }
 
-void CustomerTemplate::ReadAheadForChair() const { ReadAhead(*this, fittings); }
+void CustomerTemplate::ReadAheadForChair(Haste haste) const { ReadAhead(*this, fittings, haste); }
 
-void CustomerTemplate::ReadAheadForSeat() const { ReadAhead(*this, distant); }
+void CustomerTemplate::ReadAheadForSeat(Haste haste) const { ReadAhead(*this, distant, haste); }
 
 }  // namespace salon

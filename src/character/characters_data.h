@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "character/character_types.h"
+#include "engine/assets/model_cache.h"
 #include "engine/render/texture.h"
 #include "foundation/prelude.h"
 
@@ -21,8 +22,8 @@ struct CustomerTemplate {
   operator Ref<Node>() const;
   /// These start reading in the background the models that she still needs there, so that the frame that puts her
   /// there waits less for them.
-  void ReadAheadForChair() const;
-  void ReadAheadForSeat() const;
+  void ReadAheadForChair(Haste haste = Haste::Now) const;
+  void ReadAheadForSeat(Haste haste = Haste::Now) const;
 };
 
 /// One customer who can walk in.

@@ -22,6 +22,11 @@ bool IsMan(std::string_view id) { return id.starts_with('m') || id.starts_with('
 
 std::optional<int> NumberOf(std::string_view id) { return id.empty() ? std::nullopt : cells::TryInt(id.substr(1)); }
 
+/// A VIP's id may go on after a dot.
+int VipNumberOf(std::string_view characterId) {
+  return NumberOf(characterId.substr(0, characterId.find('.'))).value_or(0);
+}
+
 }  // namespace
 
 std::optional<int> NamedCustomer(std::string_view characterId) {
@@ -40,12 +45,16 @@ int ChooseCustomer(std::string_view characterId) {
 }
 
 int ChooseVipCustomer(std::string_view characterId) {
-  const int number = NumberOf(characterId.substr(0, characterId.find('.'))).value_or(0);
-  if (IsWoman(characterId)) {
-    LogInfo("character{}", number);
-    return EntryOrRandom(GameConst.vip_femaleCharacterIndex, number);
-  }
-  if (IsMan(characterId)) return EntryOrRandom(GameConst.vip_maleCharacterIndex, number);
+  if (IsWoman(characterId)) LogInfo("character{}", VipNumberOf(characterId));
+  if (const std::optional<int> named = NamedVipCustomer(characterId)) return *named;
+  return IsWoman(characterId) ? Random.Pick(GameConst.vip_femaleCharacterIndex)
+                              : Random.Pick(GameConst.vip_maleCharacterIndex);
+}
+
+std::optional<int> NamedVipCustomer(std::string_view characterId) {
+  const int number = VipNumberOf(characterId);
+  if (IsWoman(characterId)) return Entry(GameConst.vip_femaleCharacterIndex, number);
+  if (IsMan(characterId)) return Entry(GameConst.vip_maleCharacterIndex, number);
   return std::max(number, 0);
 }
 

@@ -13,5 +13,6 @@ std::optional<int> NamedCustomer(std::string_view characterId);
 
 /// The same for a VIP, except that after any other letter the number is the index itself.
 int ChooseVipCustomer(std::string_view characterId);
+std::optional<int> NamedVipCustomer(std::string_view characterId);
 
 }  // namespace salon

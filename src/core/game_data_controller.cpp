@@ -127,7 +127,16 @@ void GameDataController::Choose(const LevelData& row) {
 }
 
 std::string GameDataController::CharacterIdOf(int levelNumber) const {
-  LevelData level = m_LevelsData.at(RowOf(levelNumber));
+  return CharacterIdOf(m_LevelsData.at(RowOf(levelNumber)));
+}
+
+std::string GameDataController::VipCharacterIdBefore(int levelNumber) const {
+  const auto row = std::ranges::find(m_VIPLevelsData, levelNumber, &LevelData::VIPLevelIncoming);
+  const int ordinal = std::max(row != m_VIPLevelsData.end() ? row->m_LevelNumber : m_VIPLevelNumber, 1);
+  return ordinal <= std::ssize(m_VIPLevelsData) ? CharacterIdOf(m_VIPLevelsData[ordinal - 1]) : std::string{};
+}
+
+std::string GameDataController::CharacterIdOf(LevelData level) const {
   if (m_CustomerCells.empty()) return level.characterId;
   try {
     OverrideLevelCells(level, m_CustomerCells);

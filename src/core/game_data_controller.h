@@ -69,8 +69,10 @@ class GameDataController : public Component {
   /// Whether a VIP who has not been served yet arrives before the stored level, or before that level.
   bool IsNextLevelVIP() const;
   bool IsVIPLevelBefore(int levelNumber) const;
-  /// The customer whom that level names, as `LoadLevelData` would give it; empty when the configuration's is wrong.
+  /// The customer whom that level names, as `LoadLevelData` would give it, and the VIP who comes before it, as
+  /// `LoadVIPLevelData` would; empty when the configuration's is wrong.
   std::string CharacterIdOf(int levelNumber) const;
+  std::string VipCharacterIdBefore(int levelNumber) const;
   /// The types in the order they are played, less those that no level may ask for. Reorders the current level's wished
   /// skins to match.
   std::vector<ToolType> SortTools(const std::vector<ToolType>& toolTypes);
@@ -135,6 +137,8 @@ class GameDataController : public Component {
   void Choose(const LevelData& row);
   /// Levels beyond the table repeat it after the introduction.
   int RowOf(int levelNumber) const;
+  /// With the configuration's cells.
+  std::string CharacterIdOf(LevelData row) const;
 };
 
 }  // namespace salon

@@ -126,11 +126,14 @@ class GameManager : public Singleton<GameManager> {
   void LevelCompleted(float progress);
   /// Stores the finished level as done.
   void UpdateLevelNumber();
-  /// The next customer's pick, where the level after this one names an ordinary customer and none is picked from the
-  /// level list.
-  std::optional<int> ForeseeNextCustomer() const;
-  /// Starts reading the models of the next ordinary customer and of the one who will wait after her, where the next
-  /// level names them, so that the frame that brings her in waits less.
+  struct Foreseen {
+    int pick;
+    bool vip;
+  };
+  /// The next customer's pick, where the level after this one names her, and none is picked from the level list.
+  std::optional<Foreseen> ForeseeNextCustomer() const;
+  /// Starts reading the models of the next customer and of the one who will wait after her, where they are foreseen,
+  /// so that the frame that brings her in waits less.
   void ReadNextCustomerAhead() const;
   /// Pays, and runs what follows a level: tool unlock, gift pack, day end or next customer.
   void OnLevelEndDoneButtonClicked();

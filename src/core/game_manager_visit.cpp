@@ -118,20 +118,24 @@ void GameManager::UpdateLevelNumber() {
   }
 }
 
-std::optional<int> GameManager::ForeseeNextCustomer() const {
-  // The level that `UpdateLevelNumber` will store.
+std::optional<GameManager::Foreseen> GameManager::ForeseeNextCustomer() const {
+  if (GameConst.DoChangeLevel) return std::nullopt;
+  // The level that `UpdateLevelNumber` will store. A VIP who is here now has been served by then.
   const int stored = GameDataController::StoredLevelNumber();
   const int next = isVIPLevel ? stored : std::max(stored, CurrentLevel().m_LevelNumber + 1);
-  if (GameConst.DoChangeLevel || m_GameData->IsVIPLevelBefore(next)) return std::nullopt;
-  return NamedCustomer(m_GameData->CharacterIdOf(next));
+  const bool vip = !isVIPLevel && m_GameData->IsVIPLevelBefore(next);
+  const std::optional<int> pick =
+      vip ? NamedVipCustomer(m_GameData->VipCharacterIdBefore(next)) : NamedCustomer(m_GameData->CharacterIdOf(next));
+  return pick ? std::optional<Foreseen>{{*pick, vip}} : std::nullopt;
 }
 
 void GameManager::ReadNextCustomerAhead() const {
-  const std::optional<int> pick = ForeseeNextCustomer();
-  if (!pick) return;
-  const std::vector<CharacterTone>& tones = m_CharacterInfo->characterTones;
-  tones.at(Wrap(*pick, static_cast<int>(tones.size()))).character.ReadAheadForChair();
-  WaitingArea::NextCustomer(*pick, false).ReadAheadForSeat();
+  const std::optional<Foreseen> next = ForeseeNextCustomer();
+  if (!next) return;
+  const std::vector<CharacterTone>& tones = (next->vip ? m_VIPCharacterInfo : m_CharacterInfo)->characterTones;
+  // The level end is drawn meanwhile, and she comes in seconds later.
+  tones.at(Wrap(next->pick, static_cast<int>(tones.size()))).character.ReadAheadForChair(Haste::Later);
+  WaitingArea::NextCustomer(next->pick, next->vip).ReadAheadForSeat(Haste::Later);
 }
 
 void GameManager::OnLevelEndDoneButtonClicked() {

@@ -45,16 +45,22 @@ TEST(CustomerModels, TheModelsReadAheadAreTheOnesThatHerVisitReads) {
 TEST(CustomerModels, TheCustomerForeseenAtTheLevelEndIsTheOneWhoComes) {
   Playthrough game{Store{{"GameLevelNumber", 3}}};
   game.PlayUntil("Hub");
+  // After level 3 comes a VIP, then level 4.
   int foreseen_ones = 0;
+  int vips = 0;
   for (int customer = 0; customer < 4; ++customer) {
     game.PlayUntil([] { return RunningGame() && RunningGame()->isLevelEnd; });
-    const std::optional<int> foreseen = RunningGame()->ForeseeNextCustomer();
+    const std::optional<GameManager::Foreseen> foreseen = RunningGame()->ForeseeNextCustomer();
     game.PlayUntil("Hub");
     if (!foreseen) continue;
-    EXPECT_EQ(GameConst.m_PickAvatar, *foreseen) << RunningGame()->CurrentLevel().m_LevelNumber;
+    SCOPED_TRACE(RunningGame()->CurrentLevel().m_LevelNumber);
+    EXPECT_EQ(GameConst.m_PickAvatar, foreseen->pick);
+    EXPECT_EQ(RunningGame()->isVIPLevel, foreseen->vip);
     ++foreseen_ones;
+    vips += foreseen->vip ? 1 : 0;
   }
-  EXPECT_GT(foreseen_ones, 0);
+  EXPECT_EQ(foreseen_ones, 4);
+  EXPECT_EQ(vips, 1);
 }
 
 }  // namespace

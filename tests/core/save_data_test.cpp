@@ -181,6 +181,9 @@ TEST_F(SaveData, CustomerIdsChooseTones) {
   for (const char* id : {"m7", "f-1", "", "x2", "mm"}) EXPECT_EQ(NamedCustomer(id), std::nullopt) << id;
   EXPECT_EQ(ChooseVipCustomer("m2"), 5);
   EXPECT_EQ(ChooseVipCustomer("x2"), 2);
+  EXPECT_EQ(NamedVipCustomer("m2.5"), 5);
+  EXPECT_EQ(NamedVipCustomer("x2"), 2);
+  EXPECT_EQ(NamedVipCustomer("f20"), std::nullopt);
 }
 
 TEST_F(SaveData, StoredTypesAreEncodedAsIntegersAndText) {

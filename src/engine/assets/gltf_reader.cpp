@@ -3,6 +3,9 @@
 
 #include <tiny_gltf.h>
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <cstring>
 #include <future>
 #include <glm/gtc/color_space.hpp>
@@ -344,21 +347,31 @@ struct Reading {
 };
 RunGlobal<std::map<std::string, Reading>> being_read;
 
+/// The calling thread runs only on cores that nothing else wants. Lowering needs no rights; where it fails anyway,
+/// the read merely competes with the drawing.
+void GiveWayToEverything() {
+  const sched_param none{};
+  pthread_setschedparam(pthread_self(), SCHED_IDLE, &none);
+}
+
 /// False when there is no such file.
-bool StartReading(const std::string& path, std::launch launch) {
+bool StartReading(const std::string& path, std::launch launch, Haste haste = Haste::Now) {
   if (being_read.contains(path)) return true;
   const std::optional<std::filesystem::path> file = FindAssetFile(path, ".glb");
   if (!file) return false;
-  being_read[path] = {std::async(launch, [file, path] { return Reader(Parse(ReadFile(*file).value_or("")), path); }),
-                      Time.Frame() + (launch == std::launch::async ? kReadKeptFrames : 0)};
+  const auto read = [file, path, haste] {
+    if (haste == Haste::Later) GiveWayToEverything();
+    return Reader(Parse(ReadFile(*file).value_or("")), path);
+  };
+  being_read[path] = {std::async(launch, read), Time.Frame() + (launch == std::launch::async ? kReadKeptFrames : 0)};
   return true;
 }
 
 }  // namespace
 
-void PrefetchModel(const std::string& path) {
+void PrefetchModel(const std::string& path, Haste haste) {
   std::erase_if(being_read, [](const auto& entry) { return entry.second.kept_until < Time.Frame(); });
-  if (!IsLoaded(path)) StartReading(path, std::launch::async);
+  if (!IsLoaded(path)) StartReading(path, std::launch::async, haste);
 }
 
 std::shared_ptr<Model> Model::FromAsset(std::string_view path) {
