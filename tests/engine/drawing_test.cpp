@@ -64,6 +64,17 @@ class Drawing : public EngineTest {
     return picture.Pixel(pixel.x, pixel.y);
   }
   static Color32 OnScreen(Vec2 point) { return At(*CaptureScreen(kSide, kSide), point); }
+  /// A camera of layer 2 that paints a picture of the tile it returns, shown on a monitor on layer 1 at the left.
+  static Ref<MeshRenderer> AddFilmedTile(Ref<Camera>& camera) {
+    camera = AddCamera(2);
+    camera->target = RenderTexture::Create(kSide / 2, kSide / 2, RenderTexture::Use::Picture);
+    const Ref<MeshRenderer> inside = AddTile({}, kWhite);
+    inside->Owner()->SetLayer(2);
+    const Ref<MeshRenderer> monitor = AddTile({-0.5f, 0, 0}, kWhite);
+    monitor->Owner()->SetLayer(1);
+    monitor->SharedMaterial()->SetTexture(camera->target);
+    return inside;
+  }
 
  private:
   SpritePtr unit_sprite_ = Sprite::Create(Texture::Create(1, 1, ToColor32(kWhite)), 1);
@@ -221,14 +232,9 @@ TEST_F(Drawing, APictureThatSharesTheScreensWorkspaceAndTheScreenNeverSeeEachOth
   beside->Owner()->SetLayer(1);
   EXPECT_THAT(OnScreen({0.5f, 0}), Shows(kGreen));
 
-  const Ref<Camera> camera = AddCamera(2);
+  Ref<Camera> camera;
+  const Ref<MeshRenderer> inside = AddFilmedTile(camera);
   camera->background = kWhite;
-  camera->target = RenderTexture::Create(kSide / 2, kSide / 2, RenderTexture::Use::Picture);
-  const Ref<MeshRenderer> inside = AddTile({}, kWhite);
-  inside->Owner()->SetLayer(2);
-  const Ref<MeshRenderer> monitor = AddTile({-0.5f, 0, 0}, kWhite);
-  monitor->Owner()->SetLayer(1);
-  monitor->SharedMaterial()->SetTexture(camera->target);
   for (const auto& [shown, outside] : {std::pair{kRed, kGreen}, std::pair{kGreen, kRed}}) {
     inside->SharedMaterial()->SetColor(shown);
     beside->SharedMaterial()->SetColor(outside);
@@ -248,13 +254,8 @@ TEST_F(Drawing, FramesThatDrawNoModelsLeaveThePictureItsShareOfTheScreensWorkspa
   AddTile({0.5f, 0, 0}, kGreen)->Owner()->SetLayer(1);
   EXPECT_THAT(OnScreen({0.5f, 0}), Shows(kGreen));
 
-  const Ref<Camera> camera = AddCamera(2);
-  camera->target = RenderTexture::Create(kSide / 2, kSide / 2, RenderTexture::Use::Picture);
-  const Ref<MeshRenderer> inside = AddTile({}, kWhite);
-  inside->Owner()->SetLayer(2);
-  const Ref<MeshRenderer> monitor = AddTile({-0.5f, 0, 0}, kWhite);
-  monitor->Owner()->SetLayer(1);
-  monitor->SharedMaterial()->SetTexture(camera->target);
+  Ref<Camera> camera;
+  const Ref<MeshRenderer> inside = AddFilmedTile(camera);
   for (const Color shown : {kRed, kGreen, kRed}) {
     inside->SharedMaterial()->SetColor(shown);
     for (int undrawn = 0; undrawn < 4; ++undrawn) RunFrame();
