@@ -11,12 +11,6 @@ std::optional<int> Entry(const Table& table, int number) {
   return number >= 0 && number < std::ssize(table) ? std::optional<int>{table[number]} : std::nullopt;
 }
 
-template <class Table>
-int EntryOrRandom(const Table& table, int number) {
-  if (const std::optional<int> entry = Entry(table, number)) return *entry;
-  return Random.Pick(table);
-}
-
 bool IsWoman(std::string_view id) { return id.starts_with('f') || id.starts_with('F'); }
 bool IsMan(std::string_view id) { return id.starts_with('m') || id.starts_with('M'); }
 

@@ -165,8 +165,8 @@ void Culler::Examine(const Shape& shape, const std::vector<Corner>& corners, Fou
                                 .b = turn > 0.0f ? b.place : c.place,
                                 .c = turn > 0.0f ? c.place : b.place,
                                 .depth = std::max({a.depth, b.depth, c.depth}),
-                                .first_row = TileAt(glm::min(glm::min(a.place, b.place), c.place)).y,
-                                .last_row = TileAt(glm::max(glm::max(a.place, b.place), c.place)).y});
+                                .first_tile = TileAt(glm::min(glm::min(a.place, b.place), c.place)),
+                                .last_tile = TileAt(glm::max(glm::max(a.place, b.place), c.place))});
       }
     }
     found.candidates.push_back(triangle);
@@ -177,7 +177,7 @@ void Culler::Examine(const Shape& shape, const std::vector<Corner>& corners, Fou
 void Culler::DrawCovers(int first_row, int end_row) {
   for (const Found& found : found_) {
     for (const Cover& triangle : found.covers) {
-      if (triangle.last_row >= first_row && triangle.first_row < end_row) DrawCover(triangle, first_row, end_row);
+      if (triangle.last_tile.y >= first_row && triangle.first_tile.y < end_row) DrawCover(triangle, first_row, end_row);
     }
   }
 }
@@ -187,8 +187,8 @@ void Culler::DrawCover(const Cover& triangle, int first_row, int end_row) {
   const Vec2 b = triangle.b;
   const Vec2 c = triangle.c;
   const float depth = triangle.depth;
-  const glm::ivec2 first = TileAt(glm::min(glm::min(a, b), c));
-  const glm::ivec2 last = TileAt(glm::max(glm::max(a, b), c));
+  const glm::ivec2 first = triangle.first_tile;
+  const glm::ivec2 last = triangle.last_tile;
   const int top = std::min(last.y, end_row - 1);
   for (int row = std::max(first.y, first_row); row <= top; ++row) {
     // Only the columns that the triangle crosses within this row, widened a little against rounding.

@@ -56,7 +56,7 @@ class Culler {
   struct Cover {
     Vec2 a, b, c;  ///< Anticlockwise, in tiles.
     float depth;
-    int first_row, last_row;
+    glm::ivec2 first_tile, last_tile;
   };
   /// What is found of one shape.
   struct Found {
