@@ -1,3 +1,5 @@
+#include <set>
+
 #include "character/characters_data.h"
 #include "core/game_const.h"
 #include "core/level_data.h"
@@ -61,6 +63,32 @@ TEST(CustomerModels, TheCustomerForeseenAtTheLevelEndIsTheOneWhoComes) {
   }
   EXPECT_EQ(foreseen_ones, 4);
   EXPECT_EQ(vips, 1);
+}
+
+// Her lashes are fitted to her head, so once no customer who is kept wears that head, they are not kept either.
+TEST(CustomerModels, TheLashesOfAHeadAreNotKeptLongerThanTheCustomersWhoWearIt) {
+  Playthrough game{Store{{"GameLevelNumber", 3}}};
+  game.PlayUntil("Hub");
+  const std::vector<CharacterTone>& tones = RunningGame()->m_CharacterInfo->characterTones;
+  std::set<std::string> lashes_worn;
+  for (int customer = 0; customer < 6; ++customer) {
+    game.ServeCustomer();
+    lashes_worn.insert(tones.at(GameConst.m_PickAvatar).character.fittings.at(0));
+  }
+  ASSERT_GT(lashes_worn.size(), 4U);
+
+  std::set<std::string> kept_lashes;
+  std::set<std::string> lashes_of_kept_customers;
+  for (const CharacterTone& tone : tones) {
+    const std::string& lashes = tone.character.fittings.at(0);
+    if (IsLoaded(lashes)) kept_lashes.insert(lashes);
+    if (IsLoaded(tone.character.path)) lashes_of_kept_customers.insert(lashes);
+  }
+  EXPECT_FALSE(kept_lashes.empty());
+  // The ones of the customer whose template went last go when the next template is made.
+  std::vector<std::string> stale;
+  std::ranges::set_difference(kept_lashes, lashes_of_kept_customers, std::back_inserter(stale));
+  EXPECT_LE(stale.size(), 1U) << fmt::format("{}", fmt::join(stale, ", "));
 }
 
 }  // namespace

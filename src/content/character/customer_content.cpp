@@ -25,7 +25,10 @@ RunGlobal<std::deque<std::string>> built;
 /// All the customers together would take more memory than the rest of the game.
 void MakeRoomFor(const std::string& path) {
   constexpr size_t kMostTemplates = 3;
-  for (const char* folder : {"Models/Figures", "Models/Heads", "Models/Hair"}) UnloadUnusedModels(folder);
+  // The lashes are fitted to her head, and go with it.
+  for (const char* folder : {"Models/Figures", "Models/Heads", "Models/Hair", "Models/MakeUp/Lashes"}) {
+    UnloadUnusedModels(folder);
+  }
   built.push_back(path);
   if (built.size() <= kMostTemplates) return;
   Destroy(LoadTemplate(built.front()));
