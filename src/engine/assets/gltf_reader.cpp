@@ -11,6 +11,7 @@
 #include <glm/gtc/color_space.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <numeric>
+#include <ranges>
 
 #include "engine/assets/model.h"
 #include "engine/assets/model_cache.h"
@@ -232,10 +233,13 @@ class Reader {
     for (size_t shape = 0; shape < primitive.targets.size(); ++shape) {
       const std::vector<Vec4> moves = Attribute(primitive.targets[shape], "POSITION", count);
       const std::vector<Vec4> turns = Attribute(primitive.targets[shape], "NORMAL", count);
+      const auto moves_vertex = [&](size_t i) { return Vec3(moves[i]) != Vec3(0.0f) || Vec3(turns[i]) != Vec3(0.0f); };
+      // Sized once, so that the many shapes of a head leave no trail of outgrown lists in the heap.
+      std::vector<BlendShape::Offset>& offsets = vertices.shapes[shape].offsets;
+      offsets.reserve(offsets.size() + std::ranges::count_if(std::views::iota(size_t{0}, count), moves_vertex));
       for (size_t i = 0; i < count; ++i) {
-        if (Vec3(moves[i]) == Vec3(0.0f) && Vec3(turns[i]) == Vec3(0.0f)) continue;
-        vertices.shapes[shape].offsets.push_back(
-            {static_cast<std::uint32_t>(first + i), Mirrored(moves[i]), Mirrored(turns[i])});
+        if (!moves_vertex(i)) continue;
+        offsets.push_back({static_cast<std::uint32_t>(first + i), Mirrored(moves[i]), Mirrored(turns[i])});
       }
     }
   }
@@ -361,7 +365,9 @@ bool StartReading(const std::string& path, std::launch launch, Haste haste = Has
   if (!file) return false;
   const auto read = [file, path, haste] {
     if (haste == Haste::Later) GiveWayToEverything();
-    return Reader(Parse(ReadFile(*file).value_or("")), path);
+    // The parser copies the file's buffers, so its bytes go before the meshes are made from them.
+    tinygltf::Model parsed = Parse(ReadFile(*file).value_or(""));
+    return Reader(std::move(parsed), path);
   };
   being_read[path] = {std::async(launch, read), Time.Frame() + (launch == std::launch::async ? kReadKeptFrames : 0)};
   return true;
