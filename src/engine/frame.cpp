@@ -5,6 +5,7 @@
 #include "engine/core/jobs.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
+#include "engine/platform/heap.h"
 #include "engine/render/drawing.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/storage/storage.h"
@@ -53,6 +54,9 @@ void RunFrame(float seconds) {
   Lifecycle::FinishFrame();
   Texture::ReleaseIdleAssets();
   Settings.Save();
+  // What the frames free would stay in the heap's holes until they are filled again, and with customers, tools and
+  // pictures coming and going they are not filled alike.
+  TrimHeapWhenGrown();
 }
 
 void RequestQuit() { quit.requested = true; }

@@ -1,6 +1,12 @@
 #include "engine/platform/heap.h"
 
 #include <malloc.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/core/run_global.h"
 
 namespace engine {
 namespace {
@@ -17,11 +23,47 @@ namespace {
   return true;
 }();
 
+/// What the process held just after the heap was last trimmed, and the frames since.
+struct Trimmed {
+  long resident_pages = 0;
+  int frames = 0;
+};
+RunGlobal<Trimmed> trimmed;
+
+/// Pages in memory, or 0 where that cannot be read.
+[[maybe_unused]] long ResidentPages() {
+  long pages = 0;
+  long resident = 0;
+  std::FILE* file = std::fopen("/proc/self/statm", "r");
+  if (!file) return 0;
+  if (std::fscanf(file, "%ld %ld", &pages, &resident) != 2) resident = 0;
+  std::fclose(file);
+  return resident;
+}
+
 }  // namespace
 
 void TrimHeap() {
 #ifdef __GLIBC__
   malloc_trim(0);
+#endif
+}
+
+void TrimHeapWhenGrown() {
+#ifdef __GLIBC__
+  // A block that is freed and taken again takes pages again, so what the heap counts as free tells little; the
+  // process's own size does. Reading it costs microseconds, and trimming a heap of this size about a millisecond.
+  // Where the frames take and free much, such as among the fish, pages handed back are soon taken again, so a trim
+  // comes at most every few frames.
+  const long worth_trimming = (4 << 20) / sysconf(_SC_PAGESIZE);
+  constexpr int kFramesApart = 8;
+  const long resident = ResidentPages();
+  if (++trimmed.frames >= kFramesApart && resident > trimmed.resident_pages + worth_trimming) {
+    malloc_trim(0);
+    trimmed.resident_pages = ResidentPages();
+    trimmed.frames = 0;
+  }
+  trimmed.resident_pages = std::min(trimmed.resident_pages, resident);
 #endif
 }
 

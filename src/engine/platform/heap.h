@@ -4,5 +4,7 @@ namespace engine {
 
 /// Hands the pages of the heap's holes back to the system.
 void TrimHeap();
+/// The same, but only when the process has grown by some megabytes since, and not in every frame. Once a frame.
+void TrimHeapWhenGrown();
 
 }  // namespace engine
