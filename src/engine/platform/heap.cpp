@@ -53,17 +53,19 @@ void TrimHeapWhenGrown() {
 #ifdef __GLIBC__
   // A block that is freed and taken again takes pages again, so what the heap counts as free tells little; the
   // process's own size does. Reading it costs microseconds, and trimming a heap of this size about a millisecond.
-  // Where the frames take and free much, such as among the fish, pages handed back are soon taken again, so a trim
-  // comes at most every few frames.
-  const long worth_trimming = (4 << 20) / sysconf(_SC_PAGESIZE);
+  // Where the frames take and free much, such as among the fish, pages handed back are soon taken again, so the size is
+  // looked at only every few frames.
   constexpr int kFramesApart = 8;
+  if (++trimmed.frames < kFramesApart) return;
+  trimmed.frames = 0;
+  const long worth_trimming = (4 << 20) / sysconf(_SC_PAGESIZE);
   const long resident = ResidentPages();
-  if (++trimmed.frames >= kFramesApart && resident > trimmed.resident_pages + worth_trimming) {
+  if (resident > trimmed.resident_pages + worth_trimming) {
     malloc_trim(0);
     trimmed.resident_pages = ResidentPages();
-    trimmed.frames = 0;
+  } else {
+    trimmed.resident_pages = std::min(trimmed.resident_pages, resident);
   }
-  trimmed.resident_pages = std::min(trimmed.resident_pages, resident);
 #endif
 }
 
