@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -12,15 +9,7 @@
 namespace engine {
 namespace {
 
-long ResidentMegabytes() {
-  long pages = 0;
-  long resident = 0;
-  std::FILE* file = std::fopen("/proc/self/statm", "r");
-  if (!file) return 0;
-  if (std::fscanf(file, "%ld %ld", &pages, &resident) != 2) resident = 0;
-  std::fclose(file);
-  return resident * sysconf(_SC_PAGESIZE) / (1 << 20);
-}
+long ResidentMegabytes() { return ResidentBytes() / (1 << 20); }
 
 // Small blocks freed below ones still in use leave holes that the heap cannot shrink past; the pages of those holes go
 // back once they add up.

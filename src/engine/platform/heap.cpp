@@ -25,23 +25,22 @@ namespace {
 
 /// What the process held just after the heap was last trimmed, and the frames since.
 struct Trimmed {
-  long resident_pages = 0;
+  long resident_bytes = 0;
   int frames = 0;
 };
 RunGlobal<Trimmed> trimmed;
 
-/// Pages in memory, or 0 where that cannot be read.
-[[maybe_unused]] long ResidentPages() {
+}  // namespace
+
+long ResidentBytes() {
   long pages = 0;
   long resident = 0;
   std::FILE* file = std::fopen("/proc/self/statm", "r");
   if (!file) return 0;
   if (std::fscanf(file, "%ld %ld", &pages, &resident) != 2) resident = 0;
   std::fclose(file);
-  return resident;
+  return resident * sysconf(_SC_PAGESIZE);
 }
-
-}  // namespace
 
 void TrimHeap() {
 #ifdef __GLIBC__
@@ -58,13 +57,13 @@ void TrimHeapWhenGrown() {
   constexpr int kFramesApart = 8;
   if (++trimmed.frames < kFramesApart) return;
   trimmed.frames = 0;
-  const long worth_trimming = (4 << 20) / sysconf(_SC_PAGESIZE);
-  const long resident = ResidentPages();
-  if (resident > trimmed.resident_pages + worth_trimming) {
+  constexpr long kWorthTrimming = 4 << 20;
+  const long resident = ResidentBytes();
+  if (resident > trimmed.resident_bytes + kWorthTrimming) {
     malloc_trim(0);
-    trimmed.resident_pages = ResidentPages();
+    trimmed.resident_bytes = ResidentBytes();
   } else {
-    trimmed.resident_pages = std::min(trimmed.resident_pages, resident);
+    trimmed.resident_bytes = std::min(trimmed.resident_bytes, resident);
   }
 #endif
 }
