@@ -116,6 +116,26 @@ TEST_F(ModelLoading, AModelReadAheadIsTheModelReadOnDemand) {
   EXPECT_EQ(ahead->clips.size(), on_demand->clips.size());
 }
 
+// Reads that can wait are queued. Whatever order they are taken in, each is handed over whole, and a damaged file
+// among them spoils none of the others. One that is never taken does not hold up the end of the run.
+TEST_F(ModelLoading, ModelsReadAheadInTurnAreAllHandedOver) {
+  for (const char* path : {"Models/Second", "Models/Untaken"}) art::Output(folder).Save(path, made);
+  ASSERT_TRUE(WriteFileAtomically(folder / "Models/Damaged.glb", "glTF, but not really"));
+  for (const char* path : {"Models/Damaged", "Models/Arm", "Models/Second", "Models/Untaken"}) {
+    PrefetchModel(path, Haste::Later);
+  }
+
+  const std::shared_ptr<const Model> second = LoadModel("Models/Second");
+  EXPECT_ANY_THROW(LoadModel("Models/Damaged"));
+  RunFrames(3);
+  const std::shared_ptr<const Model> arm = LoadModel("Models/Arm");
+  for (const std::shared_ptr<const Model>& model : {arm, second}) {
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->MeshNamed("Arm")->Positions(), made.Find("Arm").mesh.positions);
+    EXPECT_EQ(model->ClipNamed("Wave")->tracks.size(), made.clips[0].tracks.size());
+  }
+}
+
 TEST_F(ModelLoading, AClipPosesTheSkinAsInTheWorkshop) {
   const std::shared_ptr<const Clip> wave = LoadModel("Models/Arm")->ClipNamed("Wave");
   EXPECT_TRUE(wave->loop);

@@ -6,10 +6,13 @@
 #include <pthread.h>
 #include <sched.h>
 
+#include <atomic>
 #include <cstring>
+#include <deque>
 #include <future>
 #include <glm/gtc/color_space.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <mutex>
 #include <numeric>
 #include <ranges>
 
@@ -345,11 +348,29 @@ tinygltf::Model Parse(const std::string& bytes) {
 /// A read that no `LoadModel` takes is dropped after so many frames (half a minute at 60 a second).
 constexpr std::int64_t kReadKeptFrames = 1800;
 
-struct Reading {
-  std::future<Reader> reader;
-  std::int64_t kept_until;
+Reader Read(const std::filesystem::path& file, const std::string& path) {
+  // The parser copies the file's buffers, so its bytes go before the meshes are made from them.
+  tinygltf::Model parsed = Parse(ReadFile(file).value_or(""));
+  return Reader(std::move(parsed), path);
+}
+
+/// A read that can wait. Whoever comes to it first does it: the queue's thread, or `LoadModel` when it is wanted
+/// before its turn.
+struct QueuedRead {
+  std::filesystem::path file;
+  std::string path;
+  std::promise<Reader> reader;
+  std::atomic<bool> taken = false;
+
+  void Run() {
+    if (taken.exchange(true)) return;
+    try {
+      reader.set_value(Read(file, path));
+    } catch (...) {
+      reader.set_exception(std::current_exception());
+    }
+  }
 };
-RunGlobal<std::map<std::string, Reading>> being_read;
 
 /// The calling thread runs only on cores that nothing else wants. Lowering needs no rights; where it fails anyway,
 /// the read merely competes with the drawing.
@@ -358,25 +379,94 @@ void GiveWayToEverything() {
   pthread_setschedparam(pthread_self(), SCHED_IDLE, &none);
 }
 
+/// Reads that can wait go one after another on a thread of their own, so that only one file's bytes and its parse
+/// are held at a time, however many models are read ahead together.
+struct ReadQueue {
+  ReadQueue() = default;
+  ReadQueue(const ReadQueue&) = delete;
+  ReadQueue& operator=(const ReadQueue&) = delete;
+  ~ReadQueue() {
+    {
+      const std::scoped_lock lock{mutex};
+      for (const std::shared_ptr<QueuedRead>& read : waiting) read->taken = true;
+      waiting.clear();
+    }
+    if (worker.valid()) worker.wait();
+  }
+
+  void Add(std::shared_ptr<QueuedRead> read) {
+    const std::scoped_lock lock{mutex};
+    waiting.push_back(std::move(read));
+    if (working) return;
+    working = true;
+    worker = std::async(std::launch::async, [this] {
+      GiveWayToEverything();
+      while (const std::shared_ptr<QueuedRead> read = Next()) read->Run();
+    });
+  }
+
+ private:
+  /// Null when the queue is empty; the thread ends then.
+  std::shared_ptr<QueuedRead> Next() {
+    const std::scoped_lock lock{mutex};
+    if (waiting.empty()) {
+      working = false;
+      return nullptr;
+    }
+    std::shared_ptr<QueuedRead> read = std::move(waiting.front());
+    waiting.pop_front();
+    return read;
+  }
+
+  std::mutex mutex;
+  std::deque<std::shared_ptr<QueuedRead>> waiting;
+  bool working = false;
+  std::future<void> worker;
+};
+RunGlobal<ReadQueue> read_queue;
+
+struct Reading {
+  std::future<Reader> reader;
+  std::int64_t kept_until;
+  /// Of a read that waits in the queue.
+  std::shared_ptr<QueuedRead> queued;
+  /// A queued read that was wanted sooner, and began at once beside the queue.
+  std::future<void> hurried;
+};
+RunGlobal<std::map<std::string, Reading>> being_read;
+
 /// False when there is no such file.
 bool StartReading(const std::string& path, std::launch launch, Haste haste = Haste::Now) {
-  if (being_read.contains(path)) return true;
+  if (const auto found = being_read.find(path); found != being_read.end()) {
+    Reading& reading = found->second;
+    if (launch == std::launch::async && haste == Haste::Now && reading.queued && !reading.queued->taken &&
+        !reading.hurried.valid()) {
+      reading.hurried = std::async(std::launch::async, [read = reading.queued] { read->Run(); });
+    }
+    return true;
+  }
   const std::optional<std::filesystem::path> file = FindAssetFile(path, ".glb");
   if (!file) return false;
-  const auto read = [file, path, haste] {
-    if (haste == Haste::Later) GiveWayToEverything();
-    // The parser copies the file's buffers, so its bytes go before the meshes are made from them.
-    tinygltf::Model parsed = Parse(ReadFile(*file).value_or(""));
-    return Reader(std::move(parsed), path);
-  };
-  being_read[path] = {std::async(launch, read), Time.Frame() + (launch == std::launch::async ? kReadKeptFrames : 0)};
+  if (launch == std::launch::async && haste == Haste::Later) {
+    auto read = std::make_shared<QueuedRead>(*file, path);
+    being_read[path] = {read->reader.get_future(), Time.Frame() + kReadKeptFrames, read};
+    read_queue.Add(std::move(read));
+    return true;
+  }
+  being_read[path] = {std::async(launch, Read, *file, path),
+                      Time.Frame() + (launch == std::launch::async ? kReadKeptFrames : 0)};
   return true;
 }
 
 }  // namespace
 
 void PrefetchModel(const std::string& path, Haste haste) {
-  std::erase_if(being_read, [](const auto& entry) { return entry.second.kept_until < Time.Frame(); });
+  std::erase_if(being_read, [](const auto& entry) {
+    const Reading& reading = entry.second;
+    if (reading.kept_until >= Time.Frame()) return false;
+    if (reading.queued) reading.queued->taken = true;  // Not read at all, if it has not begun.
+    return true;
+  });
   if (!IsLoaded(path)) StartReading(path, std::launch::async, haste);
 }
 
@@ -384,7 +474,9 @@ std::shared_ptr<Model> Model::FromAsset(std::string_view path) {
   const std::string key{path};
   if (!StartReading(key, std::launch::deferred)) return nullptr;
   try {
-    return being_read.extract(key).mapped().reader.get().Finish();
+    Reading reading = std::move(being_read.extract(key).mapped());
+    if (reading.queued) reading.queued->Run();
+    return reading.reader.get().Finish();
   } catch (const std::exception& damage) {
     throw Fault(fmt::format("The model {} cannot be read: {}", path, damage.what()));
   }
