@@ -12,6 +12,7 @@
 #include "core/settings_store.h"
 #include "engine/animation/animator.h"
 #include "engine/render/drawing.h"
+#include "engine/render/renderer.h"
 #include "foundation/events_manager.h"
 #include "foundation/layers.h"
 #include "gameplay/abstract_procedure.h"
@@ -93,6 +94,7 @@ void GameplayController::SetUpCharacter() {
   GameConst.CurrentCharacter = customer;
   GameConst.CurrentCharacterTransform = root;
   CreateHudCharacter(root);
+  fitted_parts_.clear();
   OnCustomerCreated.Raise(*customer);
 
   game->m_ZoneController->AddCharacterInWaitingRoom(root, 0);
@@ -163,16 +165,40 @@ void GameplayController::LoadGame() {
                      [this] { m_CustomerRequirementController->SetupWithLevelData(*m_LevelData); });
 }
 
+void GameplayController::FitCustomersFor(std::vector<ToolType> steps, std::function<void(CharacterControls&)> fit) {
+  OnCustomerCreated.Add(this, [this, steps = std::make_shared<const std::vector<ToolType>>(std::move(steps)),
+                               fit = std::move(fit)](CharacterControls& customer) {
+    const Ref<Node> root = m_GameplayWorldRefs->currentCharacter;
+    const std::vector<Ref<engine::Renderer>> before = root->GetAllInChildren<engine::Renderer>(Inactive::Include);
+    fit(customer);
+    for (Ref<engine::Renderer>& renderer : root->GetAllInChildren<engine::Renderer>(Inactive::Include)) {
+      if (std::ranges::find(before, renderer) == before.end()) fitted_parts_.push_back({std::move(renderer), steps});
+    }
+  });
+}
+
 void GameplayController::DecodePicturesAhead() const {
+  const std::vector<ToolType>& steps = m_LevelData ? m_LevelData->m_Tools : std::vector<ToolType>{};
   std::vector<const Node*> shown_first;
   if (const Ref<Node> customer = m_GameplayWorldRefs->currentCharacter) shown_first.push_back(&*customer);
-  for (const ToolType step : m_LevelData ? m_LevelData->m_Tools : std::vector<ToolType>{}) {
+  for (const ToolType step : steps) {
     if (const Ref<AbstractProcedure> procedure = m_GameplayWorldRefs->m_Tools.at(IndexOf(step))) {
       shown_first.push_back(procedure->Owner());
     }
   }
   if (m_SalonGameplayFloorView) shown_first.push_back(&*m_SalonGameplayFloorView->_floorObj);
-  engine::DecodePicturesAhead(shown_first);
+  engine::DecodePicturesAhead(shown_first, PartsShownByNoneOf(steps));
+}
+
+std::vector<const engine::Renderer*> GameplayController::PartsShownByNoneOf(std::span<const ToolType> steps) const {
+  const auto is_one = [&](ToolType step) { return std::ranges::find(steps, step) != steps.end(); };
+  std::vector<const engine::Renderer*> parts;
+  for (const FittedPart& part : fitted_parts_) {
+    if (part.renderer && !part.renderer->Owner()->ActiveInHierarchy() && std::ranges::none_of(*part.steps, is_one)) {
+      parts.push_back(&*part.renderer);
+    }
+  }
+  return parts;
 }
 
 void GameplayController::RemoveSteps(const std::function<bool(ToolType)>& unwanted) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "foundation/prelude.h"
@@ -12,7 +13,8 @@
 
 namespace engine {
 class MeshRenderer;
-}
+class Renderer;
+}  // namespace engine
 
 namespace salon {
 
@@ -52,6 +54,9 @@ class GameplayController : public Component {
 
   /// A new customer has been made and is not active yet: each tool adds what it needs to her.
   Event<CharacterControls&> OnCustomerCreated;
+  /// Adds `fit` to `OnCustomerCreated`, for parts that only `steps` show. A customer whose level has none of them
+  /// wears them hidden, so their pictures are not decoded ahead for her.
+  void FitCustomersFor(std::vector<ToolType> steps, std::function<void(CharacterControls&)> fit);
   /// A step is presented. Raised only while skin offers are switched on.
   Event<ToolType> OnToolBegin;
 
@@ -99,6 +104,8 @@ class GameplayController : public Component {
   /// Starts decoding what her steps show first (her, their tools and the backdrop), while the walk to them is on
   /// screen.
   void DecodePicturesAhead() const;
+  /// The hidden parts of the customer in play that only other steps than `steps` show (see `FitCustomersFor`).
+  std::vector<const engine::Renderer*> PartsShownByNoneOf(std::span<const ToolType> steps) const;
   /// Shows the HUD and, half a second later, the first step.
   void StartGame();
   /// Empty before the first step and after the level.
@@ -218,6 +225,13 @@ class GameplayController : public Component {
   /// The basin stays in place until the scene changes.
   bool HasFishBasin() const;
   Routine SetupEndStage(float time);
+
+  /// What `FitCustomersFor` added to the customer in play.
+  struct FittedPart {
+    Ref<engine::Renderer> renderer;
+    std::shared_ptr<const std::vector<ToolType>> steps;
+  };
+  std::vector<FittedPart> fitted_parts_;
 
   Ref<AbstractProcedure> m_CurrentProcedure;
   HeartScore m_Score;

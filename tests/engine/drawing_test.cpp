@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <thread>
+
 #include "engine/assets/resources.h"
 #include "engine/particles/particle_system.h"
 #include "engine/platform/window.h"
@@ -598,6 +600,39 @@ TEST_F(Drawing, PicturesDecodedAheadLookTheSameAndGiveWayToLaterEdits) {
   };
   for (const bool edited : {false, true}) EXPECT_EQ(show(true, edited), show(false, edited)) << edited;
   EXPECT_NE(show(true, true), show(true, false));
+  std::filesystem::remove_all(folder);
+}
+
+// A renderer that the caller says will not be seen has its picture decoded when it is shown: a file that changed
+// since shows as it is now, while the picture decoded ahead shows as it was.
+TEST_F(Drawing, PicturesOfUnseenRenderersAreNotDecodedAhead) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / fmt::format("salon-unseen-{}", getpid());
+  std::filesystem::create_directories(folder);
+  const std::optional<std::filesystem::path> shaders = FindAssetFile("shaders/common", ".glsl");
+  ASSERT_TRUE(shaders);
+  std::filesystem::create_directory_symlink(shaders->parent_path(), folder / "shaders");
+  Folders.assets = folder;
+  const auto paint = [&](Color color) {
+    for (const char* name : {"Seen.png", "Unseen.png"}) {
+      ASSERT_TRUE(Texture::Create(kSide, kSide, ToColor32(color))->WritePng(folder / name));
+    }
+  };
+  paint(kBlue);
+  AddCamera();
+  const Ref<MeshRenderer> seen = AddTile({-0.5f, 0, 0}, kWhite);
+  const Ref<MeshRenderer> unseen = AddTile({0.5f, 0, 0}, kWhite);
+  seen->SharedMaterial()->SetTexture(Texture::FromAsset("Seen"));
+  unseen->SharedMaterial()->SetTexture(Texture::FromAsset("Unseen"));
+
+  const Node* roots[] = {seen->Owner(), unseen->Owner()};
+  const Renderer* left_out[] = {&*unseen};
+  DecodePicturesAhead(roots, left_out);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  paint(kRed);
+  RunFrame();
+  EXPECT_EQ(OnScreen({-0.5f, 0}), ToColor32(kBlue));
+  EXPECT_EQ(OnScreen({0.5f, 0}), ToColor32(kRed));
   std::filesystem::remove_all(folder);
 }
 

@@ -1,8 +1,13 @@
 #include "tests/gameplay/play_loop_test.h"
 
+#include "character/character_controls.h"
+#include "character/character_fish_pedicure.h"
+#include "character/character_head_controls.h"
+#include "core/game_const.h"
 #include "core/level_data.h"
 #include "core/scene_indexes.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -223,6 +228,27 @@ TEST(PlayLoop, AStepThatTheRowNamesTwiceIsPlayedOnce) {
   game.ServeCustomer();
   EXPECT_EQ(game.Stored("GameLevelNumber"), 2);
   EXPECT_EQ(game.run.Traced("analytics", "publisher tool_completed").size(), 2u);
+}
+
+// What a tool fits onto every customer, but shows only in its own step, is not decoded ahead for other steps.
+TEST(PlayLoop, HiddenPartsOfOtherStepsAreLeftOutOfTheDecodingAhead) {
+  playtest::Playthrough game{playtest::WantingSteps({ToolType::Tool20_Scrubber}, {})};
+  game.ReachStep();
+  const CharacterControls& customer = *GameConst.CurrentCharacter;
+  const auto left_out = [&](const std::vector<ToolType>& steps) {
+    const std::vector<const Renderer*> parts = playtest::RunningGame()->m_Gameplay->PartsShownByNoneOf(steps);
+    const auto all_left_out = [&](Ref<Node> part) {
+      const std::vector<Ref<Renderer>> renderers = part->GetAllInChildren<Renderer>(Inactive::Include);
+      return !renderers.empty() && std::ranges::all_of(renderers, [&](const Ref<Renderer>& renderer) {
+        return std::ranges::find(parts, &*renderer) != parts.end();
+      });
+    };
+    return std::array{all_left_out(customer.CharacterFishPedicure->_renderer->Owner()),
+                      all_left_out(customer.m_HeadControls->headEarWax), all_left_out(customer.StencilModel)};
+  };
+  EXPECT_THAT(left_out({ToolType::Tool29_FishPedicure}), testing::ElementsAre(false, true, true));
+  EXPECT_THAT(left_out({ToolType::Tool11_EarWaxing, ToolType::Tool16_EyeStencil}),
+              testing::ElementsAre(true, false, false));
 }
 
 }  // namespace

@@ -57,6 +57,10 @@ void ToolScene::FitCustomers(std::function<void(CharacterControls&)> fit) const 
   game->m_Gameplay->OnCustomerCreated.Add(std::move(fit));
 }
 
+void ToolScene::FitCustomers(std::vector<ToolType> steps, std::function<void(CharacterControls&)> fit) const {
+  game->m_Gameplay->FitCustomersFor(std::move(steps), std::move(fit));
+}
+
 Step RegisterStep(const ToolScene& scene, Ref<AbstractProcedure> procedure, ToolType type, const ToolView& view) {
   procedure->m_ToolType = type;
   scene.world->m_Tools[IndexOf(type)] = procedure;

@@ -37,6 +37,8 @@ struct ToolScene {
   /// Runs `fit` on each customer who comes to be served, before she is dressed or active. Her HUD portrait and the
   /// waiting customers go without.
   void FitCustomers(std::function<void(CharacterControls&)> fit) const;
+  /// The same for parts that only `steps` show; their pictures are decoded ahead only for a level with one of them.
+  void FitCustomers(std::vector<ToolType> steps, std::function<void(CharacterControls&)> fit) const;
 };
 
 /// How the main camera shows a step.

@@ -13,17 +13,19 @@ void RenderCameraTargets() {
   for (const Ref<Camera>& camera : Camera::All()) camera->Render();
 }
 
-void DecodePicturesAhead(std::span<const Node* const> roots) {
+void DecodePicturesAhead(std::span<const Node* const> roots, std::span<const Renderer* const> unseen) {
   std::vector<const Texture*> textures;
   const auto add_material = [&](const MaterialPtr& material) {
     if (!material) return;
     for (const MaterialState::Slot& slot : material->State().slots) textures.push_back(slot.texture.get());
   };
+  const auto is_seen = [&](const Renderer& renderer) { return std::ranges::find(unseen, &renderer) == unseen.end(); };
   for (const Node* root : roots) {
     for (const Ref<MeshRenderer>& renderer : root->GetAllInChildren<MeshRenderer>(Inactive::Include)) {
-      std::ranges::for_each(renderer->materials, add_material);
+      if (is_seen(*renderer)) std::ranges::for_each(renderer->materials, add_material);
     }
     for (const Ref<SpriteRenderer>& renderer : root->GetAllInChildren<SpriteRenderer>(Inactive::Include)) {
+      if (!is_seen(*renderer)) continue;
       if (renderer->sprite) textures.push_back(renderer->sprite->texture.get());
       add_material(renderer->material);
     }

@@ -5,6 +5,7 @@
 namespace engine {
 
 class Node;
+class Renderer;
 
 /// The work of one drawn frame, with the camera targets that it had to bring up to date.
 struct FrameStatistics {
@@ -19,8 +20,9 @@ void SetQualityLevel(int level);
 void RenderCameraTargets();
 
 /// Starts decoding the pictures of the models and sprites below `roots`, shown or not, on another thread, for a scene
-/// that shows them soon. The pictures of one call are decoded one after another.
-void DecodePicturesAhead(std::span<const Node* const> roots);
+/// that shows them soon; but not of the renderers in `unseen`, unless another renderer shows the same picture. The
+/// pictures of one call are decoded one after another.
+void DecodePicturesAhead(std::span<const Node* const> roots, std::span<const Renderer* const> unseen = {});
 
 /// Draws the cameras without a target into a picture of the screen, of this size in real pixels. The result is
 /// reused by the next call. Without a window a hidden graphics context is opened.

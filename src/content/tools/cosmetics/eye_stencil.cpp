@@ -69,7 +69,7 @@ void BuildEyeStencil(const ToolScene& scene) {
 
   tool->inverter = LoadModel(kStencilModel)->MaterialNamed("Stencil");
   tool->inverter->SetSurface("stencil");
-  scene.FitCustomers([](CharacterControls& customer) {
+  scene.FitCustomers({ToolType::Tool16_EyeStencil}, [](CharacterControls& customer) {
     customer.StencilModel = AddModel(customer.HeadBone, kStencilModel)->Hidden();
   });
   for (const std::string& folder : DesignFolders("MakeUp/Stencils")) {

@@ -61,7 +61,7 @@ void BuildLashLifting(const ToolScene& scene) {
   tool->m_tool2Model->Add<Body>();
   tool->m_tool2Model->Add<BoxCollider>(Vec3{0.03f, 0.04f, 1.6f})->trigger = true;
 
-  scene.FitCustomers([tool](CharacterControls& customer) {
+  scene.FitCustomers({ToolType::Tool18_EyelashLifting}, [tool](CharacterControls& customer) {
     customer.SiliconPadTopModel = AddPad(customer, "Top");
     customer.SiliconPadBottomModel = AddPad(customer, "Bottom");
     AddLashes(customer, *tool);

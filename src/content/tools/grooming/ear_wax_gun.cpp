@@ -85,7 +85,7 @@ void BuildEarWaxGun(const ToolScene& scene) {
   tool->m_GameplayBackground = tool->Owner()->AddChild("Background")->At(WithZ(kFocus, 2.5f))->Hidden();
   tool->m_GameplayBackground->Add<SpriteRenderer>()->sprite =
       Sprite::Create(picture, static_cast<float>(picture->Height()) / (2.6f * kViewSize));
-  scene.FitCustomers(FitCutAwayEar);
+  scene.FitCustomers({ToolType::Tool11_EarWaxing}, FitCutAwayEar);
 }
 
 }  // namespace salon

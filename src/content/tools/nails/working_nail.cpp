@@ -68,7 +68,10 @@ void FitWorkingNails(const ToolScene& scene, MaterialPtr sticker) {
 
   LoadModel("Models/Nails/Towel")->MaterialNamed("Towel")->SetTextureTiling("_MainTex", {10, 20});
 
-  scene.FitCustomers([=](CharacterControls& customer) {
+  using enum ToolType;
+  const std::vector<ToolType> nail_steps{Tool21_NailCutter,  Tool22_NailFiler, Tool23_NailPolish,
+                                         Tool24_NailStencil, Tool25_NailBuff,  Tool27_NailCleaner};
+  scene.FitCustomers(nail_steps, [=](CharacterControls& customer) {
     CharacterNailRefs& nails = *customer.CharacterNailRefs;
     const Ref<Node> seat = CustomerPart(customer, "WorkingNail");
     AddTowel(customer.m_dummyLeg);

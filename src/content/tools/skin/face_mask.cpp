@@ -74,7 +74,8 @@ void BuildFaceMask(const ToolScene& scene) {
   tool->ToolMaterials = {LoadModel(kTubeModel)->MaterialNamed("Label")};
 
   ListArt(*scene.art);
-  scene.FitCustomers(FitSheet);
+  // The face disinfectants wet the same sheet.
+  scene.FitCustomers({ToolType::Tool3_FaceMask, ToolType::Tool13_DisinfectantSpray}, FitSheet);
 }
 
 }  // namespace salon

@@ -147,7 +147,7 @@ void BuildFishPedicure(const ToolScene& scene) {
   tool->m_CleanParticle = AddFootGleam(tool->Owner());
   tool->m_Hint = AddFingerHint(step.panel, "PRESS AND HOLD", 62);
   AddBasin(*tool, scene.shelf);
-  scene.FitCustomers(FitDeadSkin);
+  scene.FitCustomers({ToolType::Tool29_FishPedicure}, FitDeadSkin);
 }
 
 }  // namespace salon

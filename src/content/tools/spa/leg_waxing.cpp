@@ -94,7 +94,7 @@ void BuildLegWaxing(const ToolScene& scene) {
   tool->_tool = tool->m_ToolSkin->Get<SkinOption>()->ToolTransform;
 
   scene.art->LegWax.assign(2, LoadTexture("Spa/WaxArea"));
-  scene.FitCustomers(FitWax);
+  scene.FitCustomers({ToolType::Tool19_LegWaxing}, FitWax);
 }
 
 }  // namespace salon
