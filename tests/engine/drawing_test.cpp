@@ -66,6 +66,21 @@ class Drawing : public EngineTest {
     return picture.Pixel(pixel.x, pixel.y);
   }
   static Color32 OnScreen(Vec2 point) { return At(*CaptureScreen(kSide, kSide), point); }
+  struct Painted {
+    int triangles;
+    std::vector<Color32> pixels;
+  };
+  static Painted PaintNextFrame(int side = kSide) {
+    RunFrame();
+    gpu::Painter::Get().TakeStatistics();
+    std::vector<Color32> pixels = CaptureScreen(side, side)->Pixels();
+    return {gpu::Painter::Get().TakeStatistics().triangles, std::move(pixels)};
+  }
+  /// The screen as it is painted when none of its models is kept.
+  static std::vector<Color32> PaintedWhole() {
+    RunFrames(5);
+    return CaptureScreen(kSide, kSide)->Pixels();
+  }
   /// A camera of layer 2 that paints a picture of the tile it returns, shown on a monitor on layer 1 at the left.
   static Ref<MeshRenderer> AddFilmedTile(Ref<Camera>& camera) {
     camera = AddCamera(2);
@@ -113,7 +128,7 @@ TEST_F(Drawing, ThousandsOfStampsAreOneDrawCallInSiblingOrderAndOnlyRedrawnAfter
   EXPECT_EQ(DrawScreenAndWait(kSide, kSide).draw_calls, 2);
   EXPECT_THAT(OnScreen({0, 0}), Shows(kGreen));
   RunFrame();
-  EXPECT_EQ(DrawScreenAndWait(kSide, kSide).draw_calls, 1);
+  EXPECT_EQ(DrawScreenAndWait(kSide, kSide).draw_calls, 0);  // Nor the monitor, which stood still and is kept.
 
   first->Owner()->SetAsLastSibling();
   RunFrame();
@@ -199,6 +214,76 @@ TEST_F(Drawing, APictureOfModelsIsPaintedAgainOnlyAfterAChange) {
 }
 
 // Such pictures are painted while the screen is, and resolved only when they are needed.
+TEST_F(Drawing, TheScreenKeepsModelsThatStayTheSameAndPaintsThemAgainAfterAnyChange) {
+  const Ref<Camera> camera = AddCamera();
+  const Ref<MeshRenderer> back = AddTile({0, 0, 1}, kWhite, 1.5f);
+  const TexturePtr skin = Texture::Create(1, 1, ToColor32(kRed));
+  back->SharedMaterial()->SetTexture(skin);
+  const Ref<MeshRenderer> front = AddTile({0.3f, 0.2f, 0}, kGreen);
+  front->Owner()->Turned({0, 0, 30});  // Its edges cross pixels, so the samples count.
+  const auto kept_again = [] {
+    for (int i = 0; i < 8; ++i) {
+      if (PaintNextFrame().triangles == 0) return true;
+    }
+    return false;
+  };
+
+  EXPECT_EQ(PaintNextFrame().triangles, 4);
+  EXPECT_EQ(PaintNextFrame().triangles, 4);  // The same models again, which are now kept.
+  EXPECT_EQ(PaintNextFrame().triangles, 0);
+
+  // The kept one stays under the one that moves.
+  std::vector<int> triangles;
+  std::vector<Color32> moved;
+  for (int i = 0; i < 3; ++i) {
+    front->Owner()->At({0.1f * static_cast<float>(i), 0.1f, 0});
+    Painted painted = PaintNextFrame();
+    triangles.push_back(painted.triangles);
+    moved = std::move(painted.pixels);
+  }
+  EXPECT_THAT(triangles, testing::ElementsAre(4, 2, 2));  // At first the kept picture is painted again without it.
+  EXPECT_EQ(moved, PaintedWhole());
+
+  const std::function<void()> changes[] = {[&] { skin->SetPixel(0, 0, ToColor32(kBlue)); },
+                                           [&] { back->SharedMaterial()->SetColor(kGreen); },
+                                           [&] {
+                                             back->Owner()->At({0.1f, 0, 1});
+                                           },
+                                           [&] {
+                                             back->mesh->SetTriangles({0, 1, 2});
+                                           },
+                                           [&] {
+                                             camera->Owner()->At({0.1f, 0, -10});
+                                           }};
+  for (const std::function<void()>& change : changes) {
+    ASSERT_TRUE(kept_again());
+    change();
+    const Painted painted = PaintNextFrame();
+    EXPECT_GE(painted.triangles, 1);
+    EXPECT_EQ(painted.pixels, PaintedWhole());
+  }
+  ASSERT_TRUE(kept_again());
+  EXPECT_GT(PaintNextFrame(kSide * 2).triangles, 0);
+}
+
+TEST_F(Drawing, AShadowThatMovesIsPaintedAgainOnWhatItFallsOnAndNothingElse) {
+  AddCamera();
+  Node::Create("Sun")->Turned({0, 45, 0})->Add<Light>();
+  AddTile({0, 0, 0.8f}, Rgb(0x808080), 1.5f)->SharedMaterial()->SetShading(Shading::Cloth);
+  AddTile({0.85f, 0.85f, 0.5f}, kBlue, 0.2f);  // Unlit, so no shadow falls on it.
+  const Ref<MeshRenderer> caster = AddTile({-0.4f, 0, 0}, kRed, 0.7f);
+  caster->casts_shadow = true;
+  std::vector<Painted> frames;
+  for (int i = 0; i < 8; ++i) {
+    caster->Owner()->At({-0.4f + 0.01f * static_cast<float>(i), 0, 0});
+    frames.push_back(PaintNextFrame());
+  }
+  // The caster, in its shadow and on the screen, and the tile that the shadow falls on, but not the blue one.
+  EXPECT_EQ(frames.front().triangles, 8);
+  EXPECT_EQ(frames.back().triangles, 6);
+  EXPECT_EQ(frames.back().pixels, PaintedWhole());
+}
+
 TEST_F(Drawing, PicturesThatTheScreenShowsAreResolvedBeforeTheyAreShownReusedOrRead) {
   constexpr int kSmall = kSide / 2;
   std::vector<RenderTexturePtr> pictures;

@@ -70,7 +70,9 @@ void GroupCopies(std::span<DrawItem> items) {
   }
 }
 
-bool DrawAlike(const DrawItem& a, const DrawItem& b) {
+}  // namespace
+
+bool DrawsAlike(const DrawItem& a, const DrawItem& b) {
   const auto plain = [](const DrawItem& item) {
     return std::tie(item.revision, item.clears_depth, item.texture, item.depth_test, item.index_count, item.mesh,
                     item.sub_mesh, item.world);
@@ -79,8 +81,6 @@ bool DrawAlike(const DrawItem& a, const DrawItem& b) {
          (a.material == b.material || (a.material && b.material && *a.material == *b.material)) &&
          (a.pose && b.pose ? IsSamePose(*a.pose, *b.pose) : a.pose == b.pose);
 }
-
-}  // namespace
 
 std::vector<const Texture*> DrawItem::Textures() const {
   std::vector<const Texture*> textures;
@@ -199,7 +199,7 @@ bool DrawList::IsSliceable() const {
 }
 
 bool DrawList::Repeats(const DrawList& other) const {
-  return view_.clear_color && view_ == other.view_ && std::ranges::equal(items_, other.items_, DrawAlike) &&
+  return view_.clear_color && view_ == other.view_ && std::ranges::equal(items_, other.items_, DrawsAlike) &&
          indexes_ == other.indexes_ && vertices_ == other.vertices_;
 }
 

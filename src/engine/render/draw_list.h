@@ -84,6 +84,9 @@ struct DrawItem {
   std::optional<Bounds> shadow_bounds;  ///< In world space, when it casts a shadow.
 };
 
+/// Whether the two draw exactly the same, with textures of the same contents.
+bool DrawsAlike(const DrawItem& a, const DrawItem& b);
+
 /// A recording of all that one camera draws, in order. Recording is cheap and touches no graphics device.
 class DrawList {
  public:

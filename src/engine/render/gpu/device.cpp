@@ -1,9 +1,11 @@
 #include "engine/render/gpu/device.h"
 
-#include <GLES3/gl3.h>
+#include <GLES3/gl32.h>
 
 #include <algorithm>
 #include <bit>
+#include <cstdio>
+#include <optional>
 
 #include "engine/core/run_global.h"
 #include "engine/platform/surface.h"
@@ -21,6 +23,7 @@ struct Context {
   std::shared_ptr<Surface> surface;
   std::vector<std::weak_ptr<Geometry>> geometries;
   std::vector<Resolve> resolves;  ///< Asked for, and not yet done.
+  std::optional<bool> copies_samples;
 };
 RunGlobal<Context> context;
 
@@ -216,6 +219,28 @@ void Workspace::ResolveLater(const Image& destination) const {
   ResolveBeforeUse(this);
   ResolveBeforeUse(&destination);
   context.resolves.push_back({this, &destination});
+}
+
+bool CopiesSamples() {
+  if (!context.copies_samples) {
+    CurrentSurface();
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    int major = 0;
+    int minor = 0;
+    context.copies_samples =
+        version && std::sscanf(version, "OpenGL ES %d.%d", &major, &minor) == 2 && major * 10 + minor >= 32;
+  }
+  return *context.copies_samples;
+}
+
+void Workspace::CopyInto(const Workspace& other) const {
+  ResolveBeforeUse(this);
+  ResolveBeforeUse(&other);
+  // A blit may not draw into samples, but a copy of their memory may.
+  for (const auto& [from, to] : {std::pair{&color, &other.color}, {&depth, &other.depth}}) {
+    glCopyImageSubData(from->Name(), GL_RENDERBUFFER, 0, 0, 0, 0, to->Name(), GL_RENDERBUFFER, 0, 0, 0, 0, size.x,
+                       size.y, 1);
+  }
 }
 
 void ResolveLateOnes() {

@@ -76,6 +76,9 @@ struct Workspace {
   /// The same, but only once either of them is used again, or at `ResolveLateOnes`. Meanwhile a software rasteriser
   /// draws the samples, and whoever asked can set up other work instead of waiting for them.
   void ResolveLater(const Image& destination) const;
+  /// Makes the bottom left of `other`, which has as many samples, a copy of this one, with its depth. Needs
+  /// `CopiesSamples`.
+  void CopyInto(const Workspace& other) const;
 
   Handle framebuffer{Handle::Kind::Framebuffer};
   Handle color{Handle::Kind::Renderbuffer};
@@ -83,6 +86,9 @@ struct Workspace {
   glm::ivec2 size;
   std::int64_t frame = 0;  ///< When it was last used.
 };
+
+/// Whether the device copies workspaces with their samples.
+bool CopiesSamples();
 
 /// The vertex attributes, as assets/shaders/vertex.glsl numbers them.
 enum Attribute : unsigned { kPosition, kNormal, kUv, kColor, kRamp };

@@ -17,6 +17,10 @@ constexpr int kMostBandPixels = 512 * 1024;
 
 constexpr int kTidyingFrames = 150;
 constexpr int kWorkspaceIdleFrames = 150;
+/// The kept models' workspace is freed after this many frames without them.
+constexpr int kKeptIdleFrames = 3;
+/// Steady models that the kept ones lack are painted each frame for this many, before all are kept anew.
+constexpr int kKeptLeftOutFrames = 4;
 
 constexpr int kBlurHeight = 240;
 constexpr float kBlurSigmaPerSize = 0.8f;  ///< In pixels of the blurred image.
@@ -63,6 +67,11 @@ void Painter::Paint(std::span<const DrawList* const> lists, const Image& target,
   if (Quality.level == 0) samples = 0;
   std::erase_if(blurs_, [](const auto& entry) { return Time.Frame() - entry.second.frame > 1; });
   if (Time.Frame() - tidied_frame_ > kTidyingFrames) Tidy();
+  if (Time.Frame() - last_screen_frame_ > 1) {
+    last_models_.clear();
+    last_casters_.clear();
+  }
+  if (kept_.workspace && Time.Frame() - kept_.frame > kKeptIdleFrames) kept_ = {};
   // What a painting inside this one resolves late must be done by its end, before the game goes on.
   ++painting_;
   struct Ending {
@@ -147,6 +156,14 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
   }
   Flush();
   prepare(workspace_steps, steps.size());
+  // The screen's models that stayed the same are painted once and kept, and each frame starts from a copy of them.
+  const bool keeps = &target == &screen && samples && *samples > 0 && painting_ == 1 && !in_bands &&
+                     workspace_steps > 0 && CopiesSamples();
+  const KeptPlan kept = keeps ? PlanKept(steps.first(workspace_steps), target.size, *samples) : KeptPlan{};
+  if (kept.repaint) {
+    const auto shadow = std::ranges::find(shadows, steps.front().list, &std::pair<const DrawList*, Shadow>::first);
+    PaintKept(steps.first(workspace_steps), kept, target.size, *samples, shadow->second);
+  }
   Cull(steps.first(workspace_steps), target.size, parts);
 
   TargetState state{.size = target.size, .band = {Vec2(0.0f), target.size}};
@@ -157,7 +174,11 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
   const auto begin = [&] {
     bind();
     const Step& start = steps.front();
-    if (const std::optional<Color>& clear = start.list->View().clear_color; clear && !start.item) {
+    if (!kept.kept.empty()) {
+      kept_.workspace->CopyInto(*workspace);
+      bind();
+      depth_is_stale = false;
+    } else if (const std::optional<Color>& clear = start.list->View().clear_color; clear && !start.item) {
       ClearColor(samples ? Color(Vec3(*clear) * clear->a, clear->a) : *clear);
     } else if (workspace && !start.item) {
       pen_.Smear(target, Vec2(0.0f));
@@ -165,6 +186,7 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
   };
   const auto paint = [&](size_t first, size_t end) {
     for (size_t i = first; i < end; ++i) {
+      if (i < kept.kept.size() && kept.kept[i]) continue;
       const Step& step = steps[i];
       if (step.ClearsDepth()) depth_is_stale = true;
       if (!step.item) continue;
@@ -291,6 +313,121 @@ void Painter::CullTogether(std::span<const Step> steps, glm::ivec2 size, std::sp
 void Painter::PaintStep(const Step& step, TargetState& state, const VisiblePart& part) {
   state.blurred_screen = step.item->IsBlur() ? &ShowBlur(*step.item) : nullptr;
   if (!part.IsEmpty()) pen_.Draw(*step.item, step.list->View(), state, part);
+}
+
+Painter::KeptPlan Painter::PlanKept(std::span<const Step> steps, glm::ivec2 size, int samples) {
+  // What may be kept: the start of the picture, flat things before any model, and the opaque models after them.
+  const Step& start = steps.front();
+  const ViewSetup& view = start.list->View();
+  const bool starts_afresh =
+      start.item ? start.item->hides_all_before && !start.item->mesh && !start.item->IsBlur() : !!view.clear_color;
+  Ground ground{.view = view, .size = size, .samples = samples};
+  std::vector<const DrawItem*> models;
+  std::vector<size_t> model_steps;
+  const size_t first = start.item ? 0 : 1;
+  for (size_t i = first; starts_afresh && i < steps.size(); ++i) {
+    const Step& step = steps[i];
+    if (step.list != start.list || !step.item || (i > first && step.item->clears_depth)) break;
+    const DrawItem& item = *step.item;
+    if (item.IsBlur()) break;
+    if (!item.mesh) {
+      if (!models.empty()) break;
+      ground.items.push_back(item);
+      for (size_t index = item.first_index; index < item.first_index + item.index_count; ++index) {
+        ground.corners.push_back(start.list->Vertices()[start.list->Indexes()[index]]);
+      }
+      continue;
+    }
+    if (item.material->IsTransparent() || !WritesDepth(item)) break;
+    models.push_back(&item);
+    model_steps.push_back(i);
+  }
+  std::vector<DrawItem> casters;
+  if (view.shadows) {
+    for (const DrawItem& item : start.list->Items()) {
+      if (item.shadow_bounds) casters.push_back(item);
+    }
+  }
+  const auto receives_shadow = [&](const DrawItem& item) {
+    return view.shadows && !item.shadow_bounds && item.material->shading != Shading::Unlit;
+  };
+
+  // A model is steady when the painting before drew it just the same, over the same ground, in the same shadow.
+  const bool follows = last_screen_frame_ >= Time.Frame() - 1 && ground.Matches(last_ground_);
+  const bool same_shadow = CastAlike(casters, last_casters_);
+  const std::vector<std::optional<size_t>> as_before = MatchAlike(last_models_, models);
+  std::vector<bool> steady(models.size());
+  for (size_t i = 0; i < models.size(); ++i) {
+    steady[i] = follows && as_before[i] && (same_shadow || !receives_shadow(*models[i]));
+  }
+  last_screen_frame_ = Time.Frame();
+  last_models_.clear();
+  for (const DrawItem* model : models) last_models_.push_back(*model);
+  last_casters_ = casters;
+  last_ground_ = ground;
+
+  // The kept ones are good while the ground and each of them are as they were.
+  KeptPlan plan;
+  std::vector<bool> held(models.size(), false);
+  bool whole = kept_.workspace && kept_.ground.Matches(ground);
+  if (whole && std::ranges::any_of(kept_.models, receives_shadow)) whole = CastAlike(kept_.casters, casters);
+  if (whole) {
+    const std::vector<std::optional<size_t>> in_kept = MatchAlike(kept_.models, models);
+    for (size_t i = 0; i < models.size(); ++i) held[i] = in_kept[i].has_value();
+    whole = static_cast<size_t>(std::ranges::count(held, true)) == kept_.models.size();
+  }
+  bool left_out = false;
+  for (size_t i = 0; i < models.size(); ++i) left_out = left_out || (steady[i] && !held[i]);
+  kept_.left_out = whole && left_out ? kept_.left_out + 1 : 0;
+  if (!whole || kept_.left_out >= kKeptLeftOutFrames) {
+    plan.repaint = std::ranges::count(steady, true) > 0;
+    if (!plan.repaint) return plan;
+    held = steady;
+    if (kept_.ground.size != size || kept_.ground.samples != samples) kept_.workspace.reset();
+    kept_.ground = std::move(ground);
+    kept_.casters = std::move(casters);
+    kept_.models.clear();
+    for (size_t i = 0; i < models.size(); ++i) {
+      if (held[i]) kept_.models.push_back(*models[i]);
+    }
+    kept_.left_out = 0;
+  }
+  kept_.frame = Time.Frame();
+  plan.kept.assign(steps.size(), false);
+  std::fill_n(plan.kept.begin(), first + kept_.ground.items.size(), true);
+  for (size_t i = 0; i < models.size(); ++i) plan.kept[model_steps[i]] = held[i];
+  return plan;
+}
+
+void Painter::PaintKept(std::span<const Step> steps, const KeptPlan& plan, glm::ivec2 size, int samples,
+                        const Shadow& shadow) {
+  if (!kept_.workspace) kept_.workspace.emplace(size, samples);
+  std::vector<Step> kept_steps;
+  for (size_t i = 0; i < steps.size(); ++i) {
+    if (plan.kept[i]) kept_steps.push_back(steps[i]);
+  }
+  // They hide one another, but not what changed, which may move away.
+  std::vector<VisiblePart> parts(kept_steps.size());
+  Cull(kept_steps, size, parts);
+  kept_.workspace->BindAsTarget(size, glm::ivec2(0));
+  const Step& start = kept_steps.front();
+  if (const std::optional<Color>& clear = start.list->View().clear_color; clear && !start.item) {
+    ClearColor(Color(Vec3(*clear) * clear->a, clear->a));
+  }
+  ClearDepth();
+  pen_.LoadFlatGeometry(*start.list);
+  kept_.workspace->BindAsTarget(size, glm::ivec2(0));
+  TargetState state{.size = size, .band = {Vec2(0.0f), size}, .multisampled = samples > 1, .shadow = shadow};
+  bool has_depth = false;
+  for (size_t i = 0; i < kept_steps.size(); ++i) {
+    if (!kept_steps[i].item) continue;
+    Guarded({}, [&] {
+      has_depth = has_depth || WritesDepth(*kept_steps[i].item);
+      state.has_depth = has_depth;
+      PaintStep(kept_steps[i], state, parts[i]);
+    });
+  }
+  Flush();
 }
 
 void Painter::Tidy() {

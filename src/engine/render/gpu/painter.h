@@ -9,6 +9,7 @@
 #include "engine/core/run_global.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gpu/culler.h"
+#include "engine/render/gpu/kept_models.h"
 #include "engine/render/gpu/pen.h"
 
 namespace engine::gpu {
@@ -47,6 +48,12 @@ class Painter {
     std::int64_t frame = 0;  ///< When it was last shown.
   };
 
+  /// Which of the first steps of the screen the kept models stand for, if it is worth them.
+  struct KeptPlan {
+    std::vector<bool> kept;  ///< For each step.
+    bool repaint = false;
+  };
+
   void PaintSteps(std::span<const Step> steps, const Image& target, std::optional<int> samples, bool in_bands);
   /// Drops the steps that a later one hides, after blurring them if that one shows them blurred.
   std::span<const Step> VisibleSteps(std::span<const Step> steps, glm::ivec2 size);
@@ -55,6 +62,10 @@ class Painter {
   /// The same for steps that share a view and a depth buffer.
   void CullTogether(std::span<const Step> steps, glm::ivec2 size, std::span<VisiblePart> parts);
   void PaintStep(const Step& step, TargetState& state, const VisiblePart& part);
+  /// Finds the screen's steady models, and whether the kept ones are to be painted again.
+  KeptPlan PlanKept(std::span<const Step> steps, glm::ivec2 size, int samples);
+  /// Paints the kept steps into the kept models' workspace.
+  void PaintKept(std::span<const Step> steps, const KeptPlan& plan, glm::ivec2 size, int samples, const Shadow& shadow);
   /// Frees what has not been needed for a while.
   void Tidy();
   void ReleaseWorkspaces(int idle_frames);
@@ -88,6 +99,12 @@ class Painter {
   std::deque<Image> shadow_maps_;  ///< One for each list that casts shadows, of this painting and those inside it.
   size_t shadow_maps_used_ = 0;
   Image shadow_spare_;
+  KeptModels kept_;
+  /// What the screen's last painting drew first, to tell which models have stayed the same since.
+  Ground last_ground_;
+  std::vector<DrawItem> last_models_;
+  std::vector<DrawItem> last_casters_;
+  std::int64_t last_screen_frame_ = -2;
 };
 
 struct QualitySetting {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gpu/device.h"
+
+namespace engine::gpu {
+
+/// What a picture's models are painted over, and from where.
+struct Ground {
+  /// Whether the two give the same pixels and depths before any model is painted.
+  bool Matches(const Ground& other) const;
+
+  ViewSetup view;
+  glm::ivec2 size{0};
+  int samples = 0;
+  std::vector<DrawItem> items;      ///< Flat geometry painted before the models, such as an opaque backdrop.
+  std::vector<FlatVertex> corners;  ///< Of their triangles, in order.
+};
+
+/// Whether the two throw the same shadow.
+bool CastAlike(std::span<const DrawItem> a, std::span<const DrawItem> b);
+
+/// For each of `now`, the number of an item of `before` that draws exactly like it, each taken once, if any.
+std::vector<std::optional<size_t>> MatchAlike(std::span<const DrawItem> before, std::span<const DrawItem* const> now);
+
+/// Opaque models of the screen that were drawn just the same in the frame before, painted once with their depth into a
+/// workspace of their own. A frame then starts from a copy of it and paints only the models that changed.
+struct KeptModels {
+  std::optional<Workspace> workspace;
+  Ground ground;
+  std::vector<DrawItem> models;   ///< What it holds.
+  std::vector<DrawItem> casters;  ///< Of the shadow that some of them receive; empty if none does.
+  std::int64_t frame = 0;         ///< When it was last used.
+  int left_out = 0;               ///< Paintings in a row that had steady models that it does not hold.
+};
+
+}  // namespace engine::gpu
