@@ -409,8 +409,14 @@ void Painter::PaintKept(std::span<const Step> steps, const KeptPlan& plan, glm::
   // They hide one another, but not what changed, which may move away.
   std::vector<VisiblePart> parts(kept_steps.size());
   Cull(kept_steps, size, parts);
-  kept_.workspace->BindAsTarget(size, glm::ivec2(0));
   const Step& start = kept_steps.front();
+  if (start.item) {
+    // A backdrop is drawn only where the culler finds no model, and some samples there may be missed by the models
+    // too. The screen shows what its workspace held there before, so the kept models start from that as well.
+    const auto own = workspaces_.find(std::tuple{size.x, size.y, samples});
+    if (own != workspaces_.end()) own->second.CopyInto(*kept_.workspace);
+  }
+  kept_.workspace->BindAsTarget(size, glm::ivec2(0));
   if (const std::optional<Color>& clear = start.list->View().clear_color; clear && !start.item) {
     ClearColor(Color(Vec3(*clear) * clear->a, clear->a));
   }
