@@ -128,7 +128,7 @@ TEST_F(Drawing, ThousandsOfStampsAreOneDrawCallInSiblingOrderAndOnlyRedrawnAfter
   EXPECT_EQ(DrawScreenAndWait(kSide, kSide).draw_calls, 2);
   EXPECT_THAT(OnScreen({0, 0}), Shows(kGreen));
   RunFrame();
-  EXPECT_EQ(DrawScreenAndWait(kSide, kSide).draw_calls, 0);  // Nor the monitor, which stood still and is kept.
+  EXPECT_EQ(DrawScreenAndWait(kSide, kSide).draw_calls, 1);
 
   first->Owner()->SetAsLastSibling();
   RunFrame();
@@ -229,7 +229,8 @@ TEST_F(Drawing, TheScreenKeepsModelsThatStayTheSameAndPaintsThemAgainAfterAnyCha
   };
 
   EXPECT_EQ(PaintNextFrame().triangles, 4);
-  EXPECT_EQ(PaintNextFrame().triangles, 4);  // The same models again, which are now kept.
+  EXPECT_EQ(PaintNextFrame().triangles, 4);
+  EXPECT_EQ(PaintNextFrame().triangles, 4);  // Drawn the same three times, so now they are kept.
   EXPECT_EQ(PaintNextFrame().triangles, 0);
 
   // The kept one stays under the one that moves.

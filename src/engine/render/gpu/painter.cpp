@@ -19,8 +19,11 @@ constexpr int kTidyingFrames = 150;
 constexpr int kWorkspaceIdleFrames = 150;
 /// The kept models' workspace is freed after this many frames without them.
 constexpr int kKeptIdleFrames = 3;
+/// A model is steady once it was drawn the same in this many paintings of the screen in a row. Painting the kept ones
+/// again costs a frame more than the others, so it is not done for what stops only for a moment.
+constexpr int kSteadyPaintings = 3;
 /// Steady models that the kept ones lack are painted each frame for this many, before all are kept anew.
-constexpr int kKeptLeftOutFrames = 4;
+constexpr int kKeptLeftOutFrames = 15;
 
 constexpr int kBlurHeight = 240;
 constexpr float kBlurSigmaPerSize = 0.8f;  ///< In pixels of the blurred image.
@@ -69,6 +72,7 @@ void Painter::Paint(std::span<const DrawList* const> lists, const Image& target,
   if (Time.Frame() - tidied_frame_ > kTidyingFrames) Tidy();
   if (Time.Frame() - last_screen_frame_ > 1) {
     last_models_.clear();
+    last_still_.clear();
     last_casters_.clear();
   }
   if (kept_.workspace && Time.Frame() - kept_.frame > kKeptIdleFrames) kept_ = {};
@@ -356,13 +360,17 @@ Painter::KeptPlan Painter::PlanKept(std::span<const Step> steps, glm::ivec2 size
   const bool follows = last_screen_frame_ >= Time.Frame() - 1 && ground.Matches(last_ground_);
   const bool same_shadow = CastAlike(casters, last_casters_);
   const std::vector<std::optional<size_t>> as_before = MatchAlike(last_models_, models);
+  std::vector<int> still(models.size(), 1);
   std::vector<bool> steady(models.size());
   for (size_t i = 0; i < models.size(); ++i) {
-    steady[i] = follows && as_before[i] && (same_shadow || !receives_shadow(*models[i]));
+    if (follows && as_before[i] && (same_shadow || !receives_shadow(*models[i])))
+      still[i] += last_still_[*as_before[i]];
+    steady[i] = still[i] >= kSteadyPaintings;
   }
   last_screen_frame_ = Time.Frame();
   last_models_.clear();
   for (const DrawItem* model : models) last_models_.push_back(*model);
+  last_still_ = std::move(still);
   last_casters_ = casters;
   last_ground_ = ground;
 

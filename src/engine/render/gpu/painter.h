@@ -103,6 +103,7 @@ class Painter {
   /// What the screen's last painting drew first, to tell which models have stayed the same since.
   Ground last_ground_;
   std::vector<DrawItem> last_models_;
+  std::vector<int> last_still_;  ///< For how many paintings in a row each of them was drawn the same.
   std::vector<DrawItem> last_casters_;
   std::int64_t last_screen_frame_ = -2;
 };
