@@ -171,8 +171,8 @@ void GameplayController::FitCustomersFor(std::vector<ToolType> steps, std::funct
     const Ref<Node> root = m_GameplayWorldRefs->currentCharacter;
     const std::vector<Ref<engine::Renderer>> before = root->GetAllInChildren<engine::Renderer>(Inactive::Include);
     fit(customer);
-    for (Ref<engine::Renderer>& renderer : root->GetAllInChildren<engine::Renderer>(Inactive::Include)) {
-      if (std::ranges::find(before, renderer) == before.end()) fitted_parts_.push_back({std::move(renderer), steps});
+    for (const Ref<engine::Renderer>& renderer : root->GetAllInChildren<engine::Renderer>(Inactive::Include)) {
+      if (std::ranges::find(before, renderer) == before.end()) fitted_parts_.push_back({renderer, steps});
     }
   });
 }
