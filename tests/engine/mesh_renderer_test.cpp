@@ -135,6 +135,28 @@ TexturePtr Spot(int x, int y, Texture::Wrap wrap = Texture::Wrap::Clamp) {
   return picture;
 }
 
+TEST(Mesh, ACopySharesItsListsUntilEitherIsGivenANewOne) {
+  const MeshPtr original = Mesh::Create({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}}, {0, 1, 2}, {{0, 0}, {0, 1}, {1, 0}});
+  const MeshPtr copy = original->Copy();
+  EXPECT_EQ(copy->Positions().data(), original->Positions().data());
+  EXPECT_EQ(copy->Uvs().data(), original->Uvs().data());
+  EXPECT_EQ(copy->Triangles().data(), original->Triangles().data());
+
+  copy->SetPositions({{0, 0, 1}, {0, 1, 1}, {1, 0, 1}});
+  copy->AddSubMesh(std::vector{2, 1, 0});
+  copy->RecalculateNormals();
+  EXPECT_EQ(original->Positions()[0], Vec3(0, 0, 0));
+  EXPECT_EQ(original->Triangles(), (std::vector{0, 1, 2}));
+  EXPECT_EQ(original->SubMeshCount(), 1);
+  EXPECT_EQ(copy->Triangles(), (std::vector{0, 1, 2, 2, 1, 0}));
+  EXPECT_EQ(copy->Uvs().data(), original->Uvs().data());
+  EXPECT_NE(copy->Normals().data(), original->Normals().data());
+
+  original->Clear();
+  EXPECT_EQ(copy->VertexCount(), 3);
+  EXPECT_EQ(copy->Positions()[2], Vec3(1, 0, 1));
+}
+
 TEST(PartShownBy, KeepsTheSquaresNearThePictureAsItIsPlaced) {
   struct Case {
     const char* what;

@@ -39,6 +39,18 @@ TEST_F(PhysicsTest, ARayFindsTheNearestFrontAndItsTextureCoordinate) {
   EXPECT_THAT(SphereCast({{0.15f, 0, -41}, kForward}, 0.1f)->point, IsNear(Vec3{0.1f, 0, 1}));
 }
 
+TEST_F(PhysicsTest, AMeshColliderKeepsTheShapeItWasGivenWhileTheMeshChanges) {
+  const MeshPtr mesh = Mesh::Quad();
+  Node::Create("sheet")->Add<MeshCollider>(mesh);
+  mesh->SetPositions({{5, 5, 0}, {5, 6, 0}, {6, 6, 0}, {6, 5, 0}});
+  mesh->SetUvs({{1, 1}, {1, 1}, {1, 1}, {1, 1}});
+  mesh->SetTriangles({0, 2, 1});
+  const auto hit = Raycast({{0.25f, -0.25f, -5}, kForward});
+  ASSERT_TRUE(hit);
+  EXPECT_THAT(hit->uv, IsNear(Vec2{0.75f, 0.25f}));
+  EXPECT_FALSE(Raycast({{5.5f, 5.5f, -5}, kForward}));
+}
+
 TEST_F(PhysicsTest, RaysHitRoundAndTinyShapesExactly) {
   Node::Create("ball")->Scaled(2)->Add<SphereCollider>();
   Node::Create("pill")->At({5, 0, 0})->Add<CapsuleCollider>();

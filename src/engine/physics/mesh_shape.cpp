@@ -17,19 +17,31 @@ struct Visitor : btTriangleCallback {
   const std::function<void(int)>& visit;
 };
 
+/// A copy that shares the lists a query reads, and lets the rest go with the mesh.
+MeshPtr QueriedPart(const Mesh& mesh) {
+  MeshPtr kept = mesh.Copy();
+  kept->SetNormals({});
+  kept->SetColors({});
+  kept->SetBlendShapes({});
+  kept->SetSkin({});
+  return kept;
+}
+
 }  // namespace
 
 struct MeshShape::Tree {
-  Tree(std::vector<int>& indexes, std::vector<Vec3>& positions)
-      : triangles{static_cast<int>(indexes.size() / 3), indexes.data(),  3 * sizeof(int),
-                  static_cast<int>(positions.size()),   &positions[0].x, sizeof(Vec3)},
+  // The search tree only reads the lists that it is handed.
+  Tree(const std::vector<int>& indexes, const std::vector<Vec3>& positions)
+      : triangles{static_cast<int>(indexes.size() / 3), const_cast<int*>(indexes.data()),    3 * sizeof(int),
+                  static_cast<int>(positions.size()),   const_cast<float*>(&positions[0].x), sizeof(Vec3)},
         shape{&triangles, false} {}
 
   btTriangleIndexVertexArray triangles;
   btBvhTriangleMeshShape shape;
 };
 
-MeshShape::MeshShape(const Mesh& mesh) : positions{mesh.Positions()}, uvs{mesh.Uvs()}, indexes{mesh.Triangles()} {
+MeshShape::MeshShape(const Mesh& mesh)
+    : kept{QueriedPart(mesh)}, positions{kept->Positions()}, uvs{kept->Uvs()}, indexes{kept->Triangles()} {
   for (const int index : indexes) {
     if (index < 0 || index >= std::ssize(positions)) throw Fault{"a collider's mesh has a bad vertex index"};
     bounds.Add(positions[index]);

@@ -33,42 +33,45 @@ MeshPtr Mesh::Copy() const {
 
 void Mesh::SetPositions(std::vector<Vec3> positions) {
   ++revision_;
-  if (positions.size() != positions_.size()) layout_revision_ = revision_;
-  positions_ = std::move(positions);
+  if (positions.size() != Positions().size()) layout_revision_ = revision_;
+  positions_ = Keep(std::move(positions));
 }
 
 void Mesh::SetNormals(std::vector<Vec3> normals) {
   ++revision_;
-  if (normals.size() != normals_.size()) layout_revision_ = revision_;
-  normals_ = std::move(normals);
+  if (normals.size() != Normals().size()) layout_revision_ = revision_;
+  normals_ = Keep(std::move(normals));
 }
 
 void Mesh::SetUvs(std::vector<Vec2> uvs) {
-  uvs_ = std::move(uvs);
+  uvs_ = Keep(std::move(uvs));
   layout_revision_ = ++revision_;
 }
 
 void Mesh::SetColors(std::vector<Color32> colors) {
-  colors_ = std::move(colors);
+  colors_ = Keep(std::move(colors));
   layout_revision_ = ++revision_;
 }
 
 std::span<const int> Mesh::SubMesh(int index) const {
   const int end = sub_mesh_ends_.at(index);
   const int begin = index == 0 ? 0 : sub_mesh_ends_[index - 1];
-  return std::span(triangles_).subspan(begin, end - begin);
+  return std::span(Triangles()).subspan(begin, end - begin);
 }
 
 void Mesh::SetTriangles(std::vector<int> triangles) {
-  triangles_ = std::move(triangles);
-  sub_mesh_ends_ = {static_cast<int>(triangles_.size())};
+  sub_mesh_ends_ = {static_cast<int>(triangles.size())};
+  triangles_ = Keep(std::move(triangles));
   layout_revision_ = ++revision_;
 }
 
 void Mesh::AddSubMesh(std::span<const int> triangles) {
-  triangles_.reserve(triangles_.size() + triangles.size());
-  triangles_.insert(triangles_.end(), triangles.begin(), triangles.end());
-  sub_mesh_ends_.push_back(static_cast<int>(triangles_.size()));
+  std::vector<int> joined;
+  joined.reserve(Triangles().size() + triangles.size());
+  joined.insert(joined.end(), Triangles().begin(), Triangles().end());
+  joined.insert(joined.end(), triangles.begin(), triangles.end());
+  sub_mesh_ends_.push_back(static_cast<int>(joined.size()));
+  triangles_ = Keep(std::move(joined));
   layout_revision_ = ++revision_;
 }
 
@@ -80,11 +83,13 @@ void Mesh::Clear() {
 }
 
 void Mesh::RecalculateNormals() {
-  std::vector<Vec3> normals(positions_.size(), Vec3(0.0f));
-  for (size_t i = 0; i + 2 < triangles_.size(); i += 3) {
-    const Vec3 first = positions_.at(triangles_[i]);
-    const Vec3 area = glm::cross(positions_.at(triangles_[i + 1]) - first, positions_.at(triangles_[i + 2]) - first);
-    for (size_t corner = i; corner < i + 3; ++corner) normals[triangles_[corner]] += area;
+  const std::vector<Vec3>& positions = Positions();
+  const std::vector<int>& triangles = Triangles();
+  std::vector<Vec3> normals(positions.size(), Vec3(0.0f));
+  for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    const Vec3 first = positions.at(triangles[i]);
+    const Vec3 area = glm::cross(positions.at(triangles[i + 1]) - first, positions.at(triangles[i + 2]) - first);
+    for (size_t corner = i; corner < i + 3; ++corner) normals[triangles[corner]] += area;
   }
   for (Vec3& normal : normals) {
     // A nail's triangles are far smaller than what `Normalized` takes for zero.
@@ -97,7 +102,7 @@ void Mesh::RecalculateNormals() {
 const Bounds& Mesh::LocalBounds() const {
   if (std::exchange(bounds_revision_, revision_) == revision_) return bounds_;
   bounds_ = {};
-  for (const Vec3& position : positions_) bounds_.Add(position);
+  for (const Vec3& position : Positions()) bounds_.Add(position);
   return bounds_;
 }
 
@@ -130,7 +135,7 @@ void Mesh::SetSkin(Skin skin) {
   for (size_t vertex = 0; vertex < skin.influences.size(); ++vertex) {
     for (int i = 0; i < 4; ++i) {
       Bounds& reach = skin.reach.at(skin.influences[vertex].bones[i]);
-      if (skin.influences[vertex].weights[i] > 0.0f) reach.Add(positions_.at(vertex));
+      if (skin.influences[vertex].weights[i] > 0.0f) reach.Add(Positions().at(vertex));
     }
   }
   skin_ = std::make_shared<const Skin>(std::move(skin));
@@ -143,18 +148,18 @@ const gpu::Geometry& Mesh::OnDevice(bool with_indexes) const {
   }
   geometry_->frame = Time.Frame();
   if (uploaded_revision_ < layout_revision_) {
-    const auto fits = [this](const auto& values) { return values.empty() || values.size() == positions_.size(); };
+    const auto fits = [this](const auto& values) { return values.empty() || values.size() == Positions().size(); };
     const auto is_vertex = [this](int index) { return index >= 0 && index < VertexCount(); };
-    if (!fits(normals_) || !fits(uvs_) || !fits(colors_) || !std::ranges::all_of(triangles_, is_vertex)) {
+    if (!fits(Normals()) || !fits(Uvs()) || !fits(Colors()) || !std::ranges::all_of(Triangles(), is_vertex)) {
       throw Fault(fmt::format("The lists of the mesh \"{}\" do not fit its vertices", name));
     }
-    geometry_->SetLayout(uvs_, colors_);
+    geometry_->SetLayout(Uvs(), Colors());
   }
   if (with_indexes && indexed_revision_ < layout_revision_) {
-    geometry_->SetIndexes(triangles_);
+    geometry_->SetIndexes(Triangles());
     indexed_revision_ = layout_revision_;
   }
-  if (std::exchange(uploaded_revision_, revision_) != revision_) geometry_->SetShape(positions_, normals_);
+  if (std::exchange(uploaded_revision_, revision_) != revision_) geometry_->SetShape(Positions(), Normals());
   return *geometry_;
 }
 

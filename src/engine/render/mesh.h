@@ -46,7 +46,9 @@ struct Skin {
 };
 
 /// Triangles over one list of vertices, which keep the order of the file. cross(b - a, c - a) points outward.
-/// Normals, texture coordinates and colours are either absent or one for each vertex.
+/// Normals, texture coordinates and colours are either absent or one for each vertex. A copy shares each list with its
+/// original until one of them is given a new one, so the posed copy of a figure holds only its own positions and
+/// normals. A list that was read stays valid, and as it was, until the mesh is given another in its place.
 class Mesh {
  public:
   static MeshPtr Create() { return std::make_shared<Mesh>(); }
@@ -57,18 +59,18 @@ class Mesh {
   /// A mesh that can be changed without touching this one.
   MeshPtr Copy() const;
 
-  int VertexCount() const { return static_cast<int>(positions_.size()); }
-  const std::vector<Vec3>& Positions() const { return positions_; }
-  const std::vector<Vec3>& Normals() const { return normals_; }
-  const std::vector<Vec2>& Uvs() const { return uvs_; }
-  const std::vector<Color32>& Colors() const { return colors_; }
+  int VertexCount() const { return static_cast<int>(Positions().size()); }
+  const std::vector<Vec3>& Positions() const { return Read(positions_); }
+  const std::vector<Vec3>& Normals() const { return Read(normals_); }
+  const std::vector<Vec2>& Uvs() const { return Read(uvs_); }
+  const std::vector<Color32>& Colors() const { return Read(colors_); }
   void SetPositions(std::vector<Vec3> positions);
   void SetNormals(std::vector<Vec3> normals);
   void SetUvs(std::vector<Vec2> uvs);
   void SetColors(std::vector<Color32> colors);
 
   /// Three vertex indexes for each triangle, all sub-meshes in order.
-  const std::vector<int>& Triangles() const { return triangles_; }
+  const std::vector<int>& Triangles() const { return Read(triangles_); }
   int SubMeshCount() const { return static_cast<int>(sub_mesh_ends_.size()); }
   std::span<const int> SubMesh(int index) const;
   /// Makes these the only sub-mesh.
@@ -100,11 +102,24 @@ class Mesh {
   std::string name;
 
  private:
-  std::vector<Vec3> positions_;
-  std::vector<Vec3> normals_;
-  std::vector<Vec2> uvs_;
-  std::vector<Color32> colors_;
-  std::vector<int> triangles_;
+  /// Never changed once made; a new list takes its place.
+  template <class T>
+  using List = std::shared_ptr<const std::vector<T>>;
+  template <class T>
+  static const std::vector<T>& Read(const List<T>& list) {
+    static const std::vector<T> kNone;
+    return list ? *list : kNone;
+  }
+  template <class T>
+  static List<T> Keep(std::vector<T> values) {
+    return values.empty() ? nullptr : std::make_shared<const std::vector<T>>(std::move(values));
+  }
+
+  List<Vec3> positions_;
+  List<Vec3> normals_;
+  List<Vec2> uvs_;
+  List<Color32> colors_;
+  List<int> triangles_;
   std::vector<int> sub_mesh_ends_;
   std::shared_ptr<const std::vector<BlendShape>> shapes_;
   std::shared_ptr<const Skin> skin_;
