@@ -66,6 +66,21 @@ TEST(PhotoRing, WaitsForItsFlagWrapsAndDoesNotCountAFailedWrite) {
   EXPECT_EQ(Saved(0)->Pixel(0, 0).r, 16);
 }
 
+TEST(PhotoRing, SavesAPhotoThatWasDrawnAndStillShowsItAfterwards) {
+  Playthrough game{QuickVisits()};
+  game.PlayUntil("Continue");
+  const RenderTexturePtr photo = RenderTexture::Create(4, 4, RenderTexture::Use::Mask);
+  photo->Clear(Color(0.2f, 0.6f, 1.0f, 1.0f));
+  ScreenshotHandler::Instance()->TakeScreenshot(photo);
+  GameConst.IsAccessoryPhoto = true;
+  game.player.Frame();
+  const int slot = (game.Stored("Screenshot") + 15) % 16;
+  EXPECT_EQ(Saved(slot)->Pixel(3, 3), (Color32{51, 153, 255, 255}));
+  EXPECT_EQ(photo->Pixel(0, 0), (Color32{51, 153, 255, 255}));
+  photo->Clear(Color(1.0f, 0.0f, 0.0f, 1.0f));
+  EXPECT_EQ(photo->Pixel(0, 0), (Color32{255, 0, 0, 255}));
+}
+
 TEST(Gallery, ShowsAWrappedRingSkipsBadFilesAndSurvivesAnEarlyClose) {
   Playthrough game{QuickVisits({{"Screenshot", 0}})};
   for (const int slot : {0, 5}) ASSERT_TRUE(Swatch(slot)->WritePng(ScreenshotHandler::PathOf(slot)));

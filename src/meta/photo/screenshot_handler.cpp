@@ -3,6 +3,7 @@
 #include "core/game_const.h"
 #include "core/game_manager.h"
 #include "core/settings_store.h"
+#include "engine/render/render_texture.h"
 #include "engine/storage/storage.h"
 #include "services/services.h"
 
@@ -46,7 +47,11 @@ void ScreenshotHandler::OnLateUpdate() {
   if (services::Config().device.system_memory_mb < kLeastMemoryMegabytes) return;
 
   const int slot = NextSlot();
-  if (!WriteFileAtomically(PathOf(slot), std::exchange(myPictureTexture, nullptr)->EncodePng())) return;
+  const TexturePtr photo = std::exchange(myPictureTexture, nullptr);
+  const std::string file = photo->EncodePng();
+  // The photo stays on show at the level end, but the pixels read back for the file are not needed again.
+  if (const auto* target = dynamic_cast<const RenderTexture*>(photo.get())) target->ForgetPixels();
+  if (!WriteFileAtomically(PathOf(slot), file)) return;
   SettingsStore::SetInt(kNextSlotKey, (slot + 1) % GameConst.MaxPics);
   ++written_;
   GameConst.IsAccessoryPhoto = false;
