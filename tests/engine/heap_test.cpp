@@ -11,6 +11,23 @@ namespace {
 
 long ResidentMegabytes() { return ResidentBytes() / (1 << 20); }
 
+constexpr int kBlocks = 4096;
+constexpr size_t kBlockSize = 16 << 10;
+
+/// Takes `count` blocks and writes them; every sixteenth is kept, and the holes between them come back as free memory.
+std::vector<std::unique_ptr<char[]>> TakeBlocks(int count) {
+  std::vector<std::unique_ptr<char[]>> blocks;
+  for (int i = 0; i < count; ++i) {
+    blocks.emplace_back(new char[kBlockSize]);
+    std::memset(blocks.back().get(), 1, kBlockSize);
+  }
+  return blocks;
+}
+
+void RunFrames(int frames) {
+  for (int frame = 0; frame < frames; ++frame) TrimHeapWhenGrown();
+}
+
 // Small blocks freed below ones still in use leave holes that the heap cannot shrink past; the pages of those holes go
 // back once they add up.
 TEST(Heap, WhatTheFramesFreeGoesBackOnceItAddsUp) {
@@ -18,19 +35,44 @@ TEST(Heap, WhatTheFramesFreeGoesBackOnceItAddsUp) {
   GTEST_SKIP() << "The address sanitizer keeps a heap of its own.";
 #endif
   TrimHeapWhenGrown();
-  constexpr int kBlocks = 4096;
-  constexpr size_t kBlockSize = 16 << 10;
-  std::vector<std::unique_ptr<char[]>> blocks;
-  for (int i = 0; i < kBlocks; ++i) {
-    blocks.emplace_back(new char[kBlockSize]);
-    std::memset(blocks.back().get(), 1, kBlockSize);
-  }
+  std::vector<std::unique_ptr<char[]>> blocks = TakeBlocks(kBlocks);
   for (int i = 0; i < kBlocks; ++i) {
     if (i % 16 != 15) blocks[i] = nullptr;
   }
   const long before = ResidentMegabytes();
-  for (int frame = 0; frame < 8; ++frame) TrimHeapWhenGrown();
+  RunFrames(8);
   EXPECT_LT(ResidentMegabytes(), before - 40);
+}
+
+// Frames that free much and take it again at once, as drawing does, would stall on pages that a trim had just handed
+// back. So what they took again by the next look is what the game needs; it is trimmed when it grows beyond that.
+TEST(Heap, WhatTheFramesTakeAgainAtOnceIsNotHandedBackAgain) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "The address sanitizer keeps a heap of its own.";
+#endif
+  TrimHeap();
+  RunFrames(8);
+  std::vector<std::unique_ptr<char[]>> blocks = TakeBlocks(kBlocks);
+  for (int i = 0; i < kBlocks; ++i) {
+    if (i % 16 != 15) blocks[i] = nullptr;
+  }
+  const long with_holes = ResidentMegabytes();
+  RunFrames(8);
+  ASSERT_LT(ResidentMegabytes(), with_holes - 40);
+
+  for (int look = 0; look < 3; ++look) {
+    TakeBlocks(kBlocks - kBlocks / 16);  // And frees them again.
+    RunFrames(8);
+    EXPECT_GT(ResidentMegabytes(), with_holes - 20) << "after look " << look;
+  }
+
+  std::vector<std::unique_ptr<char[]>> more = TakeBlocks(2 * kBlocks);
+  for (int i = 0; i < 2 * kBlocks; ++i) {
+    if (i % 16 != 15) more[i] = nullptr;
+  }
+  const long grown = ResidentMegabytes();
+  RunFrames(8);
+  EXPECT_LT(ResidentMegabytes(), grown - 80);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "engine/core/run_global.h"
 
@@ -23,10 +24,11 @@ namespace {
   return true;
 }();
 
-/// What the process held just after the heap was last trimmed, and the frames since.
+/// What the process held once the frames after the heap's last trim had taken back what they use, and the frames since.
 struct Trimmed {
   long resident_bytes = 0;
   int frames = 0;
+  bool settling = false;  ///< Trimmed since the last look.
 };
 RunGlobal<Trimmed> trimmed;
 
@@ -45,6 +47,7 @@ long ResidentBytes() {
 void TrimHeap() {
 #ifdef __GLIBC__
   malloc_trim(0);
+  trimmed.settling = true;
 #endif
 }
 
@@ -53,15 +56,19 @@ void TrimHeapWhenGrown() {
   // A block that is freed and taken again takes pages again, so what the heap counts as free tells little; the
   // process's own size does. Reading it costs microseconds, and trimming a heap of this size about a millisecond.
   // Where the frames take and free much, such as among the fish, pages handed back are soon taken again, so the size is
-  // looked at only every few frames.
+  // looked at only every few frames. What they took again by the next look is what they use: it is measured from there,
+  // or every trim would hand back those pages, and the frames after it would stall to take them once more.
   constexpr int kFramesApart = 8;
   if (++trimmed.frames < kFramesApart) return;
   trimmed.frames = 0;
   constexpr long kWorthTrimming = 4 << 20;
   const long resident = ResidentBytes();
-  if (resident > trimmed.resident_bytes + kWorthTrimming) {
+  if (std::exchange(trimmed.settling, false)) {
+    trimmed.resident_bytes = resident;
+  } else if (resident > trimmed.resident_bytes + kWorthTrimming) {
     malloc_trim(0);
     trimmed.resident_bytes = ResidentBytes();
+    trimmed.settling = true;
   } else {
     trimmed.resident_bytes = std::min(trimmed.resident_bytes, resident);
   }
