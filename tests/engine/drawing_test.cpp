@@ -267,6 +267,37 @@ TEST_F(Drawing, TheScreenKeepsModelsThatStayTheSameAndPaintsThemAgainAfterAnyCha
   EXPECT_GT(PaintNextFrame(kSide * 2).triangles, 0);
 }
 
+// A backdrop is painted only where the models leave it uncovered, so the kept ones must start from what the screen
+// held there, as a painting of the whole screen does.
+TEST_F(Drawing, KeptModelsOverABackdropArePaintedAgainAsTheWholeScreenIs) {
+  AddCamera();
+  const Ref<Backdrop> backdrop = Node::Create("Backdrop")->Add<Backdrop>();
+  backdrop->top = kBlue;
+  backdrop->bottom = kWhite;
+  const Ref<MeshRenderer> back = AddTile({0, 0, 1}, kRed, 1.2f);
+  const Ref<MeshRenderer> front = AddTile({0.3f, 0.2f, 0}, kGreen, 0.6f);
+  front->Owner()->Turned({0, 0, 30});
+  const auto kept_again = [] {
+    for (int i = 0; i < 8; ++i) {
+      if (PaintNextFrame().triangles <= 2) return true;
+    }
+    return false;
+  };
+
+  const std::function<void()> changes[] = {[&] {
+                                             front->Owner()->At({-0.2f, 0.1f, 0});
+                                           },
+                                           [&] { back->SharedMaterial()->SetColor(kGreen); },
+                                           [&] { backdrop->top = kRed; }};
+  for (const std::function<void()>& change : changes) {
+    ASSERT_TRUE(kept_again());
+    change();
+    EXPECT_EQ(PaintNextFrame().pixels, PaintedWhole());
+    const Painted next = PaintNextFrame();
+    EXPECT_EQ(next.pixels, PaintedWhole());
+  }
+}
+
 TEST_F(Drawing, AShadowThatMovesIsPaintedAgainOnWhatItFallsOnAndNothingElse) {
   AddCamera();
   Node::Create("Sun")->Turned({0, 45, 0})->Add<Light>();

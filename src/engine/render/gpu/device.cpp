@@ -237,9 +237,10 @@ void Workspace::CopyInto(const Workspace& other) const {
   ResolveBeforeUse(this);
   ResolveBeforeUse(&other);
   // A blit may not draw into samples, but a copy of their memory may.
+  const glm::ivec2 part = glm::min(size, other.size);
   for (const auto& [from, to] : {std::pair{&color, &other.color}, {&depth, &other.depth}}) {
-    glCopyImageSubData(from->Name(), GL_RENDERBUFFER, 0, 0, 0, 0, to->Name(), GL_RENDERBUFFER, 0, 0, 0, 0, size.x,
-                       size.y, 1);
+    glCopyImageSubData(from->Name(), GL_RENDERBUFFER, 0, 0, 0, 0, to->Name(), GL_RENDERBUFFER, 0, 0, 0, 0, part.x,
+                       part.y, 1);
   }
 }
 

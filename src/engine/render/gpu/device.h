@@ -76,8 +76,8 @@ struct Workspace {
   /// The same, but only once either of them is used again, or at `ResolveLateOnes`. Meanwhile a software rasteriser
   /// draws the samples, and whoever asked can set up other work instead of waiting for them.
   void ResolveLater(const Image& destination) const;
-  /// Makes the bottom left of `other`, which has as many samples, a copy of this one, with its depth. Needs
-  /// `CopiesSamples`.
+  /// Makes the bottom left of `other`, which has as many samples, a copy of the bottom left of this one, with its
+  /// depth, as far as either reaches. Needs `CopiesSamples`.
   void CopyInto(const Workspace& other) const;
 
   Handle framebuffer{Handle::Kind::Framebuffer};

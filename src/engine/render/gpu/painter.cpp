@@ -164,11 +164,8 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
   const bool keeps = &target == &screen && samples && *samples > 0 && painting_ == 1 && !in_bands &&
                      workspace_steps > 0 && CopiesSamples();
   const KeptPlan kept = keeps ? PlanKept(steps.first(workspace_steps), target.size, *samples) : KeptPlan{};
-  if (kept.repaint) {
-    const auto shadow = std::ranges::find(shadows, steps.front().list, &std::pair<const DrawList*, Shadow>::first);
-    PaintKept(steps.first(workspace_steps), kept, target.size, *samples, shadow->second);
-  }
-  Cull(steps.first(workspace_steps), target.size, parts);
+  // A frame that paints the kept models anew culls the rest once they are handed over.
+  if (!kept.repaint) Cull(steps.first(workspace_steps), target.size, parts);
 
   TargetState state{.size = target.size, .band = {Vec2(0.0f), target.size}};
   const Workspace* workspace = nullptr;
@@ -178,7 +175,16 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
   const auto begin = [&] {
     bind();
     const Step& start = steps.front();
-    if (!kept.kept.empty()) {
+    if (kept.repaint) {
+      // They are painted first, into this workspace, and kept as a copy of it. Meanwhile the rasteriser paints them,
+      // and the rest is culled.
+      const auto shadow = std::ranges::find(shadows, start.list, &std::pair<const DrawList*, Shadow>::first);
+      PaintKept(steps.first(workspace_steps), kept, *workspace, target.size, *samples, shadow->second);
+      Cull(steps.first(workspace_steps), target.size, parts);
+      workspace->CopyInto(*kept_.workspace);
+      bind();
+      depth_is_stale = false;
+    } else if (!kept.kept.empty()) {
       kept_.workspace->CopyInto(*workspace);
       bind();
       depth_is_stale = false;
@@ -407,9 +413,8 @@ Painter::KeptPlan Painter::PlanKept(std::span<const Step> steps, glm::ivec2 size
   return plan;
 }
 
-void Painter::PaintKept(std::span<const Step> steps, const KeptPlan& plan, glm::ivec2 size, int samples,
-                        const Shadow& shadow) {
-  if (!kept_.workspace) kept_.workspace.emplace(size, samples);
+void Painter::PaintKept(std::span<const Step> steps, const KeptPlan& plan, const Workspace& into, glm::ivec2 size,
+                        int samples, const Shadow& shadow) {
   std::vector<Step> kept_steps;
   for (size_t i = 0; i < steps.size(); ++i) {
     if (plan.kept[i]) kept_steps.push_back(steps[i]);
@@ -417,20 +422,16 @@ void Painter::PaintKept(std::span<const Step> steps, const KeptPlan& plan, glm::
   // They hide one another, but not what changed, which may move away.
   std::vector<VisiblePart> parts(kept_steps.size());
   Cull(kept_steps, size, parts);
+  // A backdrop is drawn only where the culler finds no model, and some samples there may be missed by the models too.
+  // They show what the workspace held there before, as in a frame that keeps none.
   const Step& start = kept_steps.front();
-  if (start.item) {
-    // A backdrop is drawn only where the culler finds no model, and some samples there may be missed by the models
-    // too. The screen shows what its workspace held there before, so the kept models start from that as well.
-    const auto own = workspaces_.find(std::tuple{size.x, size.y, samples});
-    if (own != workspaces_.end()) own->second.CopyInto(*kept_.workspace);
-  }
-  kept_.workspace->BindAsTarget(size, glm::ivec2(0));
+  into.BindAsTarget(size, glm::ivec2(0));
   if (const std::optional<Color>& clear = start.list->View().clear_color; clear && !start.item) {
     ClearColor(Color(Vec3(*clear) * clear->a, clear->a));
   }
   ClearDepth();
   pen_.LoadFlatGeometry(*start.list);
-  kept_.workspace->BindAsTarget(size, glm::ivec2(0));
+  into.BindAsTarget(size, glm::ivec2(0));
   TargetState state{.size = size, .band = {Vec2(0.0f), size}, .multisampled = samples > 1, .shadow = shadow};
   bool has_depth = false;
   for (size_t i = 0; i < kept_steps.size(); ++i) {
@@ -442,6 +443,7 @@ void Painter::PaintKept(std::span<const Step> steps, const KeptPlan& plan, glm::
     });
   }
   Flush();
+  if (!kept_.workspace) kept_.workspace.emplace(size, samples);
 }
 
 void Painter::Tidy() {

@@ -64,8 +64,9 @@ class Painter {
   void PaintStep(const Step& step, TargetState& state, const VisiblePart& part);
   /// Finds the screen's steady models, and whether the kept ones are to be painted again.
   KeptPlan PlanKept(std::span<const Step> steps, glm::ivec2 size, int samples);
-  /// Paints the kept steps into the kept models' workspace.
-  void PaintKept(std::span<const Step> steps, const KeptPlan& plan, glm::ivec2 size, int samples, const Shadow& shadow);
+  /// Paints the kept steps into `into`, over what it held, and makes sure that there is a workspace to keep them in.
+  void PaintKept(std::span<const Step> steps, const KeptPlan& plan, const Workspace& into, glm::ivec2 size, int samples,
+                 const Shadow& shadow);
   /// Frees what has not been needed for a while.
   void Tidy();
   void ReleaseWorkspaces(int idle_frames);
