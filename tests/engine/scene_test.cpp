@@ -158,6 +158,17 @@ TEST(ParallelFor, DoesEachItemOnceEvenInsideItselfAndHandsBackAFailureAfterTheRe
                            }),
                std::runtime_error);
   EXPECT_EQ(done.load(), 63);
+  // Inside a batch the caller does its items alone, and a failure there waits for the rest as well.
+  std::atomic<int> inner = 0;
+  ParallelFor(2, [&](int) {
+    EXPECT_THROW(ParallelFor(8,
+                             [&](int j) {
+                               if (j == 0) throw std::runtime_error("broken");
+                               ++inner;
+                             }),
+                 std::runtime_error);
+  });
+  EXPECT_EQ(inner.load(), 14);
   ParallelFor(0, [](int) { FAIL(); });
 }
 

@@ -58,7 +58,15 @@ class Crew {
   }
 
   static void RunAlone(int count, const std::function<void(int)>& work) {
-    for (int i = 0; i < count; ++i) work(i);
+    std::exception_ptr failure;
+    for (int i = 0; i < count; ++i) {
+      try {
+        work(i);
+      } catch (...) {
+        if (!failure) failure = std::current_exception();
+      }
+    }
+    if (failure) std::rethrow_exception(failure);
   }
 
   void Serve() {
