@@ -1,5 +1,6 @@
 #include "character/character_beard.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/physics/collider.h"
@@ -22,6 +23,13 @@ std::optional<float> HeightAt(const std::vector<std::vector<float>>& map, Vec2 u
   if (map.empty() || uv.x < 0 || uv.y < 0 || uv.x >= 1 || uv.y >= 1) return std::nullopt;
   const std::vector<float>& row = map.at(cell(uv.y, map.size()));
   return row.at(cell(uv.x, row.size()));
+}
+
+/// Turns normals as `matrix` turns surfaces, by its cofactors, so that a hair of no width needs no inverse.
+glm::mat3 NormalTurn(const glm::mat3& matrix) {
+  const glm::mat3 cofactors(glm::cross(matrix[1], matrix[2]), glm::cross(matrix[2], matrix[0]),
+                            glm::cross(matrix[0], matrix[1]));
+  return glm::determinant(matrix) < 0.0f ? -cofactors : cofactors;
 }
 
 }  // namespace
@@ -53,6 +61,9 @@ void BeardHairMono::UpdateTransform(float gravity, float diameter, float length)
 
 void BeardHairMono::SetFalling() {
   isfalling = true;
+  for (const Ref<MeshRenderer>& renderer : Owner()->GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+    renderer->SetEnabled(true);
+  }
   Owner()->SetParent({});
   Destroy(Owner(), kFallSeconds);
 }
@@ -69,6 +80,78 @@ void BeardHairMono::OnUpdate() {
 void CharacterBeard::GenerateBeard(const std::vector<BeardHair>& hairs) {
   m_BeardContainer = Owner()->AddChild("Trimmer Beard");
   for (const BeardHair& hair : hairs) CreateBeardHair(hair, m_BeardContainer);
+  Batch();
+}
+
+void CharacterBeard::Batch() {
+  m_Batches.clear();
+  for (const Ref<Node>& hair : m_BeardContainer->Children()) {
+    const Ref<BeardHairMono> mono = hair->Get<BeardHairMono>();
+    const std::vector<Ref<MeshRenderer>> renderers = hair->GetAllInChildren<MeshRenderer>(Inactive::Include);
+    if (!mono || renderers.empty() || hair->Layer() != m_BeardContainer->Layer()) continue;
+    // Each batch has one material.
+    const MaterialPtr& material = renderers.front()->SharedMaterial();
+    if (std::ranges::any_of(renderers, [&](const Ref<MeshRenderer>& each) {
+          return each->materials.size() != 1 || each->SharedMaterial() != material;
+        })) {
+      continue;
+    }
+    if (m_Batches.empty() || m_Batches.back().hairs.size() >= kHairsPerBatch ||
+        m_Batches.back().renderer->SharedMaterial() != material) {
+      // On the beard's own node, whose children are all hairs.
+      const Ref<MeshRenderer> renderer = m_BeardContainer->Add<MeshRenderer>();
+      renderer->materials = {material};
+      m_Batches.push_back({.renderer = renderer});
+    }
+    m_Batches.back().hairs.push_back(mono);
+  }
+  for (BeardBatch& batch : m_Batches) Fill(batch);
+}
+
+void CharacterBeard::Fill(BeardBatch& batch) const {
+  std::vector<Vec3> positions;
+  std::vector<Vec3> normals;
+  std::vector<Color32> colors;
+  std::vector<int> triangles;
+  bool has_normals = true;
+  bool has_colors = true;
+  for (const Ref<BeardHairMono>& hair : batch.hairs) {
+    for (const Ref<MeshRenderer>& renderer : hair->Owner()->GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+      renderer->SetEnabled(false);
+      if (!renderer->mesh) continue;
+      const Mesh& mesh = *renderer->mesh;
+      // From the strand up to the beard, as the nodes compose their world matrices.
+      Mat4 place{1.0f};
+      for (Ref<Node> node = renderer->Owner(); node && node != m_BeardContainer; node = node->Parent()) {
+        place = Compose(node->LocalPosition(), node->LocalRotation(), node->LocalScale()) * place;
+      }
+      const glm::mat3 turn = NormalTurn(glm::mat3(place));
+      const int first = static_cast<int>(positions.size());
+      for (const Vec3& position : mesh.Positions()) positions.push_back(Vec3(place * Vec4(position, 1.0f)));
+      has_normals = has_normals && mesh.Normals().size() == mesh.Positions().size();
+      has_colors = has_colors && mesh.Colors().size() == mesh.Positions().size();
+      for (const Vec3& normal : mesh.Normals()) normals.push_back(Normalized(turn * normal));
+      colors.insert(colors.end(), mesh.Colors().begin(), mesh.Colors().end());
+      for (const int corner : mesh.Triangles()) triangles.push_back(first + corner);
+    }
+  }
+  // A new mesh each time, for a clone of the customer may still draw the one before.
+  const MeshPtr mesh = Mesh::Create(std::move(positions), std::move(triangles));
+  mesh->name = "Beard";
+  if (has_normals) mesh->SetNormals(std::move(normals));
+  if (has_colors) mesh->SetColors(std::move(colors));
+  batch.renderer->mesh = mesh;
+}
+
+void CharacterBeard::OnLateUpdate() {
+  for (BeardBatch& batch : m_Batches) {
+    if (!batch.renderer) continue;
+    const size_t before = batch.hairs.size();
+    std::erase_if(batch.hairs, [&](const Ref<BeardHairMono>& hair) {
+      return !hair || hair->isfalling || hair->Owner()->Parent() != m_BeardContainer;
+    });
+    if (batch.hairs.size() != before) Fill(batch);
+  }
 }
 
 void CharacterBeard::CreateBeardHair(const BeardHair& hairData, Ref<Node> parent) {

@@ -53,9 +53,18 @@ class BeardHairMono : public Component {
   Vec3 initialThrow{0};
 };
 
-/// Grows a beard of single hairs for the trimmer.
+/// Hairs that stay on the face, drawn together as one mesh in the beard's space.
+struct BeardBatch {
+  Ref<MeshRenderer> renderer;
+  std::vector<Ref<BeardHairMono>> hairs;
+};
+
+/// Grows a beard of single hairs for the trimmer. A beard has hundreds, and a draw call each costs about as much as all
+/// their pixels, so those on the face are drawn in a few batches; a hair that falls is drawn on its own again.
 class CharacterBeard : public Component {
  public:
+  static constexpr size_t kHairsPerBatch = 48;
+
   /// Each hair is a copy of one of these, drawn at random.
   std::vector<Ref<Node>> m_BeardHairPrefabs;
   float m_Diameter = 1;
@@ -72,6 +81,15 @@ class CharacterBeard : public Component {
   void CreateBeardHair(const BeardHair& hairData, Ref<Node> parent);
   /// One hair for each triangle of the mask that is long enough by `heightMap`, whose rows run along u.
   std::vector<BeardHair> GenerateBeardMask(const std::vector<std::vector<float>>& heightMap) const;
+
+  /// Leaves out of the batches the hairs that fell or are gone.
+  void OnLateUpdate() override;
+
+  std::vector<BeardBatch> m_Batches;
+
+ private:
+  void Batch();
+  void Fill(BeardBatch& batch) const;
 };
 
 }  // namespace salon

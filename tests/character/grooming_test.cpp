@@ -1,3 +1,5 @@
+#include <glm/gtc/matrix_inverse.hpp>
+
 #include "character/character_beard.h"
 #include "character/character_blackheads.h"
 #include "character/character_eyebrow.h"
@@ -5,6 +7,7 @@
 #include "character/character_hair_view.h"
 #include "character/ear_hair_controls.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "tests/character/customer_test.h"
 
 namespace salon {
@@ -115,6 +118,74 @@ TEST_F(Grooming, ABeardIsBakedGrownAndFallsWhenCut) {
   EXPECT_LT(hair->Position().y, -1);
   RunFor(2.1f);
   EXPECT_FALSE(hair);
+}
+
+TEST_F(Grooming, HairsOnTheFaceAreDrawnTogetherWhereTheyStandAndAFallingOneAlone) {
+  const Ref<CharacterBeard> beard =
+      Node::Create("Chin")->At({0.1f, 1.6f, 0})->Turned({0, 30, 0})->Add<CharacterBeard>();
+  const Ref<Node> prefab = Templates()->AddChild("BeardHair");
+  prefab->Add<BeardHairMono>();
+  const MaterialPtr look = Material::Create("Beard");
+  const MeshPtr lock = Mesh::Create({{0, 0.5f, 0}, {0.1f, -0.5f, 0}, {-0.1f, -0.5f, 0.05f}}, {0, 1, 2});
+  lock->SetNormals({-kForward, -kForward, Normalized(Vec3{0, 0.2f, -1})});
+  AddMesh(prefab->AddChild("Strand")->At({0.02f, 0, 0}), lock, look)->Owner()->Add<BoxCollider>();
+  beard->m_BeardHairPrefabs = {prefab};
+  // Hairs about a unit long, so that a corner out of place shows.
+  beard->m_Diameter = 400;
+  beard->m_Length = 60;
+  std::vector<BeardHair> style;
+  for (int i = 0; i < static_cast<int>(CharacterBeard::kHairsPerBatch) + 3; ++i) {
+    style.push_back({.position = {0.3f * static_cast<float>(i), 0, 0}, .normal = Normalized(Vec3{0.2f, 0.3f, 1})});
+  }
+  beard->GenerateBeard(style);
+  ASSERT_EQ(beard->m_Batches.size(), 2u);
+  EXPECT_EQ(beard->m_BeardContainer->ChildCount(), static_cast<int>(style.size())) << "Its children are all hairs.";
+
+  // Each corner of each hair is drawn where the hair's own mesh would put it, and the hair itself is not drawn.
+  const auto drawn = [&](const Ref<Node>& hair) {
+    const Ref<MeshRenderer> strand = hair->GetInChildren<MeshRenderer>(Inactive::Include);
+    std::vector<Vec3> corners;
+    for (const Vec3& corner : lock->Positions()) corners.push_back(strand->Owner()->PointToWorld(corner));
+    return corners;
+  };
+  const auto batched = [&] {
+    std::vector<Vec3> corners;
+    for (const BeardBatch& batch : beard->m_Batches) {
+      for (const Vec3& corner : batch.renderer->mesh->Positions())
+        corners.push_back(batch.renderer->Owner()->PointToWorld(corner));
+    }
+    return corners;
+  };
+  std::vector<Vec3> expected;
+  for (const Ref<Node>& hair : beard->m_BeardContainer->Children()) {
+    EXPECT_FALSE(hair->GetInChildren<MeshRenderer>(Inactive::Include)->Enabled());
+    std::ranges::copy(drawn(hair), std::back_inserter(expected));
+  }
+  const std::vector<Vec3> corners = batched();
+  ASSERT_EQ(corners.size(), expected.size());
+  for (size_t i = 0; i < corners.size(); ++i) EXPECT_THAT(corners[i], IsNear(expected[i])) << i;
+  const Mesh& first = *beard->m_Batches.front().renderer->mesh;
+  EXPECT_EQ(first.Triangles().size(), 3 * CharacterBeard::kHairsPerBatch);
+  const Ref<Node> strand = beard->m_BeardContainer->Child(0)->Child(0);
+  const glm::mat3 turn = glm::mat3(strand->WorldMatrix());
+  EXPECT_THAT(Normalized(glm::mat3(beard->m_BeardContainer->WorldMatrix()) * first.Normals()[2]),
+              IsNear(Normalized(glm::inverseTranspose(turn) * lock->Normals()[2])));
+  EXPECT_EQ(first.Colors().size(), 0u) << "What the hairs lack, the batch lacks too.";
+
+  // A cut hair falls on its own; one that is gone leaves the batch too.
+  const Ref<Node> cut = beard->m_BeardContainer->Child(1);
+  cut->Get<BeardHairMono>()->SetFalling();
+  Destroy(beard->m_BeardContainer->Child(CharacterBeard::kHairsPerBatch + 1));
+  RunFor(0.1f);
+  EXPECT_TRUE(cut->GetInChildren<MeshRenderer>()->Enabled());
+  EXPECT_EQ(beard->m_Batches.front().renderer->mesh->Triangles().size(), 3 * (CharacterBeard::kHairsPerBatch - 1));
+  EXPECT_EQ(beard->m_Batches.back().renderer->mesh->Triangles().size(), 3u * 2);
+  expected.clear();
+  for (const Ref<Node>& hair : beard->m_BeardContainer->Children())
+    std::ranges::copy(drawn(hair), std::back_inserter(expected));
+  const std::vector<Vec3> left = batched();
+  ASSERT_EQ(left.size(), expected.size());
+  for (size_t i = 0; i < left.size(); ++i) EXPECT_THAT(left[i], IsNear(expected[i])) << i;
 }
 
 TEST_F(Grooming, StrayHairsRootOnTheLegAndAPulledVertexGoesBack) {
