@@ -316,6 +316,39 @@ TEST_F(Drawing, AShadowThatMovesIsPaintedAgainOnWhatItFallsOnAndNothingElse) {
   EXPECT_EQ(frames.back().pixels, PaintedWhole());
 }
 
+TEST_F(Drawing, AMovingShadowUnsettlesWhatItReachesBeforeOrAfterAndNotWhatItCannotReach) {
+  const Ref<Camera> camera = AddCamera();
+  Node::Create("Sun")->Turned({0, 45, 0})->Add<Light>();
+  // Two lit bands, one above the other, and a caster that moves in front of the lower one.
+  for (const float y : {-0.6f, 0.6f}) {
+    const Ref<MeshRenderer> band = AddTile({0, y, 0.8f}, Rgb(0x808080));
+    band->Owner()->Scaled({2, 0.7f, 1});
+    band->SharedMaterial()->SetShading(Shading::Cloth);
+  }
+  const Ref<MeshRenderer> caster = AddTile({}, kRed, 0.3f);
+  caster->casts_shadow = true;
+  const auto paint_at = [&](Vec2 position) {
+    caster->Owner()->SetPosition(Vec3(position, 0));
+    return PaintNextFrame().triangles;
+  };
+  const auto low = [](int i) { return Vec2(0.02f * static_cast<float>(i), -0.6f); };
+
+  // The upper band, which the shadow never reaches, is kept once it has stood still three times.
+  std::vector<int> triangles;
+  for (int i = 0; i < 6; ++i) triangles.push_back(paint_at(low(i)));
+  EXPECT_THAT(triangles, testing::ElementsAre(8, 8, 8, 6, 6, 6));
+  EXPECT_EQ(PaintNextFrame().pixels, PaintedWhole());
+
+  // Seen anew, it is not steady in the frame that the shadow comes to it, nor in the one that it leaves.
+  camera->Owner()->At({0.01f, 0, -10});
+  triangles.clear();
+  for (const Vec2 position : {low(0), low(1), Vec2(0, 0.6f), low(0), low(1), low(2), low(3)}) {
+    triangles.push_back(paint_at(position));
+  }
+  EXPECT_THAT(triangles, testing::ElementsAre(8, 8, 8, 8, 8, 8, 6));
+  EXPECT_EQ(PaintNextFrame().pixels, PaintedWhole());
+}
+
 TEST_F(Drawing, PicturesThatTheScreenShowsAreResolvedBeforeTheyAreShownReusedOrRead) {
   constexpr int kSmall = kSide / 2;
   std::vector<RenderTexturePtr> pictures;

@@ -23,6 +23,24 @@ bool CastAlike(std::span<const DrawItem> a, std::span<const DrawItem> b) {
   });
 }
 
+Mat4 ViewToLight(const ViewSetup& view) { return glm::mat4_cast(glm::conjugate(LookRotation(-view.to_light))); }
+
+bool ShadowReach::Meets(const Bounds& in_light) const {
+  return cast && in_light.min.x <= across.max.x && in_light.max.x >= across.min.x && in_light.min.y <= across.max.y &&
+         in_light.max.y >= across.min.y;
+}
+
+ShadowReach ReachOf(std::span<const DrawItem> casters, const Mat4& world_to_light, float spread) {
+  Bounds outline;
+  for (const DrawItem& item : casters) {
+    if (item.shadow_bounds) outline.Add(item.shadow_bounds->Transformed(world_to_light));
+  }
+  if (outline.Empty()) return {};
+  const Vec3 size = outline.Size();
+  const Vec2 widening(std::max({size.x, size.y, size.z}) * spread);
+  return {.cast = true, .across = {Vec2(outline.min) - widening, Vec2(outline.max) + widening}};
+}
+
 bool Ground::Matches(const Ground& other) const {
   return view == other.view && size == other.size && samples == other.samples && corners == other.corners &&
          std::ranges::equal(items, other.items, DrawsAlike);

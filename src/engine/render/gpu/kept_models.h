@@ -24,6 +24,21 @@ struct Ground {
 /// Whether the two throw the same shadow.
 bool CastAlike(std::span<const DrawItem> a, std::span<const DrawItem> b);
 
+/// From the view's space to the light's, looking along the light.
+Mat4 ViewToLight(const ViewSetup& view);
+
+/// Where across the light the shadow of some casters may darken what it falls on.
+struct ShadowReach {
+  /// Whether it may darken anything in this box of the light's space. Outside it, the shadow map holds nothing.
+  bool Meets(const Bounds& in_light) const;
+
+  bool cast = false;  ///< Whether there are casters, and so a shadow map at all.
+  Rect across;
+};
+
+/// The casters' outline across the light, widened by `spread` times the side of the shadow map's square.
+ShadowReach ReachOf(std::span<const DrawItem> casters, const Mat4& world_to_light, float spread);
+
 /// For each of `now`, the number of an item of `before` that draws exactly like it, each taken once, if any.
 std::vector<std::optional<size_t>> MatchAlike(std::span<const DrawItem> before, std::span<const DrawItem* const> now);
 

@@ -33,6 +33,14 @@ constexpr glm::ivec2 kShadowMapSize{128, 128};
 constexpr float kShadowSigma = 1.7f;
 /// The map is this much wider than the casters, which leaves room for the soft edge.
 constexpr float kShadowMargin = 1.16f;
+/// How far beyond the casters' outline the map may hold some shadow, in its pixels: the widest look-up of its one pass
+/// of softening, 4 pixels each way, one more for the filtered look-up of what receives it, and room to spare.
+constexpr float kShadowReachPixels = 8.0f;
+static_assert(kShadowSigma <= kSmearSigma, "The shadow is softened in one pass");
+static_assert(kShadowReachPixels < (1.0f - 1.0f / kShadowMargin) * static_cast<float>(kShadowMapSize.x) / 2.0f,
+              "What lies beyond the map's edge gets none of its shadow");
+/// The reach as a share of the side of the map's square, which is the casters' longest side times the margin.
+constexpr float kShadowSpread = kShadowMargin * kShadowReachPixels / static_cast<float>(kShadowMapSize.x);
 
 struct RunPainter {
   std::unique_ptr<Painter> painter;
@@ -361,15 +369,27 @@ Painter::KeptPlan Painter::PlanKept(std::span<const Step> steps, glm::ivec2 size
   const auto receives_shadow = [&](const DrawItem& item) {
     return view.shadows && !item.shadow_bounds && item.material->shading != Shading::Unlit;
   };
+  // A lit model that neither of two shadows reaches gets all the light in both, wherever their casters are. Where
+  // there is no map at all, it is shaded by another program, which is not taken to give the same pixels.
+  const Mat4 to_light = ViewToLight(view) * view.view;
+  const ShadowReach reach = ReachOf(casters, to_light, kShadowSpread);
+  const auto out_of_reach = [&](const DrawItem& item, const ShadowReach& other) {
+    if (!reach.cast || !other.cast || pen_.Displaces(item)) return false;
+    const Bounds in_light = ShapeOf(item).LocalBounds().Transformed(to_light * item.world);
+    return !reach.Meets(in_light) && !other.Meets(in_light);
+  };
 
-  // A model is steady when the painting before drew it just the same, over the same ground, in the same shadow.
+  // A model is steady when the painting before drew it just the same, over the same ground, in the same light: the
+  // same shadow, or none that reaches it then or now.
   const bool follows = last_screen_frame_ >= Time.Frame() - 1 && ground.Matches(last_ground_);
   const bool same_shadow = CastAlike(casters, last_casters_);
+  const ShadowReach reach_before = same_shadow ? reach : ReachOf(last_casters_, to_light, kShadowSpread);
   const std::vector<std::optional<size_t>> as_before = MatchAlike(last_models_, models);
   std::vector<int> still(models.size(), 1);
   std::vector<bool> steady(models.size());
   for (size_t i = 0; i < models.size(); ++i) {
-    if (follows && as_before[i] && (same_shadow || !receives_shadow(*models[i])))
+    const DrawItem& model = *models[i];
+    if (follows && as_before[i] && (same_shadow || !receives_shadow(model) || out_of_reach(model, reach_before)))
       still[i] += last_still_[*as_before[i]];
     steady[i] = still[i] >= kSteadyPaintings;
   }
@@ -384,11 +404,16 @@ Painter::KeptPlan Painter::PlanKept(std::span<const Step> steps, glm::ivec2 size
   KeptPlan plan;
   std::vector<bool> held(models.size(), false);
   bool whole = kept_.workspace && kept_.ground.Matches(ground);
-  if (whole && std::ranges::any_of(kept_.models, receives_shadow)) whole = CastAlike(kept_.casters, casters);
   if (whole) {
     const std::vector<std::optional<size_t>> in_kept = MatchAlike(kept_.models, models);
     for (size_t i = 0; i < models.size(); ++i) held[i] = in_kept[i].has_value();
     whole = static_cast<size_t>(std::ranges::count(held, true)) == kept_.models.size();
+  }
+  if (whole && std::ranges::any_of(kept_.models, receives_shadow) && !CastAlike(kept_.casters, casters)) {
+    const ShadowReach reach_kept = ReachOf(kept_.casters, to_light, kShadowSpread);
+    for (size_t i = 0; i < models.size(); ++i) {
+      if (held[i] && receives_shadow(*models[i]) && !out_of_reach(*models[i], reach_kept)) whole = false;
+    }
   }
   bool left_out = false;
   for (size_t i = 0; i < models.size(); ++i) left_out = left_out || (steady[i] && !held[i]);
@@ -484,7 +509,7 @@ Workspace& Painter::WorkspaceFor(glm::ivec2 size, int samples) {
 Shadow Painter::CastShadow(const DrawList& list, size_t number) {
   const ViewSetup& view = list.View();
   if (!view.shadows) return {};
-  const Mat4 view_to_light = glm::mat4_cast(glm::conjugate(LookRotation(-view.to_light)));
+  const Mat4 view_to_light = ViewToLight(view);
   Bounds casters;
   for (const DrawItem& item : list.Items()) {
     if (item.shadow_bounds) casters.Add(item.shadow_bounds->Transformed(view_to_light * view.view));
