@@ -17,7 +17,7 @@ namespace {
 
 // Every run starts on the same spring morning.
 constexpr int64_t kLaunchTime = 1'775'038'200;
-constexpr size_t kLongestTrace = 40'000;
+constexpr size_t kLongestTrace = 10'000;
 
 std::string JsonString(std::string_view text) {
   std::string quoted = "\"";
