@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/math/normal_matrix.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 
@@ -23,13 +24,6 @@ std::optional<float> HeightAt(const std::vector<std::vector<float>>& map, Vec2 u
   if (map.empty() || uv.x < 0 || uv.y < 0 || uv.x >= 1 || uv.y >= 1) return std::nullopt;
   const std::vector<float>& row = map.at(cell(uv.y, map.size()));
   return row.at(cell(uv.x, row.size()));
-}
-
-/// Turns normals as `matrix` turns surfaces, by its cofactors, so that a hair of no width needs no inverse.
-glm::mat3 NormalTurn(const glm::mat3& matrix) {
-  const glm::mat3 cofactors(glm::cross(matrix[1], matrix[2]), glm::cross(matrix[2], matrix[0]),
-                            glm::cross(matrix[0], matrix[1]));
-  return glm::determinant(matrix) < 0.0f ? -cofactors : cofactors;
 }
 
 }  // namespace
@@ -125,7 +119,7 @@ void CharacterBeard::Fill(BeardBatch& batch) const {
       for (Ref<Node> node = renderer->Owner(); node && node != m_BeardContainer; node = node->Parent()) {
         place = Compose(node->LocalPosition(), node->LocalRotation(), node->LocalScale()) * place;
       }
-      const glm::mat3 turn = NormalTurn(glm::mat3(place));
+      const glm::mat3 turn = NormalMatrix(glm::mat3(place));
       const int first = static_cast<int>(positions.size());
       for (const Vec3& position : mesh.Positions()) positions.push_back(Vec3(place * Vec4(position, 1.0f)));
       has_normals = has_normals && mesh.Normals().size() == mesh.Positions().size();

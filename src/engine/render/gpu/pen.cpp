@@ -4,6 +4,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/math/normal_matrix.h"
 #include "engine/render/posed_mesh.h"
 #include "engine/time/clock.h"
 
@@ -32,15 +33,6 @@ void SetPlainState() {
   for (const GLenum capability : {GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE, GL_SAMPLE_ALPHA_TO_COVERAGE}) {
     glDisable(capability);
   }
-}
-
-/// Turns normals as `matrix` turns surfaces. Made of cofactors, so a zero scale needs no inverse.
-glm::mat3 NormalMatrix(const glm::mat3& matrix) {
-  const glm::mat3 cofactors(glm::cross(matrix[1], matrix[2]), glm::cross(matrix[2], matrix[0]),
-                            glm::cross(matrix[0], matrix[1]));
-  const float longest = std::max({glm::length(cofactors[0]), glm::length(cofactors[1]), glm::length(cofactors[2])});
-  if (longest == 0.0f) return glm::mat3(1.0f);
-  return cofactors / (glm::determinant(matrix) < 0.0f ? -longest : longest);
 }
 
 void SetMatrix(int uniform, const Mat4& matrix) { glUniformMatrix4fv(uniform, 1, GL_FALSE, glm::value_ptr(matrix)); }
