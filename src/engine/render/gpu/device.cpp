@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "engine/core/run_global.h"
 #include "engine/platform/surface.h"

@@ -30,11 +30,16 @@ bool ShadowReach::Meets(const Bounds& in_light) const {
          in_light.max.y >= across.min.y;
 }
 
-ShadowReach ReachOf(std::span<const DrawItem> casters, const Mat4& world_to_light, float spread) {
+Bounds OutlineOf(std::span<const DrawItem> items, const Mat4& world_to_light) {
   Bounds outline;
-  for (const DrawItem& item : casters) {
+  for (const DrawItem& item : items) {
     if (item.shadow_bounds) outline.Add(item.shadow_bounds->Transformed(world_to_light));
   }
+  return outline;
+}
+
+ShadowReach ReachOf(std::span<const DrawItem> casters, const Mat4& world_to_light, float spread) {
+  const Bounds outline = OutlineOf(casters, world_to_light);
   if (outline.Empty()) return {};
   const Vec3 size = outline.Size();
   const Vec2 widening(std::max({size.x, size.y, size.z}) * spread);

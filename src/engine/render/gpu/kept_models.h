@@ -27,6 +27,9 @@ bool CastAlike(std::span<const DrawItem> a, std::span<const DrawItem> b);
 /// From the view's space to the light's, looking along the light.
 Mat4 ViewToLight(const ViewSetup& view);
 
+/// The box in the light's space around the shadow casters among `items`.
+Bounds OutlineOf(std::span<const DrawItem> items, const Mat4& world_to_light);
+
 /// Where across the light the shadow of some casters may darken what it falls on.
 struct ShadowReach {
   /// Whether it may darken anything in this box of the light's space. Outside it, the shadow map holds nothing.

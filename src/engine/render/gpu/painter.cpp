@@ -510,10 +510,7 @@ Shadow Painter::CastShadow(const DrawList& list, size_t number) {
   const ViewSetup& view = list.View();
   if (!view.shadows) return {};
   const Mat4 view_to_light = ViewToLight(view);
-  Bounds casters;
-  for (const DrawItem& item : list.Items()) {
-    if (item.shadow_bounds) casters.Add(item.shadow_bounds->Transformed(view_to_light * view.view));
-  }
+  const Bounds casters = OutlineOf(list.Items(), view_to_light * view.view);
   const Vec3 size = casters.Size();
   const float extent = std::max({size.x, size.y, size.z}) * kShadowMargin;
   if (extent <= 0.0f) return {};
