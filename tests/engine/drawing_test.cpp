@@ -2,12 +2,16 @@
 
 #include <unistd.h>
 
+#include <limits>
+#include <map>
+#include <random>
 #include <thread>
 
 #include "engine/assets/resources.h"
 #include "engine/particles/particle_system.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/gpu/device.h"
 #include "engine/render/gpu/painter.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
@@ -584,6 +588,66 @@ TEST_F(Drawing, LegSurfaceLaysItsDirtByAMapOfItsMeshAndShowsItThroughTheMask) {
   EXPECT_TRUE(dirty({0.2f, 0.8f}));
   skin->SetTexture("_Mask1", Texture::Create(1, 1, ToColor32(kBlack)));
   EXPECT_FALSE(dirty({0.2f, 0.8f})) << "scrubbed";
+}
+
+TEST_F(Drawing, TinyTrianglesThatMeetNoSampleAreLeftOutAndTheRestCoverTheirSamples) {
+  constexpr int kPixels = 64;
+  constexpr int kCells = 20;  // Three pixels apart, so that no two triangles reach the same pixel.
+  const std::span<const Vec2> places = gpu::SamplePlaces(4);
+  if (places.size() != 4) GTEST_SKIP() << "The device does not tell where it takes its samples";
+
+  // Each triangle lies around one pixel, and no sample is so near its edge that rounding could decide it.
+  std::mt19937 random(5);
+  std::uniform_real_distribution<float> around(-0.3f, 1.3f);
+  std::vector<Vec3> positions;
+  std::vector<int> triangles;
+  std::map<std::pair<int, int>, int> covered;  // Samples of each pixel.
+  int drawn = 0;
+  for (int cell = 0; cell < kCells * kCells; ++cell) {
+    const glm::ivec2 pixel(3 * (cell % kCells) + 1, 3 * (cell / kCells) + 1);
+    std::array<Vec2, 3> corners;
+    std::map<std::pair<int, int>, int> samples;
+    for (bool clear = false; !clear;) {
+      for (Vec2& corner : corners) corner = Vec2(pixel) + Vec2(around(random), around(random));
+      const float turn = glm::determinant(glm::mat2(corners[1] - corners[0], corners[2] - corners[0]));
+      clear = true;
+      samples.clear();
+      for (int column = pixel.x - 1; column <= pixel.x + 1; ++column) {
+        for (int row = pixel.y - 1; row <= pixel.y + 1; ++row) {
+          for (const Vec2 place : places) {
+            float inside = std::numeric_limits<float>::infinity();  // The distance to the nearest edge.
+            for (int i = 0; i < 3; ++i) {
+              const Vec2 edge = corners[(i + 1) % 3] - corners[i];
+              const Vec2 to = Vec2(column, row) + place - corners[i];
+              inside = std::min(inside, glm::determinant(glm::mat2(edge, to)) / glm::length(edge) * glm::sign(turn));
+            }
+            clear = clear && std::abs(inside) > 0.06f;
+            samples[{column, row}] += inside > 0.0f;
+          }
+        }
+      }
+    }
+    for (const Vec2 corner : corners) positions.push_back(Vec3(corner / (kPixels * 0.5f) - 1.0f, 0.0f));
+    for (int i = 0; i < 3; ++i) triangles.push_back(static_cast<int>(positions.size()) - 3 + i);
+    int met = 0;
+    for (const auto& [at, count] : samples) met += count;
+    drawn += met > 0;
+    covered.merge(samples);
+  }
+  ASSERT_GT(drawn, kCells * 2);
+  ASSERT_LT(drawn, kCells * kCells - kCells * 2);
+
+  AddCamera();
+  AddMesh(Node::Create("Dust"), Mesh::Create(std::move(positions), std::move(triangles)),
+          Material::Create("Dust", Shading::Unlit, kWhite))
+      ->SharedMaterial()
+      ->SetDoubleSided(true);
+  EXPECT_EQ(DrawScreenAndWait(kPixels, kPixels).triangles, drawn);
+  const TexturePtr picture = CaptureScreen(kPixels, kPixels);
+  for (const auto& [pixel, samples] : covered) {
+    EXPECT_NEAR(picture->Pixel(pixel.first, pixel.second).r, 255 * samples / 4, 2)
+        << "pixel " << pixel.first << ", " << pixel.second;
+  }
 }
 
 TEST_F(Drawing, EverySurfaceAndEveryShadingCompilesAndAMissingSurfaceIsAFault) {

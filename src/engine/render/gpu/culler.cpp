@@ -19,6 +19,13 @@ constexpr float kDepthMargin = 0.75f;
 /// In tiles. A mesh of smaller triangles hides too little to be worth drawing here.
 constexpr float kSmallestMeanArea = 0.1f;
 
+/// In pixels: a triangle that fits in a box so wide is left out when it meets no sample. A larger one nearly always
+/// meets one.
+constexpr float kSmallTrianglePixels = 3.0f;
+/// In pixels: how near a sample must come to a triangle to count as met, more than the device's rounding of corners
+/// can move an edge.
+constexpr float kSampleMargin = 1.0f / 32.0f;
+
 /// A sub-mesh that is cut to rectangles is drawn once for each, so there must be few of both.
 constexpr size_t kFewTriangles = 160;
 constexpr int kBandRows = 16;
@@ -73,9 +80,10 @@ std::pair<float, float> SpanInRow(Vec2 a, Vec2 b, Vec2 c, float row) {
 
 }  // namespace
 
-void Culler::Begin(const ViewSetup& view, glm::ivec2 size) {
+void Culler::Begin(const ViewSetup& view, glm::ivec2 size, std::span<const Vec2> sample_places) {
   view_ = view;
   size_ = size;
+  sample_places_.assign(sample_places.begin(), sample_places.end());
   tile_pixels_ = std::max(kSmallestTilePixels, static_cast<float>(std::max(size.x, size.y)) / kMostTilesAcross);
   grid_ = glm::ivec2(glm::ceil(Vec2(size) / tile_pixels_)) + 2;
   Tile empty;
@@ -142,6 +150,7 @@ void Culler::Examine(const Shape& shape, const std::vector<Corner>& corners, Fou
   found.covers.clear();
   const std::span<const int> indexes = shape.mesh->SubMesh(item.sub_mesh);
   float area = 0.0f;
+  size_t considered = 0;
   for (size_t i = 0; i + 2 < indexes.size(); i += 3) {
     const Corner& a = corners[indexes[i]];
     const Corner& b = corners[indexes[i + 1]];
@@ -156,6 +165,7 @@ void Culler::Examine(const Shape& shape, const std::vector<Corner>& corners, Fou
     if (((a.outside | b.outside | c.outside) & kClipped) == 0) {
       const float turn = Cross(b.place - a.place, c.place - a.place);
       if (!double_sided && turn * outward < 0.0f) continue;
+      ++considered;
       if (item.depth_test) triangle.near_depth = std::min({a.near_depth, b.near_depth, c.near_depth});
       triangle.first_tile = TileAt(glm::min(glm::min(a.place, b.place), c.place) - kMargin);
       triangle.last_tile = TileAt(glm::max(glm::max(a.place, b.place), c.place) + kMargin);
@@ -168,10 +178,14 @@ void Culler::Examine(const Shape& shape, const std::vector<Corner>& corners, Fou
                                 .first_tile = TileAt(glm::min(glm::min(a.place, b.place), c.place)),
                                 .last_tile = TileAt(glm::max(glm::max(a.place, b.place), c.place))});
       }
+      // It may still hide others as a cover, as its neighbours would.
+      if (!MeetsSample(a.place, b.place, c.place)) continue;
+    } else {
+      ++considered;
     }
     found.candidates.push_back(triangle);
   }
-  if (area < kSmallestMeanArea * static_cast<float>(found.candidates.size())) found.covers.clear();
+  if (area < kSmallestMeanArea * static_cast<float>(considered)) found.covers.clear();
 }
 
 void Culler::DrawCovers(int first_row, int end_row) {
@@ -221,6 +235,37 @@ void Culler::DrawCover(const Cover& triangle, int first_row, int end_row) {
       farthest_[index] = std::max(std::max(lanes[0], lanes[1]), std::max(lanes[2], lanes[3]));
     }
   }
+}
+
+bool Culler::MeetsSample(Vec2 a, Vec2 b, Vec2 c) const {
+  if (sample_places_.empty()) return true;
+  const auto pixel = [this](Vec2 place) { return (place - 1.0f) * tile_pixels_; };
+  const std::array<Vec2, 3> corners{pixel(a), pixel(b), pixel(c)};
+  const Vec2 least = glm::min(glm::min(corners[0], corners[1]), corners[2]) - kSampleMargin;
+  const Vec2 most = glm::max(glm::max(corners[0], corners[1]), corners[2]) + kSampleMargin;
+  if (glm::any(glm::greaterThan(most - least, Vec2(kSmallTrianglePixels)))) return true;
+
+  // A sample meets it when it lies on the inner side of each edge, or less than the margin beyond.
+  const float side = Cross(corners[1] - corners[0], corners[2] - corners[0]) < 0.0f ? -1.0f : 1.0f;
+  std::array<Vec2, 3> alongs;
+  std::array<float, 3> slacks;
+  for (size_t i = 0; i < 3; ++i) {
+    alongs[i] = (corners[(i + 1) % 3] - corners[i]) * side;
+    slacks[i] = -kSampleMargin * glm::length(alongs[i]);
+  }
+  const glm::ivec2 first(glm::floor(least));
+  const glm::ivec2 last(glm::floor(most));
+  for (int row = first.y; row <= last.y; ++row) {
+    for (int column = first.x; column <= last.x; ++column) {
+      for (const Vec2 place : sample_places_) {
+        const Vec2 sample = Vec2(column, row) + place;
+        bool inside = true;
+        for (size_t i = 0; i < 3; ++i) inside = inside && Cross(alongs[i], sample - corners[i]) >= slacks[i];
+        if (inside) return true;
+      }
+    }
+  }
+  return false;
 }
 
 bool Culler::IsHidden(const Candidate& triangle) const {

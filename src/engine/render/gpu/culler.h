@@ -23,8 +23,9 @@ class Culler {
     const Mesh* mesh;
   };
 
-  /// Forgets all meshes and starts a view of `size` pixels.
-  void Begin(const ViewSetup& view, glm::ivec2 size);
+  /// Forgets all meshes and starts a view of `size` pixels, whose target takes its samples at these places of each
+  /// pixel. A triangle that meets none of them draws nothing, and is left out; without places, none is.
+  void Begin(const ViewSetup& view, glm::ivec2 size, std::span<const Vec2> sample_places = {});
   /// Takes all the sub-meshes of the view, numbered from 0 in order. An opaque one hides what is behind it, whatever
   /// the order.
   void Add(std::span<const Shape> shapes);
@@ -74,12 +75,15 @@ class Culler {
   std::span<const Candidate> CandidatesOf(size_t number) const { return found_[number].candidates; }
   std::vector<Rect> RectanglesAround(const std::vector<bool>& marked) const;
   bool IsHidden(const Candidate& triangle) const;
+  /// Whether the triangle, in tiles, may hold a sample of the target.
+  bool MeetsSample(Vec2 a, Vec2 b, Vec2 c) const;
   glm::ivec2 TileAt(Vec2 place) const { return glm::clamp(glm::ivec2(place), glm::ivec2(0), grid_ - 1); }
 
   ViewSetup view_;
   glm::ivec2 size_{0};
   float tile_pixels_ = 1.0f;
   glm::ivec2 grid_{0};  ///< With a border of one tile round the view.
+  std::vector<Vec2> sample_places_;
   std::vector<Tile> tiles_;
   std::vector<float> farthest_;  ///< Of each tile's samples.
 

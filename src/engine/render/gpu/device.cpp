@@ -3,8 +3,10 @@
 #include <GLES3/gl32.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -25,6 +27,7 @@ struct Context {
   std::vector<std::weak_ptr<Geometry>> geometries;
   std::vector<Resolve> resolves;  ///< Asked for, and not yet done.
   std::optional<bool> copies_samples;
+  std::map<int, std::vector<Vec2>> sample_places;  ///< By the samples asked for.
 };
 RunGlobal<Context> context;
 
@@ -222,16 +225,54 @@ void Workspace::ResolveLater(const Image& destination) const {
   context.resolves.push_back({this, &destination});
 }
 
+/// Whether the device speaks OpenGL ES of at least that version, such as 32 for 3.2.
+bool HasVersion(int least) {
+  CurrentSurface();
+  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  int major = 0;
+  int minor = 0;
+  return version && std::sscanf(version, "OpenGL ES %d.%d", &major, &minor) == 2 && major * 10 + minor >= least;
+}
+
 bool CopiesSamples() {
-  if (!context.copies_samples) {
-    CurrentSurface();
-    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    int major = 0;
-    int minor = 0;
-    context.copies_samples =
-        version && std::sscanf(version, "OpenGL ES %d.%d", &major, &minor) == 2 && major * 10 + minor >= 32;
-  }
+  if (!context.copies_samples) context.copies_samples = HasVersion(32);
   return *context.copies_samples;
+}
+
+std::span<const Vec2> SamplePlaces(int samples) {
+  const auto found = context.sample_places.find(samples);
+  if (found != context.sample_places.end()) return found->second;
+  std::vector<Vec2>& places = context.sample_places[samples];
+  if (samples <= 1) return places = {Vec2(0.5f)};
+  if (!HasVersion(31)) return places;
+
+  // Asked of a small workspace like the real ones, leaving the drawing where it was.
+  GLint drawn = 0;
+  GLint read = 0;
+  GLint renderbuffer = 0;
+  std::array<GLint, 4> viewport{};
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
+  glGetIntegerv(GL_RENDERBUFFER_BINDING, &renderbuffer);
+  glGetIntegerv(GL_VIEWPORT, viewport.data());
+  {
+    const Workspace probe({1, 1}, samples);
+    GLint taken = 0;
+    glGetIntegerv(GL_SAMPLES, &taken);
+    if (taken <= 1) {
+      places = {Vec2(0.5f)};
+    } else if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+      places.resize(static_cast<size_t>(taken));
+      for (GLuint sample = 0; sample < places.size(); ++sample) {
+        glGetMultisamplefv(GL_SAMPLE_POSITION, sample, &places[sample].x);
+      }
+    }
+  }
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawn));
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read));
+  glBindRenderbuffer(GL_RENDERBUFFER, static_cast<GLuint>(renderbuffer));
+  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+  return places;
 }
 
 void Workspace::CopyInto(const Workspace& other) const {

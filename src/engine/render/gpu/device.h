@@ -89,6 +89,9 @@ struct Workspace {
 
 /// Whether the device copies workspaces with their samples.
 bool CopiesSamples();
+/// Where a workspace of so many samples a pixel takes them, from the bottom left of a pixel, as the device reports
+/// them; none if it does not tell. One sample, or none, is taken at the middle.
+std::span<const Vec2> SamplePlaces(int samples);
 
 /// The vertex attributes, as assets/shaders/vertex.glsl numbers them.
 enum Attribute : unsigned { kPosition, kNormal, kUv, kColor, kRamp };

@@ -173,7 +173,7 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
                      workspace_steps > 0 && CopiesSamples();
   const KeptPlan kept = keeps ? PlanKept(steps.first(workspace_steps), target.size, *samples) : KeptPlan{};
   // A frame that paints the kept models anew culls the rest once they are handed over.
-  if (!kept.repaint) Cull(steps.first(workspace_steps), target.size, parts);
+  if (!kept.repaint) Cull(steps.first(workspace_steps), target.size, samples.value_or(0), parts);
 
   TargetState state{.size = target.size, .band = {Vec2(0.0f), target.size}};
   const Workspace* workspace = nullptr;
@@ -188,7 +188,7 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
       // and the rest is culled.
       const auto shadow = std::ranges::find(shadows, start.list, &std::pair<const DrawList*, Shadow>::first);
       PaintKept(steps.first(workspace_steps), kept, *workspace, target.size, *samples, shadow->second);
-      Cull(steps.first(workspace_steps), target.size, parts);
+      Cull(steps.first(workspace_steps), target.size, *samples, parts);
       workspace->CopyInto(*kept_.workspace);
       bind();
       depth_is_stale = false;
@@ -292,20 +292,20 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
   paint(workspace_steps, steps.size());
 }
 
-void Painter::Cull(std::span<const Step> steps, glm::ivec2 size, std::span<VisiblePart> parts) {
+void Painter::Cull(std::span<const Step> steps, glm::ivec2 size, int samples, std::span<VisiblePart> parts) {
   visible_indexes_.clear();
   for (size_t first = 0, end = 0; first < steps.size(); first = end) {
     for (++end; end < steps.size() && steps[end].item && !steps[end].ClearsDepth();) ++end;
-    CullTogether(steps.subspan(first, end - first), size, parts.subspan(first));
+    CullTogether(steps.subspan(first, end - first), size, samples, parts.subspan(first));
   }
   if (!visible_indexes_.empty()) pen_.LoadVisibleIndexes(visible_indexes_);
 }
 
-void Painter::CullTogether(std::span<const Step> steps, glm::ivec2 size, std::span<VisiblePart> parts) {
+void Painter::CullTogether(std::span<const Step> steps, glm::ivec2 size, int samples, std::span<VisiblePart> parts) {
   const auto is_mesh = [](const Step& step) { return step.item && step.item->mesh; };
   if (std::ranges::none_of(steps, is_mesh)) return;
 
-  culler_.Begin(steps.front().list->View(), size);
+  culler_.Begin(steps.front().list->View(), size, SamplePlaces(samples));
   std::vector<size_t> added;
   std::vector<Culler::Shape> shapes;
   for (size_t i = 0; i < steps.size(); ++i) {
@@ -446,7 +446,7 @@ void Painter::PaintKept(std::span<const Step> steps, const KeptPlan& plan, const
   }
   // They hide one another, but not what changed, which may move away.
   std::vector<VisiblePart> parts(kept_steps.size());
-  Cull(kept_steps, size, parts);
+  Cull(kept_steps, size, samples, parts);
   // A backdrop is drawn only where the culler finds no model, and some samples there may be missed by the models too.
   // They show what the workspace held there before, as in a frame that keeps none.
   const Step& start = kept_steps.front();

@@ -57,10 +57,10 @@ class Painter {
   void PaintSteps(std::span<const Step> steps, const Image& target, std::optional<int> samples, bool in_bands);
   /// Drops the steps that a later one hides, after blurring them if that one shows them blurred.
   std::span<const Step> VisibleSteps(std::span<const Step> steps, glm::ivec2 size);
-  /// Narrows `parts` down to what can be seen of each step.
-  void Cull(std::span<const Step> steps, glm::ivec2 size, std::span<VisiblePart> parts);
+  /// Narrows `parts` down to what can be seen of each step, in a target with so many samples a pixel.
+  void Cull(std::span<const Step> steps, glm::ivec2 size, int samples, std::span<VisiblePart> parts);
   /// The same for steps that share a view and a depth buffer.
-  void CullTogether(std::span<const Step> steps, glm::ivec2 size, std::span<VisiblePart> parts);
+  void CullTogether(std::span<const Step> steps, glm::ivec2 size, int samples, std::span<VisiblePart> parts);
   void PaintStep(const Step& step, TargetState& state, const VisiblePart& part);
   /// Finds the screen's steady models, and whether the kept ones are to be painted again.
   KeptPlan PlanKept(std::span<const Step> steps, glm::ivec2 size, int samples);
