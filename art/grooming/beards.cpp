@@ -73,17 +73,18 @@ Mesh Roots(const Skull& skull, BeardStyle length_at) {
   return ToBoneSpace(roots);
 }
 
-/// A unit tall and centred, hanging from its top. It is nearly round, for it may be turned any way.
-Mesh Tuft(int seed) {
+/// A unit tall and centred, hanging from its top. It is nearly round, for it may be turned any way. A `coarse` one has
+/// the same locks with fewer steps and sides, for a beard seen from afar.
+Mesh Tuft(int seed, bool coarse) {
   Dice dice(seed + 1);
   Mesh tuft;
   for (int lock = 0; lock < 3; ++lock) {
     const Vec3 out = Euler(0, 120.f * static_cast<float>(lock) + dice.Between(0, 60), 0) * kRight;
     const float length = lock == 0 ? 1 : dice.Between(0.7f, 0.9f);
-    const Path path = Trace(4, [&](float share) {
+    const Path path = Trace(coarse ? 2 : 4, [&](float share) {
       return Vec3(0, 0.55f - share * length, 0) + out * (0.06f + 0.16f * glm::sin(share * 2.2f));
     });
-    tuft.Add(Strand(path, lock == 0 ? 0.15f : 0.11f, 4));
+    tuft.Add(Strand(path, lock == 0 ? 0.15f : 0.11f, coarse ? 3 : 4));
   }
   const float shade = 1 - 0.06f * static_cast<float>(seed);
   return tuft.Tint(
@@ -106,7 +107,10 @@ void AddBeards(Workshop& workshop) {
   }
   workshop.Add("Models/Grooming/BeardTufts", [] {
     Model model({{"Beard", kWhite, Shading::Standard, 0.6f}});
-    for (int seed = 0; seed < 4; ++seed) model.Add(fmt::format("Tuft{}", seed), Tuft(seed));
+    for (int seed = 0; seed < 4; ++seed) {
+      model.Add(fmt::format("Tuft{}", seed), Tuft(seed, false));
+      model.Add(fmt::format("Tuft{}Far", seed), Tuft(seed, true));
+    }
     return model;
   });
 }

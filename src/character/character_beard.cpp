@@ -10,6 +10,9 @@
 namespace salon {
 namespace {
 
+/// The length of a hair of length 1 from a beard of length 1, in the beard's space.
+constexpr float kUnitLength = 0.015f;
+
 Vec3 RandomInCube(float reach) {
   return {Random.Float(-reach, reach), Random.Float(-reach, reach), Random.Float(-reach, reach)};
 }
@@ -42,7 +45,6 @@ void BeardHairMono::Init(const BeardHair& data, float gravity, float diameter, f
 
 void BeardHairMono::UpdateTransform(float gravity, float diameter, float length) {
   constexpr float kUnitWidth = 0.0005f;
-  constexpr float kUnitLength = 0.015f;
   const Vec3 direction = Owner()->Parent()->DirectionToWorld(Lerp(HairData.normal, -kUp, gravity));
   Owner()->SetRotation(FromToRotation(direction + gravityOffset, -kUp));
 
@@ -79,6 +81,8 @@ void CharacterBeard::GenerateBeard(const std::vector<BeardHair>& hairs) {
 
 void CharacterBeard::Batch() {
   m_Batches.clear();
+  float heights = 0;
+  int hairs = 0;
   for (const Ref<Node>& hair : m_BeardContainer->Children()) {
     const Ref<BeardHairMono> mono = hair->Get<BeardHairMono>();
     const std::vector<Ref<MeshRenderer>> renderers = hair->GetAllInChildren<MeshRenderer>(Inactive::Include);
@@ -98,11 +102,21 @@ void CharacterBeard::Batch() {
       m_Batches.push_back({.renderer = renderer});
     }
     m_Batches.back().hairs.push_back(mono);
+    heights += mono->HairData.length;
+    ++hairs;
   }
+  m_HairHeight = hairs == 0 ? 0 : heights / static_cast<float>(hairs) * kUnitLength * m_Length;
   for (BeardBatch& batch : m_Batches) Fill(batch);
 }
 
 void CharacterBeard::Fill(BeardBatch& batch) const {
+  batch.renderer->mesh = Join(batch, false);
+  const bool has_far = std::ranges::any_of(batch.hairs, [](const Ref<BeardHairMono>& hair) { return !!hair->farMesh; });
+  batch.renderer->coarse_mesh = has_far ? Join(batch, true) : nullptr;
+  batch.renderer->coarse_detail = m_HairHeight;
+}
+
+MeshPtr CharacterBeard::Join(const BeardBatch& batch, bool far) const {
   std::vector<Vec3> positions;
   std::vector<Vec3> normals;
   std::vector<Color32> colors;
@@ -113,7 +127,7 @@ void CharacterBeard::Fill(BeardBatch& batch) const {
     for (const Ref<MeshRenderer>& renderer : hair->Owner()->GetAllInChildren<MeshRenderer>(Inactive::Include)) {
       renderer->SetEnabled(false);
       if (!renderer->mesh) continue;
-      const Mesh& mesh = *renderer->mesh;
+      const Mesh& mesh = far && hair->farMesh ? *hair->farMesh : *renderer->mesh;
       // From the strand up to the beard, as the nodes compose their world matrices.
       Mat4 place{1.0f};
       for (Ref<Node> node = renderer->Owner(); node && node != m_BeardContainer; node = node->Parent()) {
@@ -134,7 +148,7 @@ void CharacterBeard::Fill(BeardBatch& batch) const {
   mesh->name = "Beard";
   if (has_normals) mesh->SetNormals(std::move(normals));
   if (has_colors) mesh->SetColors(std::move(colors));
-  batch.renderer->mesh = mesh;
+  return mesh;
 }
 
 void CharacterBeard::OnLateUpdate() {

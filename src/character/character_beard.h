@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/render/mesh.h"
 #include "foundation/prelude.h"
 
 namespace engine {
@@ -36,6 +37,8 @@ class BeardHairMono : public Component {
 
   BeardHair HairData;
   bool isfalling = false;
+  /// The same hair with fewer triangles, which a batch draws in its place where the hairs look small; null if none.
+  MeshPtr farMesh;
 
   /// Leaves its box colliders switched off.
   void Init(const BeardHair& data, float gravity, float diameter, float length);
@@ -90,6 +93,10 @@ class CharacterBeard : public Component {
  private:
   void Batch();
   void Fill(BeardBatch& batch) const;
+  /// The meshes of its hairs, or their coarse ones, in the beard's space. Switches their own renderers off.
+  MeshPtr Join(const BeardBatch& batch, bool far) const;
+
+  float m_HairHeight = 0;  ///< The mean, in the beard's space.
 };
 
 }  // namespace salon

@@ -509,6 +509,21 @@ TEST_F(Drawing, MirroredAndFlattenedMeshesDrawAndBacksAndThingsOutOfViewDoNot) {
   EXPECT_EQ(DrawScreenAndWait(kSide, kSide).triangles, 0);
 }
 
+TEST_F(Drawing, ACoarseMeshIsDrawnInsteadWhereItsDetailLooksShorterThanAFewPixels) {
+  AddCamera();
+  const Ref<MeshRenderer> tile = AddTile({}, kRed);
+  tile->coarse_mesh = Mesh::Create({{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}}, {0, 1, 2});
+  // Half the view's height is a unit, so the detail is a quarter of the picture's height.
+  tile->coarse_detail = 0.5f;
+  const int fine = static_cast<int>(tile->mesh->Triangles().size() / 3);
+  const int near = static_cast<int>(MeshRenderer::kCoarsePixels * 4) + 4;
+  const int far = static_cast<int>(MeshRenderer::kCoarsePixels * 4) - 4;
+  EXPECT_EQ(DrawScreenAndWait(near, near).triangles, fine);
+  EXPECT_EQ(DrawScreenAndWait(far, far).triangles, 1);
+  tile->Owner()->Scaled(2);
+  EXPECT_EQ(DrawScreenAndWait(far, far).triangles, fine) << "as large as a nearer one";
+}
+
 TEST_F(Drawing, WhatSolidMeshesHideIsLeftOutButNotWhatShowsThroughGlassOrASlit) {
   constexpr int kPixels = 240;
   AddCamera();

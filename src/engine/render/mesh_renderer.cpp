@@ -104,6 +104,7 @@ void MeshRenderer::Draw(DrawList& list, DrawStage stage) {
                   .sub_mesh = std::min(static_cast<int>(index), mesh->SubMeshCount() - 1),
                   .world = Owner()->WorldMatrix()};
     if (!pose) pose = std::make_shared<MeshPose>(CurrentPose());
+    if (pose->IsRest()) item.mesh = RestingMeshFor(list.View());
     if (!pose->IsRest()) {
       if (!private_.posed) private_.posed = std::make_shared<PosedMesh>();
       item.posed = private_.posed;
@@ -116,6 +117,18 @@ void MeshRenderer::Draw(DrawList& list, DrawStage stage) {
     if (casts_shadow && stage == DrawStage::Opaque) item.shadow_bounds = WorldBounds();
     list.AddMesh(std::move(item));
   }
+}
+
+const MeshPtr& MeshRenderer::RestingMeshFor(const ViewSetup& view) const {
+  if (!coarse_mesh || coarse_detail <= 0.0f || coarse_mesh->SubMeshCount() != mesh->SubMeshCount()) return mesh;
+  const Mat4& world = Owner()->WorldMatrix();
+  const Vec4 clip = view.projection * view.view * world * Vec4(mesh->LocalBounds().Center(), 1.0f);
+  if (clip.w <= 0.0f) return mesh;
+  const float longest =
+      std::max({glm::length(Vec3(world[0])), glm::length(Vec3(world[1])), glm::length(Vec3(world[2]))});
+  // Half the view's height is 1 / projection[1][1] at the distance w.
+  const float pixels = coarse_detail * longest * std::abs(view.projection[1][1]) * 0.5f * view.pixel_height / clip.w;
+  return pixels < kCoarsePixels ? coarse_mesh : mesh;
 }
 
 const MeshPtr& MeshRenderer::PartShown(size_t index, const MaterialState& look, int sub_mesh) {

@@ -11,6 +11,7 @@ namespace engine {
 
 class PosedMesh;
 struct MeshPose;
+struct ViewSetup;
 
 /// Draws a mesh at its node.
 class MeshRenderer : public Renderer {
@@ -33,6 +34,12 @@ class MeshRenderer : public Renderer {
   std::optional<Bounds> WorldBounds() const override;
 
   MeshPtr mesh;
+  /// Drawn in place of `mesh`, while it is not deformed, by a camera to which a length of `coarse_detail` in this
+  /// node's space looks shorter than `kCoarsePixels` real pixels: the same shape with fewer triangles, which look the
+  /// same from afar, and the same sub-meshes. Null: always `mesh`.
+  MeshPtr coarse_mesh;
+  float coarse_detail = 0.0f;
+  static constexpr float kCoarsePixels = 10.0f;
   /// One for each sub-mesh. Further ones draw the last sub-mesh again, as an overlay; a null one draws nothing.
   std::vector<MaterialPtr> materials;
   /// Costs a second drawing of the mesh: meant for a tool over the skin, or a figure on the floor.
@@ -41,6 +48,8 @@ class MeshRenderer : public Renderer {
  protected:
   /// What deforms the mesh at this moment.
   virtual MeshPose CurrentPose() const;
+  /// The mesh that the view draws at rest: `mesh`, or `coarse_mesh` from afar.
+  const MeshPtr& RestingMeshFor(const ViewSetup& view) const;
 
  private:
   /// The part of a sub-mesh that a see-through look shows, for the mesh and picture it was cut from.

@@ -127,10 +127,15 @@ std::shared_ptr<BeardStyleRefs> BeardStylesOf(std::string_view head) {
 
 std::vector<Ref<Node>> AddTuftTemplates(Ref<Node> shelf) {
   constexpr char kPath[] = "Models/Grooming/BeardTufts";
+  constexpr std::string_view kFar = "Far";
+  const std::shared_ptr<const Model> model = LoadModel(kPath);
   std::vector<Ref<Node>> tufts;
-  for (const Model::Part& part : LoadModel(kPath)->parts) {
+  for (const Model::Part& part : model->parts) {
+    if (part.name.ends_with(kFar)) continue;
     const Ref<Node> hair = shelf->AddChild("BeardHair")->OnLayer(layers::kDefault);
-    hair->Add<BeardHairMono>();
+    const Ref<BeardHairMono> mono = hair->Add<BeardHairMono>();
+    const auto far = std::ranges::find(model->parts, part.name + std::string(kFar), &Model::Part::name);
+    if (far != model->parts.end()) mono->farMesh = far->mesh;
     AddModelPart(hair, kPath, part.name)->Tagged(tags::kBeardExtraHair)->Add<BoxCollider>(Vec3{0.2f, 1, 0.2f});
     tufts.push_back(hair);
   }
