@@ -339,6 +339,7 @@ TEST_F(Drawing, AMovingShadowUnsettlesWhatItReachesBeforeOrAfterAndNotWhatItCann
 
   // The upper band, which the shadow never reaches, is kept once it has stood still three times.
   std::vector<int> triangles;
+  triangles.reserve(6);
   for (int i = 0; i < 6; ++i) triangles.push_back(paint_at(low(i)));
   EXPECT_THAT(triangles, testing::ElementsAre(8, 8, 8, 6, 6, 6));
   EXPECT_EQ(PaintNextFrame().pixels, PaintedWhole());
@@ -660,7 +661,7 @@ TEST_F(Drawing, TinyTrianglesThatMeetNoSampleAreLeftOutAndTheRestCoverTheirSampl
   EXPECT_EQ(DrawScreenAndWait(kPixels, kPixels).triangles, drawn);
   const TexturePtr picture = CaptureScreen(kPixels, kPixels);
   for (const auto& [pixel, samples] : covered) {
-    EXPECT_NEAR(picture->Pixel(pixel.first, pixel.second).r, 255 * samples / 4, 2)
+    EXPECT_NEAR(picture->Pixel(pixel.first, pixel.second).r, 255.0f * static_cast<float>(samples) / 4.0f, 2.0f)
         << "pixel " << pixel.first << ", " << pixel.second;
   }
 }
