@@ -20,6 +20,11 @@ using testing::SizeIs;
 
 TexturePtr Swatch(int red) { return Texture::Create(2, 2, {static_cast<std::uint8_t>(red), 0, 0, 255}); }
 TexturePtr Saved(int slot) { return Texture::ReadPng(ScreenshotHandler::PathOf(slot)); }
+/// A photo is written on the side, and the ring moves on in the frame after.
+void FrameAndSave(Playthrough& game) {
+  game.player.Frame();
+  game.player.Frame();
+}
 GalleryController& Gallery() { return *RunningGame()->m_GalleryView->m_Refs; }
 InstaFilterHandler& Phone() { return *FindInScenes<InstaFilterHandler>(); }
 
@@ -49,7 +54,7 @@ TEST(PhotoRing, WaitsForItsFlagWrapsAndDoesNotCountAFailedWrite) {
   for (int photo = 0; photo < 17; ++photo) {
     if (photo > 0) ScreenshotHandler::Instance()->TakeScreenshot(Swatch(photo));
     GameConst.IsAccessoryPhoto = true;
-    game.player.Frame();
+    FrameAndSave(game);
     EXPECT_EQ(game.Stored("Screenshot"), (photo + 1) % 16);
     EXPECT_TRUE(ScreenshotHandler::HasPhotos());
   }
@@ -60,7 +65,7 @@ TEST(PhotoRing, WaitsForItsFlagWrapsAndDoesNotCountAFailedWrite) {
   std::filesystem::create_directory(ScreenshotHandler::PathOf(1));
   ScreenshotHandler::Instance()->TakeScreenshot(Swatch(99));
   GameConst.IsAccessoryPhoto = true;
-  game.player.Frame();
+  FrameAndSave(game);
   EXPECT_EQ(game.Stored("Screenshot"), 1);
   EXPECT_FALSE(std::filesystem::exists(ScreenshotHandler::PathOf(1).string() + ".partial")) << "nothing half written";
   EXPECT_EQ(Saved(0)->Pixel(0, 0).r, 16);
@@ -73,7 +78,7 @@ TEST(PhotoRing, SavesAPhotoThatWasDrawnAndStillShowsItAfterwards) {
   photo->Clear(Color(0.2f, 0.6f, 1.0f, 1.0f));
   ScreenshotHandler::Instance()->TakeScreenshot(photo);
   GameConst.IsAccessoryPhoto = true;
-  game.player.Frame();
+  FrameAndSave(game);
   const int slot = (game.Stored("Screenshot") + 15) % 16;
   EXPECT_EQ(Saved(slot)->Pixel(3, 3), (Color32{51, 153, 255, 255}));
   EXPECT_EQ(photo->Pixel(0, 0), (Color32{51, 153, 255, 255}));
@@ -115,7 +120,7 @@ TEST(Gallery, ShowsAWrappedRingSkipsBadFilesAndSurvivesAnEarlyClose) {
   for (int photo = 0; photo < GameConst.MaxPics; ++photo) {
     GameConst.IsAccessoryPhoto = true;
     ScreenshotHandler::Instance()->TakeScreenshot(Swatch(photo));
-    game.player.Frame();
+    FrameAndSave(game);
   }
   game.PlayUntil("Hub");
   open();

@@ -36,12 +36,18 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   return bytes;
 }
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+std::optional<std::string> TryWriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
   const std::string partial = path.string() + ".partial";
-  if (WriteAndSync(partial, bytes) && rename(partial.c_str(), path.c_str()) == 0) return true;
-  LogError("Could not write {}: {}", path.string(), std::strerror(errno));
+  if (WriteAndSync(partial, bytes) && rename(partial.c_str(), path.c_str()) == 0) return std::nullopt;
+  std::string complaint = fmt::format("Could not write {}: {}", path.string(), std::strerror(errno));
   unlink(partial.c_str());
-  return false;
+  return complaint;
+}
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+  const std::optional<std::string> complaint = TryWriteFileAtomically(path, bytes);
+  if (complaint) LogError("{}", *complaint);
+  return !complaint;
 }
 
 }  // namespace engine

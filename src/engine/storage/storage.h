@@ -15,6 +15,8 @@ namespace engine {
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// Writes the file whole or not at all. A failure is logged and leaves the old file as it was.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+/// The same, fit for a background thread: it logs nothing, and tells what went wrong.
+std::optional<std::string> TryWriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 /// Where the run's files are; set before the first scene.
 struct FolderPaths {

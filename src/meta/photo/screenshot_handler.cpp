@@ -3,6 +3,8 @@
 #include "core/game_const.h"
 #include "core/game_manager.h"
 #include "core/settings_store.h"
+#include "engine/core/jobs.h"
+#include "engine/render/png_encoder.h"
 #include "engine/render/render_texture.h"
 #include "engine/storage/storage.h"
 #include "services/services.h"
@@ -48,14 +50,25 @@ void ScreenshotHandler::OnLateUpdate() {
 
   const int slot = NextSlot();
   const TexturePtr photo = std::exchange(myPictureTexture, nullptr);
-  const std::string file = photo->EncodePng();
+  std::vector<Color32> pixels = photo->Pixels();
   // The photo stays on show at the level end, but the pixels read back for the file are not needed again.
   if (const auto* target = dynamic_cast<const RenderTexture*>(photo.get())) target->ForgetPixels();
-  if (!WriteFileAtomically(PathOf(slot), file)) return;
-  SettingsStore::SetInt(kNextSlotKey, (slot + 1) % GameConst.MaxPics);
-  ++written_;
-  GameConst.IsAccessoryPhoto = false;
-  GameConst.IsMaleCharacter = false;
+  // Compressing and writing it take a while, so they are done on the side, and the ring moves on in the next frame.
+  RunJob(
+      this,
+      [pixels = std::move(pixels), width = photo->Width(), path = PathOf(slot)] {
+        return TryWriteFileAtomically(path, EncodePng(pixels, width));
+      },
+      [this, slot](const std::optional<std::string>& complaint) {
+        if (complaint) {
+          LogError("{}", *complaint);
+          return;
+        }
+        SettingsStore::SetInt(kNextSlotKey, (slot + 1) % GameConst.MaxPics);
+        ++written_;
+        GameConst.IsAccessoryPhoto = false;
+        GameConst.IsMaleCharacter = false;
+      });
 }
 
 }  // namespace salon
