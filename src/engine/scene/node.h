@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -174,9 +177,20 @@ class Node final : public Object {
   /// Copies everything but parent, children and components.
   Node(const Node& source);
 
+  /// A dynamic cast compares the names of the classes on its way up, which makes searches slow, so its answer is
+  /// remembered for each class of component. It depends on nothing else.
   template <class T>
   static bool Is(const Component& component) {
-    return dynamic_cast<const T*>(&component) != nullptr;
+    struct Answer {
+      const std::type_info* type = nullptr;
+      bool is = false;
+    };
+    constexpr size_t kAnswers = 64;
+    thread_local std::array<Answer, kAnswers> answers;
+    const std::type_info& type = typeid(component);
+    Answer& answer = answers[std::hash<const void*>{}(&type) / alignof(std::type_info) % kAnswers];
+    if (answer.type != &type) answer = {&type, dynamic_cast<const T*>(&component) != nullptr};
+    return answer.is;
   }
   Component* Own(Filter filter) const;
   Component* Above(Filter filter) const;
