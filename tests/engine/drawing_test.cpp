@@ -271,6 +271,44 @@ TEST_F(Drawing, TheScreenKeepsModelsThatStayTheSameAndPaintsThemAgainAfterAnyCha
   EXPECT_GT(PaintNextFrame(kSide * 2).triangles, 0);
 }
 
+// Where a change leaves the rest as they were, the kept picture is painted again only where the change may show.
+TEST_F(Drawing, KeptModelsArePaintedAgainOnlyWhereModelsCameOrWent) {
+  AddCamera();
+  std::vector<Ref<MeshRenderer>> tiles;
+  for (const float x : {-0.7f, 0.0f, 0.7f}) tiles.push_back(AddTile({x, 0, 0}, kWhite, 0.3f));
+  tiles.front()->Owner()->Turned({0, 0, 30});  // Its edges cross pixels, so the samples count.
+  // Steady ones that the kept picture lacks join it after a while.
+  const auto kept_again = [] {
+    for (int i = 0; i < 30; ++i) {
+      if (PaintNextFrame().triangles == 0) return true;
+    }
+    return false;
+  };
+
+  const std::function<void()> changes[] = {[&] { tiles[0]->SharedMaterial()->SetColor(kGreen); },
+                                           [&] {
+                                             tiles[0]->Owner()->At({-0.8f, 0.1f, 0});
+                                           },
+                                           [&] { tiles[0]->SetEnabled(false); }};
+  for (const std::function<void()>& change : changes) {
+    ASSERT_TRUE(kept_again());
+    change();
+    // The others lie clear of it, so only the changed one is painted.
+    const Painted painted = PaintNextFrame();
+    EXPECT_EQ(painted.triangles, tiles[0]->Enabled() ? 2 : 0);
+    EXPECT_EQ(painted.pixels, PaintedWhole());
+    tiles[0]->SetEnabled(true);
+  }
+  // Once it has stood still, it joins the kept ones, and the others are not painted again for that either.
+  ASSERT_TRUE(kept_again());
+  tiles[1]->Owner()->At({0, 0.5f, 0});
+  std::vector<int> triangles(24);
+  for (int& painted : triangles) painted = PaintNextFrame().triangles;
+  EXPECT_THAT(triangles, testing::Each(testing::Le(2)));
+  EXPECT_EQ(triangles.back(), 0);
+  EXPECT_EQ(PaintNextFrame().pixels, PaintedWhole());
+}
+
 // A backdrop is painted only where the models leave it uncovered, so the kept ones must start from what the screen
 // held there, as a painting of the whole screen does.
 TEST_F(Drawing, KeptModelsOverABackdropArePaintedAgainAsTheWholeScreenIs) {

@@ -50,7 +50,9 @@ std::vector<std::optional<size_t>> MatchAlike(std::span<const DrawItem> before, 
 struct KeptModels {
   std::optional<Workspace> workspace;
   Ground ground;
-  std::vector<DrawItem> models;   ///< What it holds.
+  std::vector<DrawItem> models;  ///< What it holds.
+  /// The pixels that each of them may cover, if that could be told when they were painted.
+  std::vector<std::optional<Rect>> pixels;
   std::vector<DrawItem> casters;  ///< Of the shadow that some of them receive; empty if none does.
   std::int64_t frame = 0;         ///< When it was last used.
   int left_out = 0;               ///< Paintings in a row that had steady models that it does not hold.

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <limits>
+
 #include "engine/core/run_global.h"
 #include "engine/platform/heap.h"
 #include "engine/render/gpu/mipmaps.h"
@@ -24,6 +26,9 @@ constexpr int kKeptIdleFrames = 3;
 constexpr int kSteadyPaintings = 3;
 /// Steady models that the kept ones lack are painted each frame for this many, before all are kept anew.
 constexpr int kKeptLeftOutFrames = 15;
+
+/// Of the view, below which a box is taken to reach the eye and its image cannot be told from its corners.
+constexpr float kNearestDepth = 1e-4f;
 
 constexpr int kBlurHeight = 240;
 constexpr float kBlurSigmaPerSize = 0.8f;  ///< In pixels of the blurred image.
@@ -184,12 +189,18 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
     bind();
     const Step& start = steps.front();
     if (kept.repaint) {
-      // They are painted first, into this workspace, and kept as a copy of it. Meanwhile the rasteriser paints them,
-      // and the rest is culled.
+      // They are painted first, into this workspace, and kept as a copy of it; or, where only some came or went, in
+      // the kept workspace, which is then copied as in any frame that keeps some. Meanwhile the rasteriser paints
+      // them, and the rest is culled.
       const auto shadow = std::ranges::find(shadows, start.list, &std::pair<const DrawList*, Shadow>::first);
-      PaintKept(steps.first(workspace_steps), kept, *workspace, target.size, *samples, shadow->second);
+      PaintKept(steps.first(workspace_steps), kept, kept.region ? *kept_.workspace : *workspace, target.size, *samples,
+                shadow->second);
       Cull(steps.first(workspace_steps), target.size, *samples, parts);
-      workspace->CopyInto(*kept_.workspace);
+      if (kept.region) {
+        kept_.workspace->CopyInto(*workspace);
+      } else {
+        workspace->CopyInto(*kept_.workspace);
+      }
       bind();
       depth_is_stale = false;
     } else if (!kept.kept.empty()) {
@@ -403,31 +414,41 @@ Painter::KeptPlan Painter::PlanKept(std::span<const Step> steps, glm::ivec2 size
   // The kept ones are good while the ground and each of them are as they were.
   KeptPlan plan;
   std::vector<bool> held(models.size(), false);
-  bool whole = kept_.workspace && kept_.ground.Matches(ground);
-  if (whole) {
-    const std::vector<std::optional<size_t>> in_kept = MatchAlike(kept_.models, models);
+  const bool same_ground = kept_.workspace && kept_.ground.Matches(ground);
+  std::vector<std::optional<size_t>> in_kept(models.size());
+  if (same_ground) {
+    in_kept = MatchAlike(kept_.models, models);
     for (size_t i = 0; i < models.size(); ++i) held[i] = in_kept[i].has_value();
-    whole = static_cast<size_t>(std::ranges::count(held, true)) == kept_.models.size();
   }
-  if (whole && std::ranges::any_of(kept_.models, receives_shadow) && !CastAlike(kept_.casters, casters)) {
+  // Those that it holds look as they were painted, unless a shadow that changed may reach them.
+  std::vector<bool> relit(models.size(), false);
+  if (same_ground && std::ranges::any_of(kept_.models, receives_shadow) && !CastAlike(kept_.casters, casters)) {
     const ShadowReach reach_kept = ReachOf(kept_.casters, to_light, kShadowSpread);
     for (size_t i = 0; i < models.size(); ++i) {
-      if (held[i] && receives_shadow(*models[i]) && !out_of_reach(*models[i], reach_kept)) whole = false;
+      relit[i] = held[i] && receives_shadow(*models[i]) && !out_of_reach(*models[i], reach_kept);
     }
   }
+  const bool whole = same_ground && std::ranges::none_of(relit, std::identity{}) &&
+                     static_cast<size_t>(std::ranges::count(held, true)) == kept_.models.size();
   bool left_out = false;
   for (size_t i = 0; i < models.size(); ++i) left_out = left_out || (steady[i] && !held[i]);
   kept_.left_out = whole && left_out ? kept_.left_out + 1 : 0;
   if (!whole || kept_.left_out >= kKeptLeftOutFrames) {
     plan.repaint = std::ranges::count(steady, true) > 0;
     if (!plan.repaint) return plan;
+    // Where none of the models that go, come or are lit anew may reach, the kept picture is already what it would be
+    // painted as.
+    if (same_ground) plan.region = ChangedPixels(steady, in_kept, relit, models, view, size);
     held = steady;
     if (kept_.ground.size != size || kept_.ground.samples != samples) kept_.workspace.reset();
     kept_.ground = std::move(ground);
     kept_.casters = std::move(casters);
     kept_.models.clear();
+    kept_.pixels.clear();
     for (size_t i = 0; i < models.size(); ++i) {
-      if (held[i]) kept_.models.push_back(*models[i]);
+      if (!held[i]) continue;
+      kept_.models.push_back(*models[i]);
+      kept_.pixels.push_back(PixelsOf(*models[i], view, size));
     }
     kept_.left_out = 0;
   }
@@ -444,17 +465,47 @@ void Painter::PaintKept(std::span<const Step> steps, const KeptPlan& plan, const
   for (size_t i = 0; i < steps.size(); ++i) {
     if (plan.kept[i]) kept_steps.push_back(steps[i]);
   }
+  const ViewSetup& view = kept_steps.front().list->View();
+  const auto overlaps = [](const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+  };
   // They hide one another, but not what changed, which may move away.
   std::vector<VisiblePart> parts(kept_steps.size());
+  if (plan.region) {
+    for (size_t i = 0; i < kept_steps.size(); ++i) {
+      const DrawItem* item = kept_steps[i].item;
+      if (!item || !item->mesh) continue;
+      const std::optional<Rect> pixels = PixelsOf(*item, view, size);
+      if (pixels && !overlaps(*pixels, *plan.region)) parts[i] = VisiblePart::Nothing();
+    }
+  }
   Cull(kept_steps, size, samples, parts);
+  if (plan.region) {
+    for (VisiblePart& part : parts) {
+      if (part.IsEmpty()) continue;
+      std::vector<Rect> areas;
+      for (const Rect& area : part.areas.value_or(std::vector{*plan.region})) {
+        const Rect inside{glm::max(area.min, plan.region->min), glm::min(area.max, plan.region->max)};
+        if (inside.min.x < inside.max.x && inside.min.y < inside.max.y) areas.push_back(inside);
+      }
+      part.areas = std::move(areas);
+    }
+  }
   // A backdrop is drawn only where the culler finds no model, and some samples there may be missed by the models too.
   // They show what the workspace held there before, as in a frame that keeps none.
   const Step& start = kept_steps.front();
   into.BindAsTarget(size, glm::ivec2(0));
-  if (const std::optional<Color>& clear = start.list->View().clear_color; clear && !start.item) {
+  if (plan.region) {
+    glEnable(GL_SCISSOR_TEST);
+    const glm::ivec2 corner(plan.region->min);
+    const glm::ivec2 region_size(plan.region->Size());
+    glScissor(corner.x, corner.y, region_size.x, region_size.y);
+  }
+  if (const std::optional<Color>& clear = view.clear_color; clear && !start.item) {
     ClearColor(Color(Vec3(*clear) * clear->a, clear->a));
   }
   ClearDepth();
+  glDisable(GL_SCISSOR_TEST);
   pen_.LoadFlatGeometry(*start.list);
   into.BindAsTarget(size, glm::ivec2(0));
   TargetState state{.size = size, .band = {Vec2(0.0f), size}, .multisampled = samples > 1, .shadow = shadow};
@@ -469,6 +520,52 @@ void Painter::PaintKept(std::span<const Step> steps, const KeptPlan& plan, const
   }
   Flush();
   if (!kept_.workspace) kept_.workspace.emplace(size, samples);
+}
+
+std::optional<Rect> Painter::ChangedPixels(const std::vector<bool>& keeps,
+                                           std::span<const std::optional<size_t>> in_kept,
+                                           const std::vector<bool>& relit, std::span<const DrawItem* const> models,
+                                           const ViewSetup& view, glm::ivec2 size) {
+  Rect changed{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  const auto add = [&](const std::optional<Rect>& pixels) {
+    if (!pixels) return false;
+    changed = {glm::min(changed.min, pixels->min), glm::max(changed.max, pixels->max)};
+    return true;
+  };
+  std::vector<bool> stays(kept_.models.size(), false);
+  for (size_t i = 0; i < models.size(); ++i) {
+    if (!keeps[i]) continue;
+    if (in_kept[i] && !relit[i]) {
+      stays[*in_kept[i]] = true;
+    } else if (!add(PixelsOf(*models[i], view, size))) {
+      return std::nullopt;
+    }
+  }
+  for (size_t i = 0; i < kept_.models.size(); ++i) {
+    if (!stays[i] && !add(kept_.pixels[i])) return std::nullopt;
+  }
+  if (changed.min.x >= changed.max.x || changed.min.y >= changed.max.y) return Rect{};
+  return changed;
+}
+
+std::optional<Rect> Painter::PixelsOf(const DrawItem& item, const ViewSetup& view, glm::ivec2 size) {
+  if (pen_.Displaces(item)) return std::nullopt;
+  const Bounds& box = ShapeOf(item).LocalBounds();
+  if (box.Empty()) return Rect{};
+  const Mat4 to_clip = view.projection * view.view * item.world;
+  Rect pixels{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 point{(corner & 1 ? box.max : box.min).x, (corner & 2 ? box.max : box.min).y,
+                     (corner & 4 ? box.max : box.min).z};
+    const Vec4 clip = to_clip * Vec4(point, 1.0f);
+    if (clip.w <= kNearestDepth) return std::nullopt;  // Its image may wrap round the eye.
+    const Vec2 place = (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(size);
+    pixels = {glm::min(pixels.min, place), glm::max(pixels.max, place)};
+  }
+  // Whole pixels, and one more each way for the samples on the edge.
+  pixels = {glm::max(glm::floor(pixels.min) - 1.0f, Vec2(0.0f)), glm::min(glm::ceil(pixels.max) + 1.0f, Vec2(size))};
+  if (pixels.min.x >= pixels.max.x || pixels.min.y >= pixels.max.y) return Rect{};
+  return pixels;
 }
 
 void Painter::Tidy() {

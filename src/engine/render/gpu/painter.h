@@ -52,6 +52,8 @@ class Painter {
   struct KeptPlan {
     std::vector<bool> kept;  ///< For each step.
     bool repaint = false;
+    /// When the kept picture is painted again only where its models came or went: in these pixels, and in place.
+    std::optional<Rect> region;
   };
 
   void PaintSteps(std::span<const Step> steps, const Image& target, std::optional<int> samples, bool in_bands);
@@ -65,8 +67,16 @@ class Painter {
   /// Finds the screen's steady models, and whether the kept ones are to be painted again.
   KeptPlan PlanKept(std::span<const Step> steps, glm::ivec2 size, int samples);
   /// Paints the kept steps into `into`, over what it held, and makes sure that there is a workspace to keep them in.
+  /// With a region, only what lies in it is painted, into the kept workspace itself.
   void PaintKept(std::span<const Step> steps, const KeptPlan& plan, const Workspace& into, glm::ivec2 size, int samples,
                  const Shadow& shadow);
+  /// Where the kept models that `keeps` marks among `models` may differ from those kept now: the pixels that the ones
+  /// that go, come or are `relit` may cover, if that can be told. `in_kept` numbers each one's match among the kept.
+  std::optional<Rect> ChangedPixels(const std::vector<bool>& keeps, std::span<const std::optional<size_t>> in_kept,
+                                    const std::vector<bool>& relit, std::span<const DrawItem* const> models,
+                                    const ViewSetup& view, glm::ivec2 size);
+  /// The pixels of a picture of `size` that a model may cover, if that can be told from its box.
+  std::optional<Rect> PixelsOf(const DrawItem& item, const ViewSetup& view, glm::ivec2 size);
   /// Frees what has not been needed for a while.
   void Tidy();
   void ReleaseWorkspaces(int idle_frames);
