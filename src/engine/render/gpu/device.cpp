@@ -190,7 +190,8 @@ void ResolveBeforeSampling(const Image& image) {
   if (!context.resolves.empty()) ResolveBeforeUse(&image);
 }
 
-Workspace::Workspace(glm::ivec2 workspace_size, int samples) : size(workspace_size) {
+Workspace::Workspace(glm::ivec2 workspace_size, int workspace_samples)
+    : size(workspace_size), samples(workspace_samples) {
   GLint most_samples = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &most_samples);
   BindTarget(framebuffer, size);

@@ -84,6 +84,7 @@ struct Workspace {
   Handle color{Handle::Kind::Renderbuffer};
   Handle depth{Handle::Kind::Renderbuffer};
   glm::ivec2 size;
+  int samples;             ///< As asked for.
   std::int64_t frame = 0;  ///< When it was last used.
 };
 

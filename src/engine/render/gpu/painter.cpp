@@ -19,7 +19,8 @@ constexpr int kMostBandPixels = 512 * 1024;
 
 constexpr int kTidyingFrames = 150;
 constexpr int kWorkspaceIdleFrames = 150;
-/// The kept models' workspace is freed after this many frames without them.
+/// The kept models are forgotten after this many frames without them, and their workspace after kWorkspaceIdleFrames:
+/// a step that begins with a moving camera would otherwise make it anew.
 constexpr int kKeptIdleFrames = 3;
 /// A model is steady once it was drawn the same in this many paintings of the screen in a row. Painting the kept ones
 /// again costs a frame more than the others, so it is not done for what stops only for a moment.
@@ -88,7 +89,9 @@ void Painter::Paint(std::span<const DrawList* const> lists, const Image& target,
     last_still_.clear();
     last_casters_.clear();
   }
-  if (kept_.workspace && Time.Frame() - kept_.frame > kKeptIdleFrames) kept_ = {};
+  if (!kept_.models.empty() && Time.Frame() - kept_.frame > kKeptIdleFrames) {
+    kept_ = {.workspace = std::move(kept_.workspace), .frame = kept_.frame};
+  }
   // What a painting inside this one resolves late must be done by its end, before the game goes on.
   ++painting_;
   struct Ending {
@@ -440,7 +443,9 @@ Painter::KeptPlan Painter::PlanKept(std::span<const Step> steps, glm::ivec2 size
     // painted as.
     if (same_ground) plan.region = ChangedPixels(steady, in_kept, relit, models, view, size);
     held = steady;
-    if (kept_.ground.size != size || kept_.ground.samples != samples) kept_.workspace.reset();
+    if (kept_.workspace && (kept_.workspace->size != size || kept_.workspace->samples != samples)) {
+      kept_.workspace.reset();
+    }
     kept_.ground = std::move(ground);
     kept_.casters = std::move(casters);
     kept_.models.clear();
@@ -570,6 +575,7 @@ std::optional<Rect> Painter::PixelsOf(const DrawItem& item, const ViewSetup& vie
 
 void Painter::Tidy() {
   tidied_frame_ = Time.Frame();
+  if (Time.Frame() - kept_.frame > kWorkspaceIdleFrames) kept_ = {};
   ReleaseWorkspaces(kWorkspaceIdleFrames);
   ReleaseIdleGeometry();
   pen_.ReleaseIdlePrograms();
