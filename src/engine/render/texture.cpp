@@ -227,9 +227,13 @@ const gpu::Image& Texture::OnDevice() const {
 }
 
 void Texture::UploadTogether(std::vector<const Texture*> textures) {
+  // What this painting shows stays, and what was shown before it makes room for what comes new, rather than both being
+  // on the device until the next look at idle ones.
+  for (const Texture* texture : textures) texture->drawn_frame_ = Time.Frame();
   std::erase_if(textures, [](const Texture* texture) { return !texture->IsUneditedAsset() || texture->IsOnDevice(); });
   std::ranges::sort(textures);
   textures.erase(std::unique(textures.begin(), textures.end()), textures.end());
+  if (!textures.empty()) KeepWithinBudget(Time.Frame());
 
   std::vector<std::future<Levels>> decoding;
   decoding.reserve(textures.size());
@@ -274,7 +278,6 @@ void Texture::ReleaseIdleAssets() {
   if (Time.Frame() % kIdleFrames != 0) return;
   std::erase_if(assets, [](const std::weak_ptr<Texture>& asset) { return asset.expired(); });
 
-  std::vector<Texture*> on_device;
   for (const std::weak_ptr<Texture>& asset : assets) {
     Texture& texture = *asset.lock();
     if (const std::shared_ptr<Decoding>& ahead = texture.decoding_;
@@ -284,13 +287,21 @@ void Texture::ReleaseIdleAssets() {
     }
     if (!texture.IsUneditedAsset()) continue;
     if (texture.read_frame_ < idle_since) texture.pixels_ = std::vector<Color32>();
-    if (texture.image_) on_device.push_back(&texture);
   }
-  std::ranges::sort(on_device, std::greater{}, &Texture::drawn_frame_);
+  KeepWithinBudget(idle_since);
+}
+
+void Texture::KeepWithinBudget(std::int64_t drawn_since) {
+  std::vector<TexturePtr> on_device;
+  for (const std::weak_ptr<Texture>& asset : assets) {
+    TexturePtr texture = asset.lock();
+    if (texture && texture->IsUneditedAsset() && texture->image_) on_device.push_back(std::move(texture));
+  }
+  std::ranges::sort(on_device, std::greater{}, [](const TexturePtr& texture) { return texture->drawn_frame_; });
   size_t kept_pixels = 0;
-  for (Texture* texture : on_device) {
+  for (const TexturePtr& texture : on_device) {
     kept_pixels += texture->PixelCount();
-    if (kept_pixels > kMostPixelsOnDevice && texture->drawn_frame_ < idle_since) texture->image_ = nullptr;
+    if (kept_pixels > kMostPixelsOnDevice && texture->drawn_frame_ < drawn_since) texture->image_ = nullptr;
   }
 }
 

@@ -104,6 +104,8 @@ class Texture {
   bool IsUneditedAsset() const { return !file_.empty() && revision_ == 1; }
   bool IsOnDevice() const;
   void Upload(std::span<const Color32> pixels, const std::vector<std::vector<Color32>>& smaller) const;
+  /// Frees the assets on the device beyond the budget, the longest undrawn first, but none drawn since `drawn_since`.
+  static void KeepWithinBudget(std::int64_t drawn_since);
   struct Decoding;
   /// The pixels and smaller levels, when `DecodeAhead` has started on them. Used only once.
   std::shared_ptr<Decoding> TakeDecoding() const;
