@@ -8,6 +8,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/render/gpu/device.h"
+#include "engine/render/gpu/mipmaps.h"
 #include "engine/render/png_decoder.h"
 #include "engine/render/png_encoder.h"
 #include "engine/storage/storage.h"
@@ -90,6 +91,20 @@ TexturePtr Texture::ReadPng(const std::filesystem::path& file) {
   texture->name = file.stem();
   texture->mipmaps = true;
   return texture;
+}
+
+TexturePtr Texture::ShrunkToFit(TexturePtr texture, int longest_side) {
+  glm::ivec2 size{texture->width_, texture->height_};
+  if (std::max(size.x, size.y) <= longest_side) return texture;
+  std::vector<Color32> pixels = gpu::Halved(texture->Pixels(), size);
+  for (size = gpu::HalfSize(size); std::max(size.x, size.y) > longest_side; size = gpu::HalfSize(size)) {
+    pixels = gpu::Halved(pixels, size);
+  }
+  TexturePtr shrunk = Create(size.x, size.y, std::move(pixels));
+  shrunk->name = texture->name;
+  shrunk->wrap = texture->wrap;
+  shrunk->mipmaps = texture->mipmaps;
+  return shrunk;
 }
 
 TexturePtr Texture::FromAsset(std::string_view path) {

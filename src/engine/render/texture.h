@@ -45,6 +45,9 @@ class Texture {
   static TexturePtr Create(int width, int height, std::vector<Color32> pixels);
   /// Reads a PNG file at once. Empty when it is missing or damaged.
   static TexturePtr ReadPng(const std::filesystem::path& file);
+  /// `texture` halved, as its mipmaps are, until neither side is longer than `longest_side`; itself when it fits. Drawn
+  /// where the mipmaps of the whole would be looked up, it looks just the same.
+  static TexturePtr ShrunkToFit(TexturePtr texture, int longest_side);
   /// The picture at an asset path, not cached (see `LoadTexture`). It is decoded when first needed.
   static TexturePtr FromAsset(std::string_view path);
 
