@@ -275,8 +275,9 @@ void Texture::DecodeAhead(std::span<const Texture* const> textures) {
       continue;
     }
     // The thread works on copies, so the texture may go meanwhile.
-    AheadJob& job = jobs.emplace_back(texture->file_, glm::ivec2{texture->width_, texture->height_}, texture->mipmaps);
-    texture->decoding_ = std::make_shared<Decoding>(job.levels.get_future(), texture->mipmaps, batch);
+    AheadJob& job =
+        jobs.emplace_back(AheadJob{texture->file_, {texture->width_, texture->height_}, texture->mipmaps, {}});
+    texture->decoding_ = std::make_shared<Decoding>(Decoding{job.levels.get_future(), texture->mipmaps, batch});
     texture->decoding_frame_ = Time.Frame();
   }
   if (jobs.empty()) return;
