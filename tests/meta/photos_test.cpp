@@ -89,6 +89,7 @@ TEST(PhotoRing, SavesAPhotoThatWasDrawnAndStillShowsItAfterwards) {
 TEST(Gallery, ShowsAWrappedRingSkipsBadFilesAndSurvivesAnEarlyClose) {
   Playthrough game{QuickVisits({{"Screenshot", 0}})};
   for (const int slot : {0, 5}) ASSERT_TRUE(Swatch(slot)->WritePng(ScreenshotHandler::PathOf(slot)));
+  ASSERT_TRUE(Texture::Create(1024, 768, Color32{200, 10, 10, 255})->WritePng(ScreenshotHandler::PathOf(5)));
   WriteFileAtomically(ScreenshotHandler::PathOf(2), Swatch(2)->EncodePng().substr(0, 40));
   const auto open = [&] {
     game.player.Tap("Gallery");
@@ -108,12 +109,17 @@ TEST(Gallery, ShowsAWrappedRingSkipsBadFilesAndSurvivesAnEarlyClose) {
   EXPECT_THAT(game.run.Traced("log", "There is no photo CameraScreenshot1.png"), testing::Not(testing::IsEmpty()));
   EXPECT_FALSE(Gallery().m_EmptyNotification->ActiveSelf());
   EXPECT_EQ(Gallery().Cards()[5]->m_MainBg->color, Gallery().m_BgColors[1]);
+  const TexturePtr shown = Gallery().Cards()[5]->m_Image->sprite->texture;
+  EXPECT_EQ(glm::ivec2(shown->Width(), shown->Height()), glm::ivec2(512, 384)) << "a card shows no more of it";
+  EXPECT_EQ(shown->Pixel(100, 100), (Color32{200, 10, 10, 255}));
 
   const std::string likes = Gallery().Cards()[0]->m_Likes->text;
   EXPECT_THAT(likes, testing::MatchesRegex("[89][0-9],[1-9][0-9][0-9]"));
   game.player.Tap("CloseGallery");
+  EXPECT_FALSE(Gallery().Cards()[5]->m_Image->sprite) << "the photos go while the gallery is hidden";
   open();
   EXPECT_EQ(Gallery().Cards()[0]->m_Likes->text, likes) << "there is no new photo";
+  EXPECT_EQ(Gallery().Cards()[5]->m_Image->sprite->texture->Pixel(0, 0), (Color32{200, 10, 10, 255}));
 
   game.player.Tap("CloseGallery");
   game.PlayUntil("Continue");

@@ -29,12 +29,32 @@ std::string Chunk(const char* type, const std::string& data) {
          BigEndian(crc32_z(0, reinterpret_cast<const Bytef*>(body.data()), body.size()));
 }
 
-/// Top row first, and each pixel as its difference from the one to its left.
-std::vector<Bytef> Filtered(std::span<const Color32> pixels, size_t width) {
+/// Top row first, and each pixel as its difference from the one to its left. The rows are filtered and compressed one
+/// at a time, so that neither the filtered strip nor room for all of it compressed is held at once. All strips but the
+/// last end on a whole byte without ending the stream, so that they can be joined.
+Strip Compress(std::span<const Color32> pixels, size_t width, bool is_last) {
+  constexpr int kWindowWithoutHeader = -MAX_WBITS;
   constexpr Bytef kSubtractLeft = 1;
-  std::vector<Bytef> bytes(pixels.size_bytes() + pixels.size() / width);
-  auto next = bytes.begin();
+  constexpr size_t kOutputStep = 64 * 1024;
+  z_stream stream{};
+  if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, kWindowWithoutHeader, MAX_MEM_LEVEL, Z_RLE) != Z_OK) {
+    throw Fault("There is no memory to compress a picture");
+  }
+  Strip strip{.checksum = adler32_z(0, nullptr, 0)};
+  std::vector<Bytef> row(width * sizeof(Color32) + 1);
+  std::vector<Bytef> output(kOutputStep);
+  // Until the input is taken and the output has room left over, which means that all of it is out.
+  const auto pour = [&](int flush) {
+    int status = Z_OK;
+    do {
+      stream.next_out = output.data();
+      stream.avail_out = static_cast<uInt>(output.size());
+      status = deflate(&stream, flush);
+      strip.deflated.append(reinterpret_cast<const char*>(output.data()), output.size() - stream.avail_out);
+    } while (stream.avail_out == 0 && status != Z_STREAM_END);
+  };
   for (size_t end = pixels.size(); end > 0; end -= width) {
+    auto next = row.begin();
     *next++ = kSubtractLeft;
     Color32 left;
     for (const Color32 pixel : pixels.subspan(end - width, width)) {
@@ -43,26 +63,15 @@ std::vector<Bytef> Filtered(std::span<const Color32> pixels, size_t width) {
       }
       left = pixel;
     }
+    strip.checksum = adler32_z(strip.checksum, row.data(), row.size());
+    strip.length += row.size();
+    stream.next_in = row.data();
+    stream.avail_in = static_cast<uInt>(row.size());
+    pour(Z_NO_FLUSH);
   }
-  return bytes;
-}
-
-/// All strips but the last end on a whole byte without ending the stream, so that they can be joined.
-Strip Compress(std::span<const Color32> pixels, size_t width, bool is_last) {
-  constexpr int kWindowWithoutHeader = -MAX_WBITS;
-  constexpr size_t kRoomForFlush = 16;
-  std::vector<Bytef> bytes = Filtered(pixels, width);
-  z_stream stream{.next_in = bytes.data(), .avail_in = static_cast<uInt>(bytes.size())};
-  if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, kWindowWithoutHeader, MAX_MEM_LEVEL, Z_RLE) != Z_OK) {
-    throw Fault("There is no memory to compress a picture");
-  }
-  std::string deflated(deflateBound(&stream, bytes.size()) + kRoomForFlush, '\0');
-  stream.next_out = reinterpret_cast<Bytef*>(deflated.data());
-  stream.avail_out = static_cast<uInt>(deflated.size());
-  deflate(&stream, is_last ? Z_FINISH : Z_SYNC_FLUSH);
-  deflated.resize(stream.total_out);
+  pour(is_last ? Z_FINISH : Z_SYNC_FLUSH);
   deflateEnd(&stream);
-  return {std::move(deflated), adler32_z(1, bytes.data(), bytes.size()), bytes.size()};
+  return strip;
 }
 
 }  // namespace

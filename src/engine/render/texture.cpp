@@ -8,6 +8,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/render/gpu/device.h"
+#include "engine/render/gpu/mipmaps.h"
 #include "engine/render/png_decoder.h"
 #include "engine/render/png_encoder.h"
 #include "engine/storage/storage.h"
@@ -90,6 +91,20 @@ TexturePtr Texture::ReadPng(const std::filesystem::path& file) {
   texture->name = file.stem();
   texture->mipmaps = true;
   return texture;
+}
+
+TexturePtr Texture::ShrunkToFit(TexturePtr texture, int longest_side) {
+  glm::ivec2 size{texture->width_, texture->height_};
+  if (std::max(size.x, size.y) <= longest_side) return texture;
+  std::vector<Color32> pixels = gpu::Halved(texture->Pixels(), size);
+  for (size = gpu::HalfSize(size); std::max(size.x, size.y) > longest_side; size = gpu::HalfSize(size)) {
+    pixels = gpu::Halved(pixels, size);
+  }
+  TexturePtr shrunk = Create(size.x, size.y, std::move(pixels));
+  shrunk->name = texture->name;
+  shrunk->wrap = texture->wrap;
+  shrunk->mipmaps = texture->mipmaps;
+  return shrunk;
 }
 
 TexturePtr Texture::FromAsset(std::string_view path) {
@@ -227,9 +242,13 @@ const gpu::Image& Texture::OnDevice() const {
 }
 
 void Texture::UploadTogether(std::vector<const Texture*> textures) {
+  // What this painting shows stays, and what was shown before it makes room for what comes new, rather than both being
+  // on the device until the next look at idle ones.
+  for (const Texture* texture : textures) texture->drawn_frame_ = Time.Frame();
   std::erase_if(textures, [](const Texture* texture) { return !texture->IsUneditedAsset() || texture->IsOnDevice(); });
   std::ranges::sort(textures);
   textures.erase(std::unique(textures.begin(), textures.end()), textures.end());
+  if (!textures.empty()) KeepWithinBudget(Time.Frame());
 
   std::vector<std::future<Levels>> decoding;
   decoding.reserve(textures.size());
@@ -256,8 +275,9 @@ void Texture::DecodeAhead(std::span<const Texture* const> textures) {
       continue;
     }
     // The thread works on copies, so the texture may go meanwhile.
-    AheadJob& job = jobs.emplace_back(texture->file_, glm::ivec2{texture->width_, texture->height_}, texture->mipmaps);
-    texture->decoding_ = std::make_shared<Decoding>(job.levels.get_future(), texture->mipmaps, batch);
+    AheadJob& job =
+        jobs.emplace_back(AheadJob{texture->file_, {texture->width_, texture->height_}, texture->mipmaps, {}});
+    texture->decoding_ = std::make_shared<Decoding>(Decoding{job.levels.get_future(), texture->mipmaps, batch});
     texture->decoding_frame_ = Time.Frame();
   }
   if (jobs.empty()) return;
@@ -274,7 +294,6 @@ void Texture::ReleaseIdleAssets() {
   if (Time.Frame() % kIdleFrames != 0) return;
   std::erase_if(assets, [](const std::weak_ptr<Texture>& asset) { return asset.expired(); });
 
-  std::vector<Texture*> on_device;
   for (const std::weak_ptr<Texture>& asset : assets) {
     Texture& texture = *asset.lock();
     if (const std::shared_ptr<Decoding>& ahead = texture.decoding_;
@@ -284,13 +303,21 @@ void Texture::ReleaseIdleAssets() {
     }
     if (!texture.IsUneditedAsset()) continue;
     if (texture.read_frame_ < idle_since) texture.pixels_ = std::vector<Color32>();
-    if (texture.image_) on_device.push_back(&texture);
   }
-  std::ranges::sort(on_device, std::greater{}, &Texture::drawn_frame_);
+  KeepWithinBudget(idle_since);
+}
+
+void Texture::KeepWithinBudget(std::int64_t drawn_since) {
+  std::vector<TexturePtr> on_device;
+  for (const std::weak_ptr<Texture>& asset : assets) {
+    TexturePtr texture = asset.lock();
+    if (texture && texture->IsUneditedAsset() && texture->image_) on_device.push_back(std::move(texture));
+  }
+  std::ranges::sort(on_device, std::greater{}, [](const TexturePtr& texture) { return texture->drawn_frame_; });
   size_t kept_pixels = 0;
-  for (Texture* texture : on_device) {
+  for (const TexturePtr& texture : on_device) {
     kept_pixels += texture->PixelCount();
-    if (kept_pixels > kMostPixelsOnDevice && texture->drawn_frame_ < idle_since) texture->image_ = nullptr;
+    if (kept_pixels > kMostPixelsOnDevice && texture->drawn_frame_ < drawn_since) texture->image_ = nullptr;
   }
 }
 

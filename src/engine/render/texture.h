@@ -45,6 +45,9 @@ class Texture {
   static TexturePtr Create(int width, int height, std::vector<Color32> pixels);
   /// Reads a PNG file at once. Empty when it is missing or damaged.
   static TexturePtr ReadPng(const std::filesystem::path& file);
+  /// `texture` halved, as its mipmaps are, until neither side is longer than `longest_side`; itself when it fits. Drawn
+  /// where the mipmaps of the whole would be looked up, it looks just the same.
+  static TexturePtr ShrunkToFit(TexturePtr texture, int longest_side);
   /// The picture at an asset path, not cached (see `LoadTexture`). It is decoded when first needed.
   static TexturePtr FromAsset(std::string_view path);
 
@@ -104,6 +107,8 @@ class Texture {
   bool IsUneditedAsset() const { return !file_.empty() && revision_ == 1; }
   bool IsOnDevice() const;
   void Upload(std::span<const Color32> pixels, const std::vector<std::vector<Color32>>& smaller) const;
+  /// Frees the assets on the device beyond the budget, the longest undrawn first, but none drawn since `drawn_since`.
+  static void KeepWithinBudget(std::int64_t drawn_since);
   struct Decoding;
   /// The pixels and smaller levels, when `DecodeAhead` has started on them. Used only once.
   std::shared_ptr<Decoding> TakeDecoding() const;

@@ -22,10 +22,36 @@ void ShotView::UpdateLikes() {
   m_Likes->text = fmt::format("{},{}", thousands, Random.Int(100, 1000));
 }
 
+namespace {
+
+/// A card shows a photo at 184 units, some 370 pixels on a phone, where the mipmaps of the whole photo would be looked
+/// up no larger than this.
+constexpr int kLongestShownSide = 512;
+
+SpritePtr LoadPhoto(int slot) {
+  const SpritePtr photo = ScreenshotHandler::LoadSprite(ScreenshotHandler::PathOf(slot));
+  return photo ? Sprite::Create(Texture::ShrunkToFit(photo->texture, kLongestShownSide)) : nullptr;
+}
+
+}  // namespace
+
 void GalleryController::OnEnable() {
   // The ring's next slot would not do: it is the same again after a full round.
   const int written = ScreenshotHandler::Instance()->PhotosWritten();
-  if (written != imageCount) Start(LoadGallery(written));
+  if (written != imageCount) {
+    Start(LoadGallery(written));
+  } else if (photosPutAway) {
+    for (int slot = 0; slot < std::ssize(m_ImageList); ++slot) {
+      if (m_ImageList[slot]->m_Container->ActiveSelf()) m_ImageList[slot]->m_Image->sprite = LoadPhoto(slot);
+    }
+  }
+  photosPutAway = false;
+}
+
+void GalleryController::OnDisable() {
+  // Sixteen photos are tens of megabytes; they are read again when the gallery is next shown.
+  for (const Ref<ShotView>& card : m_ImageList) card->m_Image->sprite = nullptr;
+  photosPutAway = true;
 }
 
 Routine GalleryController::LoadGallery(int totalImages) {
@@ -38,7 +64,7 @@ Routine GalleryController::LoadGallery(int totalImages) {
   }
 
   for (int slot = 0; slot < GameConst.MaxPics; ++slot) {
-    const SpritePtr photo = ScreenshotHandler::LoadSprite(ScreenshotHandler::PathOf(slot));
+    const SpritePtr photo = LoadPhoto(slot);
     if (!photo) continue;
     ShotView& card = *m_ImageList[slot];
     card.ShowPhoto(photo);

@@ -45,6 +45,7 @@ class GalleryController : public Component {
   const std::vector<Ref<ShotView>>& Cards() const { return m_ImageList; }
 
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   Routine LoadGallery(int totalImages);
@@ -52,6 +53,8 @@ class GalleryController : public Component {
   std::vector<Ref<ShotView>> m_ImageList;
   /// The photos written by the time of the last fill that ran to its end.
   std::optional<int> imageCount;
+  /// The cards let go of their photos while the gallery is hidden.
+  bool photosPutAway = false;
 };
 
 class GalleryView : public BaseUIScreen {

@@ -1,7 +1,6 @@
 #include "engine/render/gpu/mipmaps.h"
 
 namespace engine::gpu {
-namespace {
 
 std::vector<Color32> Halved(std::span<const Color32> pixels, glm::ivec2 size) {
   const glm::ivec2 half = HalfSize(size);
@@ -26,8 +25,6 @@ std::vector<Color32> Halved(std::span<const Color32> pixels, glm::ivec2 size) {
   }
   return halved;
 }
-
-}  // namespace
 
 Mipmaps MipmapsOf(std::span<const Color32> pixels, glm::ivec2 size) {
   Mipmaps mipmaps;
