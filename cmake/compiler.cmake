@@ -15,6 +15,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_compile_options(-Wno-restrict -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread
                       -Wno-maybe-uninitialized)
 endif()
+# A precompiled header that does not fit the compile (a damaged copy from the compiler cache, say) is then read as plain
+# headers, which is slower but never wrong, instead of failing the build.
+add_compile_options(-Wno-error=invalid-pch)
 add_compile_definitions(_REENTRANT)  # SDL2 asks for it, and the precompiled header must agree.
 add_link_options(-fuse-ld=mold)
 
