@@ -11,6 +11,7 @@
 #include "tools/piercing/beads_box.h"
 #include "tools/piercing/beads_placing.h"
 #include "tools/piercing/jewel_models.h"
+#include "tools/piercing/piercing_earing.h"
 #include "tools/piercing/piercing_gun.h"
 #include "tools/piercing/piercing_needle.h"
 
@@ -138,6 +139,16 @@ TEST_F(PiercingTest, TheNeedleGoesOneWayAndSurvivesAResetAndAFlick) {
 
   player.Drag({900, 900}, {200, 900}, Player::kTopSpeed);
   EXPECT_EQ(Loop().CurrentTool()->Owner()->Name(), "Earring");
+}
+
+TEST_F(PiercingTest, AResetInTheFrameThatTheLastPieceIsInStillEndsTheStep) {
+  LaunchAt(2, Tool10_PiercingStudio,
+           {{"piercingNeedleCurve", "1"}, {"noseSpots", "1"}, {"noseJewels", "fen1"}, {"noseTray", "fen1"}});
+  const Ref<PiercingEaring> earring = Advance<PiercingEaring>(0);
+  game->PlayUntil([&] { return earring->IsPiercingCompleted(); });
+  Loop().ResetButtonClicked();
+  game->PlayUntil([] { return RunningGame()->isLevelEnd; });
+  EXPECT_EQ(Worn<JewelModel>().size(), 1u);
 }
 
 TEST_F(PiercingTest, TheGunTakesOnlyUnlockedStudsAndAVideoChangesTheWish) {

@@ -23,7 +23,7 @@ void BeadsPlacing::Initialize() {
 void BeadsPlacing::LoadLevel(const LevelData& level) {
   if (!m_IsToolInUse) return;
   Park();
-  isAllSet = isTraySetup = false;
+  isAllSet = isTraySetup = isPiercingCompleted = false;
   FreezeTray(false);
   currentIndex = 0;
   currentBox = nullptr;

@@ -19,7 +19,7 @@ void NeedleTool::OnCreate() {
 
 void NeedleTool::LoadLevel(const LevelData&) {
   Park();
-  isAllSet = isPiercing = false;
+  isAllSet = isPiercing = isPiercingCompleted = false;
 }
 
 void NeedleTool::ResetTool() {

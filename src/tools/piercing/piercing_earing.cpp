@@ -20,7 +20,7 @@ void PiercingEaring::OnCreate() { AddOnTriggerStayListener(m_ToolRigidbody, this
 
 void PiercingEaring::LoadLevel(const LevelData& level) {
   Park();
-  isAllSet = false;
+  isAllSet = isPiercingCompleted = false;
   Destroy(heldPiece ? heldPiece->Owner() : nullptr);
 
   std::vector<EaringDataNew> wishes;

@@ -29,7 +29,7 @@ void PiercingGun::OnCreate() {
 
 void PiercingGun::LoadLevel(const LevelData& level) {
   ResetTool();
-  isAllSet = false;
+  isAllSet = isPiercingCompleted = false;
   current = {};
   m_ToolObjectForRotation->SetActive(false);
   Destroy(heldPiece ? heldPiece->Owner() : nullptr);

@@ -40,7 +40,7 @@ void PiercingPointer::StartAfresh() {
 
 void PiercingPointer::LoadLevel(const LevelData& level) {
   StartAfresh();
-  isAllSet = false;
+  isAllSet = isPiercingCompleted = false;
   current = {};
   m_ToolObjectForRotation->SetLocalEuler(kRestAngles);
   totalPierceCount = level.MarkerCount();

@@ -21,7 +21,7 @@ void PiercingTool::OnDisable() {
 }
 
 void PiercingTool::Park(Vec2 place) {
-  holdingTap = isToolAnimationRunning = isPiercingCompleted = false;
+  holdingTap = isToolAnimationRunning = false;
   m_Tool->SetLocalPosition({place, m_Tool->LocalPosition().z});
   if (m_ToolObjectForRotation) m_ToolObjectForRotation->SetLocalRotation(kNoRotation);
 }

@@ -26,6 +26,8 @@ class PiercingTool : public AbstractTool {
 
   /// A scripted move runs, which neither a drag nor the reset button may disturb.
   virtual bool IsBusy() const { return isToolAnimationRunning; }
+  /// Every spot of this tool is done, and the step ends in its next frame.
+  bool IsPiercingCompleted() const { return isPiercingCompleted; }
 
   void OnTapHoldStart() override;
   void OnTapHoldEnd() override { holdingTap = false; }
@@ -38,7 +40,9 @@ class PiercingTool : public AbstractTool {
   static constexpr Vec2 kParkingPlace{-2, -2.203f};
   static constexpr float kFadedAlpha = 0.3f;
 
-  /// Clears what a level or a reset starts afresh, and puts the tool out of sight.
+  /// Clears what a level or a reset starts afresh, and puts the tool out of sight. Whether every spot is done is left
+  /// as it is: the spots stay done through a reset, and a reset in the frame in which the last of them was done must
+  /// not leave the step waiting for one more. A new level clears it.
   void Park(Vec2 place = kParkingPlace);
   /// True when the reset button has been pressed in the middle of a scripted move.
   bool RefusesReset() const { return IsRunning() && IsBusy(); }
