@@ -135,6 +135,20 @@ TEST_F(NailToolsTest, AStickerPeelsInItsOwnColourAndTheNextWaitsForOne) {
   EXPECT_FLOAT_EQ(Loop().GetCustomerSatisfaction(), (0.3333f + 1) / 2);
 }
 
+TEST_F(NailToolsTest, AColourTappedWhileTheNextStickerIsLaidLeavesTheTrayToChooseFrom) {
+  Launch({Tool24_NailStencil}, {{"nailStencil", "2"}});
+  const auto brush = Reach<NailPolishStencil>();
+  Choose(kMint);
+  PaintAndGoOn(*brush);
+  // A card tapped as the sticker is peeled, then a touch on the nail, which would duck the tray.
+  EventsManager.OnChoiceOptionSelected.Raise(kSunshine);
+  game->player.DownOnWork();
+  game->player.Wait(2);
+  game->player.Up();
+  EXPECT_TRUE(brush->IsWaitingForColor());
+  game->PlayStep();
+}
+
 TEST_F(NailToolsTest, EachTapAtAPointCutsOnePieceOffAndTheFileWearsTheEdgeBack) {
   Launch({Tool21_NailCutter, Tool22_NailFiler}, {{"nailType", "2"}});
   const auto cutter = Reach<NailCutter>();

@@ -93,7 +93,7 @@ void NailPolishSplit::RequiredSelection(bool state) {
 
 void NailPolishSplit::SetNailPolishTexture(int index) {
   // The tray still takes taps as it slides away.
-  if (ToolCompleted) return;
+  if (ToolCompleted || refusesColours) return;
   SetCurrentTexture(index, [this] { RequiredSelection(false); });
   VoiceOpinion(IsRightColorSelected());
   PlayExpression();

@@ -57,6 +57,9 @@ class NailPolishSplit : public NailPaintingTool {
   void Finish(bool autoComplete);
 
   int currentNailPolish = 0;
+  /// A colour tapped now is not taken: the tray is being filled anew, and taking it would free the brush (and duck the
+  /// tray at the next touch) just before a colour is asked for again.
+  bool refusesColours = false;
 
  private:
   /// The player chose a card.

@@ -14,7 +14,7 @@ const StencilSetData& NailPolishStencil::Design() const {
 
 void NailPolishStencil::LoadLevel(const LevelData& /*level*/) {
   if (!m_IsToolInUse) return;
-  ToolCompleted = isAllSet = m_IsToolReady = false;
+  ToolCompleted = isAllSet = m_IsToolReady = refusesColours = false;
   currentStencil = 0;
   LoadBareNail([this](TexturePtr bare) {
     _stencilStickerOfNailShape =
@@ -105,6 +105,7 @@ void NailPolishStencil::PeelSticker() {
 }
 
 Routine NailPolishStencil::ChangeStencilStep() {
+  refusesColours = true;
   PeelSticker();
   HapticsController.SoftImpact();
   co_await Seconds(1);
@@ -113,6 +114,7 @@ Routine NailPolishStencil::ChangeStencilStep() {
   co_await Seconds(0.6f);
   PopulateColorsLayer();
   RequiredSelection(true);
+  refusesColours = false;
 }
 
 }  // namespace salon
