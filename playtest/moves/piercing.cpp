@@ -73,8 +73,11 @@ void RollNeedle(Player& player, PiercingNeedleCurve& needle) { Pierce(player, ne
 /// The slot of the piece to take, in view and unlocked; or empty while the tray is not ready.
 Ref<Slot> ChoosePiece(Player& player, JewelleryTool& tool) {
   JewelleryTray& tray = *tool.m_Tray;
-  if (!tray.Owner()->ActiveSelf() || tray.Owner()->Position() != tray.TrayInitPos) return {};
+  const auto ready = [&tray] { return tray.Owner()->ActiveSelf() && tray.Owner()->Position() == tray.TrayInitPos; };
+  if (!ready()) return {};
   player.Wait(0.5f);
+  // It may have slid away meanwhile; a tray that never comes back is a stall, which the player's patience reports.
+  if (!ready()) return {};
   player.ShotOnce(tool.Owner()->Name() + "-tray-" + tool.CurrentPoint()->Owner()->Parent()->Name());
   std::vector<Ref<Slot>> slots = tray.Slots();
   std::erase_if(slots, [](const Ref<Slot>& slot) { return !slot->Piece(); });
