@@ -138,15 +138,21 @@ TEST_F(PlayLoopTest, EachStepIsFramedAndZoomsWhileTheFingerWorks) {
   const std::pair<Ref<ProbeTool>, ToolView> steps[] = {{AddProbe(Tool23_NailPolish, toe), toe},
                                                        {AddProbe(Tool1_EyeMakeup, eye), eye}};
   const Ref<Camera> camera = loop->m_Camera->m_MainCamera;
+  // The zoom comes to rest on its size exactly, rather than creeping on unseen, so that a still picture can be kept.
+  const auto rests_at = [&](float size) {
+    EXPECT_NEAR(camera->orthographic_size, size, 0.01f);
+    Player().Wait(0.5f);
+    EXPECT_EQ(camera->orthographic_size, size);
+  };
 
   for (const auto& [tool, view] : steps) {
     AwaitStart(tool);
     Player().Wait(1.5f);
     EXPECT_LT(glm::distance(playtest::OnScreen(view.focus), kScreenSize / 2.0f), 2);
-    EXPECT_NEAR(camera->orthographic_size, view.size, 0.01f);
+    rests_at(view.size);
     Player().DownOnWork();
     Player().Wait(1.5f);
-    EXPECT_NEAR(camera->orthographic_size, view.held_size > 0 ? view.held_size : view.size, 0.01f);
+    rests_at(view.held_size > 0 ? view.held_size : view.size);
     Player().Up();
     tool->OnToolCompleted.Raise();
   }

@@ -13,6 +13,10 @@ namespace {
 
 constexpr float kResizeSeconds = 0.2f;
 constexpr float kProjectionSeconds = 1;
+/// An easing zoom ends once what is left of it would move the edge of the picture by less than this many of the
+/// screen's virtual pixels. It would otherwise creep on for seconds, too little to be seen, and the still picture
+/// could not be kept meanwhile.
+constexpr float kZoomRestPixels = 0.25f;
 
 }  // namespace
 
@@ -63,7 +67,9 @@ void CameraInteractionController::Zoom() {
   const bool working = Input.Held() && InputManager.ToolsCanFunction;
   const bool zoomIn = _toolHasControl || (working && (controls.IsCameraDynamics || controls.IsToolZooming));
   float& size = _MainCamera->orthographic_size;
-  size = Lerp(size, zoomIn ? controls.ToolZoom : controls.NormalZoom, Time.Delta() * controls.ZoomSpeed);
+  const float goal = zoomIn ? controls.ToolZoom : controls.NormalZoom;
+  size = Lerp(size, goal, Time.Delta() * controls.ZoomSpeed);
+  if (std::abs(size - goal) * kScreenSize.y / 2 < kZoomRestPixels * goal) size = goal;
 }
 
 void CameraInteractionController::OnDrag(Vec2 delta) {
