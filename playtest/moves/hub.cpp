@@ -63,6 +63,8 @@ void AddHubMoves(Moves& moves) {
                              LookAt(player, "Splash");
                            }});
   moves.screens.push_back(Closing("Debug", "CloseDebug"));
+  // The privacy choices, opened from the settings, lie over them.
+  moves.screens.push_back(Closing("Consent", "AcceptConsent"));
   moves.screens.push_back(Closing("Settings", "CloseSettings"));
   moves.screens.push_back(Closing("LevelList", "CloseLevels"));
   moves.screens.push_back({"Hub",
