@@ -18,8 +18,10 @@ constexpr const char* kHeader = "#version 300 es\nprecision highp float;\n";
 constexpr const char* kVertexStage = "#define VERTEX_STAGE\n";
 constexpr int kFirstSlotUnit = kBakedUnit + 1;
 constexpr size_t kMostSlots = 32;
-/// Those beyond it that have been idle for a while are freed: each holds a megabyte or two of the compiler's work.
-constexpr size_t kUsualPrograms = 32;
+/// Those beyond it that have been idle for a while are freed: each holds a megabyte or two of the compiler's work,
+/// while making one again is quick, as the driver keeps what it compiled. The hub and a treatment use some thirty
+/// between them.
+constexpr size_t kUsualPrograms = 16;
 constexpr int kIdleFrames = 300;
 constexpr const char* kShadingNames[] = {"STANDARD", "SKIN", "HAIR", "CLOTH", "EYE", "METAL", "GEM", "GLASS", "UNLIT"};
 constexpr const char* kBlendNames[] = {"OPAQUE", "CUTOUT", "ALPHA", "ADDITIVE", "MULTIPLY"};
