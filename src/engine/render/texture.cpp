@@ -22,8 +22,9 @@ constexpr int kLargestSide = 8192;
 constexpr int kIdleFrames = 30;
 /// How long a picture decoded ahead waits to be shown: a walk to the first step takes up to about five seconds.
 constexpr int kAheadFrames = 300;
-/// About what the hub and one treatment show; 32 MB with their mipmaps.
-constexpr size_t kMostPixelsOnDevice = 6'000'000;
+/// About what the hub and one treatment show; 21 MB with their mipmaps. The pictures of a screen left earlier are
+/// decoded again, side by side, when it comes back.
+constexpr size_t kMostPixelsOnDevice = 4'000'000;
 
 RunGlobal<std::vector<std::weak_ptr<Texture>>> assets;
 
