@@ -358,6 +358,28 @@ TEST_F(Drawing, AShadowThatMovesIsPaintedAgainOnWhatItFallsOnAndNothingElse) {
   EXPECT_EQ(frames.back().pixels, PaintedWhole());
 }
 
+// The shadow fades out some way behind its casters, so a moving one leaves what lies far behind them alone, even where
+// the same model, as a slanted floor, also comes near them elsewhere.
+TEST_F(Drawing, AMovingShadowLeavesWhatLiesFarBehindItsCastersAlone) {
+  AddCamera();
+  Node::Create("Sun")->Turned({0, 45, 0})->Add<Light>();
+  AddTile({0, 0, 0.8f}, Rgb(0x808080), 1.5f)->SharedMaterial()->SetShading(Shading::Cloth);
+  const Ref<MeshRenderer> floor = AddTile({0, 0, 5}, Rgb(0xa0a0a0), 20);
+  floor->Owner()->Turned({60, 0, 0});
+  floor->SharedMaterial()->SetShading(Shading::Cloth);
+  const Ref<MeshRenderer> caster = AddTile({-0.4f, 0, 0}, kRed, 0.7f);
+  caster->casts_shadow = true;
+  std::vector<Painted> frames;
+  for (int i = 0; i < 8; ++i) {
+    caster->Owner()->At({-0.4f + 0.01f * static_cast<float>(i), 0, 0});
+    frames.push_back(PaintNextFrame());
+  }
+  // The caster, in its shadow and on the screen, and the tile near behind it, but not the floor.
+  EXPECT_EQ(frames.front().triangles, 8);
+  EXPECT_EQ(frames.back().triangles, 6);
+  EXPECT_EQ(frames.back().pixels, PaintedWhole());
+}
+
 TEST_F(Drawing, AMovingShadowUnsettlesWhatItReachesBeforeOrAfterAndNotWhatItCannotReach) {
   const Ref<Camera> camera = AddCamera();
   Node::Create("Sun")->Turned({0, 45, 0})->Add<Light>();

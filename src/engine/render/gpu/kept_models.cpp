@@ -27,7 +27,39 @@ Mat4 ViewToLight(const ViewSetup& view) { return glm::mat4_cast(glm::conjugate(L
 
 bool ShadowReach::Meets(const Bounds& in_light) const {
   return cast && in_light.min.x <= across.max.x && in_light.max.x >= across.min.x && in_light.min.y <= across.max.y &&
-         in_light.max.y >= across.min.y;
+         in_light.max.y >= across.min.y && in_light.min.z <= farthest;
+}
+
+bool ShadowReach::MeetsShape(const Mesh& mesh, int sub_mesh, const Mat4& to_light) const {
+  // Beyond this, each triangle is not worth its look-up.
+  constexpr size_t kMostTriangles = 16384;
+  // A triangle seen nearly edge-on from the light gives no trustworthy plane across it.
+  constexpr float kLeastFacing = 0.01f;
+  if (!Meets(mesh.LocalBounds().Transformed(to_light))) return false;
+  const std::span<const int> triangles = mesh.SubMesh(sub_mesh);
+  if (triangles.size() / 3 > kMostTriangles) return true;
+  const std::vector<Vec3>& positions = mesh.Positions();
+  for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    const std::array<Vec3, 3> corners{Vec3(to_light * Vec4(positions[triangles[i]], 1.0f)),
+                                      Vec3(to_light * Vec4(positions[triangles[i + 1]], 1.0f)),
+                                      Vec3(to_light * Vec4(positions[triangles[i + 2]], 1.0f))};
+    const Vec2 least = glm::max(Vec2(glm::min(glm::min(corners[0], corners[1]), corners[2])), across.min);
+    const Vec2 most = glm::min(Vec2(glm::max(glm::max(corners[0], corners[1]), corners[2])), across.max);
+    if (least.x > most.x || least.y > most.y) continue;
+    float nearest = std::min({corners[0].z, corners[1].z, corners[2].z});
+    // Depth is even across the triangle's plane, so over the part of it within that rectangle it is least at one of
+    // the rectangle's corners.
+    const Vec3 normal = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
+    if (std::abs(normal.z) > kLeastFacing * glm::length(normal)) {
+      const auto depth_at = [&](Vec2 point) {
+        return corners[0].z - (normal.x * (point.x - corners[0].x) + normal.y * (point.y - corners[0].y)) / normal.z;
+      };
+      nearest = std::max(nearest, std::min({depth_at(least), depth_at(most), depth_at({least.x, most.y}),
+                                            depth_at({most.x, least.y})}));
+    }
+    if (nearest <= farthest) return true;
+  }
+  return false;
 }
 
 Bounds OutlineOf(std::span<const DrawItem> items, const Mat4& world_to_light) {
@@ -38,12 +70,15 @@ Bounds OutlineOf(std::span<const DrawItem> items, const Mat4& world_to_light) {
   return outline;
 }
 
-ShadowReach ReachOf(std::span<const DrawItem> casters, const Mat4& world_to_light, float spread) {
+ShadowReach ReachOf(std::span<const DrawItem> casters, const Mat4& world_to_light, float spread, float depth) {
   const Bounds outline = OutlineOf(casters, world_to_light);
   if (outline.Empty()) return {};
   const Vec3 size = outline.Size();
-  const Vec2 widening(std::max({size.x, size.y, size.z}) * spread);
-  return {.cast = true, .across = {Vec2(outline.min) - widening, Vec2(outline.max) + widening}};
+  const float longest = std::max({size.x, size.y, size.z});
+  const Vec2 widening(longest * spread);
+  return {.cast = true,
+          .across = {Vec2(outline.min) - widening, Vec2(outline.max) + widening},
+          .farthest = outline.Center().z + longest * depth};
 }
 
 bool Ground::Matches(const Ground& other) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -30,17 +31,23 @@ Mat4 ViewToLight(const ViewSetup& view);
 /// The box in the light's space around the shadow casters among `items`.
 Bounds OutlineOf(std::span<const DrawItem> items, const Mat4& world_to_light);
 
-/// Where across the light the shadow of some casters may darken what it falls on.
+/// Where the shadow of some casters may darken what it falls on: across the light, and how far along it.
 struct ShadowReach {
-  /// Whether it may darken anything in this box of the light's space. Outside it, the shadow map holds nothing.
+  /// Whether it may darken anything in this box of the light's space. Outside it across the light, the shadow map
+  /// holds nothing; beyond `farthest`, the shadow has faded out.
   bool Meets(const Bounds& in_light) const;
+  /// The same for the triangles of a sub-mesh placed in the light's space by `to_light`, each on its own, where what
+  /// it may darken of one is only the part that lies across the casters' outline.
+  bool MeetsShape(const Mesh& mesh, int sub_mesh, const Mat4& to_light) const;
 
   bool cast = false;  ///< Whether there are casters, and so a shadow map at all.
   Rect across;
+  float farthest = std::numeric_limits<float>::infinity();
 };
 
-/// The casters' outline across the light, widened by `spread` times the side of the shadow map's square.
-ShadowReach ReachOf(std::span<const DrawItem> casters, const Mat4& world_to_light, float spread);
+/// The casters' outline across the light, widened by `spread` times their longest side, and reaching `depth` times
+/// that side beyond their middle along the light.
+ShadowReach ReachOf(std::span<const DrawItem> casters, const Mat4& world_to_light, float spread, float depth);
 
 /// For each of `now`, the number of an item of `before` that draws exactly like it, each taken once, if any.
 std::vector<std::optional<size_t>> MatchAlike(std::span<const DrawItem> before, std::span<const DrawItem* const> now);

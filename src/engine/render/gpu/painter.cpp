@@ -47,6 +47,13 @@ static_assert(kShadowReachPixels < (1.0f - 1.0f / kShadowMargin) * static_cast<f
               "What lies beyond the map's edge gets none of its shadow");
 /// The reach as a share of the side of the map's square, which is the casters' longest side times the margin.
 constexpr float kShadowSpread = kShadowMargin * kShadowReachPixels / static_cast<float>(kShadowMapSize.x);
+/// In lighting.glsl, the shadow has faded out this far behind the casters, in sides of the map's square.
+constexpr float kShadowFadesOut = 3.0f;
+/// Along the light, a point's depth in the map is 0.5 at the casters' middle and grows by one a side of the square,
+/// and how far it lies behind the casters is taken as that depth, less one, plus the casters' nearness to the light,
+/// which is never below 0. So beyond this many of their longest sides past their middle, nothing is darkened whatever
+/// the map holds; a little is spared for rounding.
+constexpr float kShadowDepth = kShadowMargin * (1.0f + kShadowFadesOut - 0.5f + 0.05f);
 
 struct RunPainter {
   std::unique_ptr<Painter> painter;
@@ -386,18 +393,19 @@ Painter::KeptPlan Painter::PlanKept(std::span<const Step> steps, glm::ivec2 size
   // A lit model that neither of two shadows reaches gets all the light in both, wherever their casters are. Where
   // there is no map at all, it is shaded by another program, which is not taken to give the same pixels.
   const Mat4 to_light = ViewToLight(view) * view.view;
-  const ShadowReach reach = ReachOf(casters, to_light, kShadowSpread);
+  const ShadowReach reach = ReachOf(casters, to_light, kShadowSpread, kShadowDepth);
   const auto out_of_reach = [&](const DrawItem& item, const ShadowReach& other) {
     if (!reach.cast || !other.cast || pen_.Displaces(item)) return false;
-    const Bounds in_light = ShapeOf(item).LocalBounds().Transformed(to_light * item.world);
-    return !reach.Meets(in_light) && !other.Meets(in_light);
+    const Mesh& mesh = ShapeOf(item);
+    const Mat4 placed = to_light * item.world;
+    return !reach.MeetsShape(mesh, item.sub_mesh, placed) && !other.MeetsShape(mesh, item.sub_mesh, placed);
   };
 
   // A model is steady when the painting before drew it just the same, over the same ground, in the same light: the
   // same shadow, or none that reaches it then or now.
   const bool follows = last_screen_frame_ >= Time.Frame() - 1 && ground.Matches(last_ground_);
   const bool same_shadow = CastAlike(casters, last_casters_);
-  const ShadowReach reach_before = same_shadow ? reach : ReachOf(last_casters_, to_light, kShadowSpread);
+  const ShadowReach reach_before = same_shadow ? reach : ReachOf(last_casters_, to_light, kShadowSpread, kShadowDepth);
   const std::vector<std::optional<size_t>> as_before = MatchAlike(last_models_, models);
   std::vector<int> still(models.size(), 1);
   std::vector<bool> steady(models.size());
@@ -426,7 +434,7 @@ Painter::KeptPlan Painter::PlanKept(std::span<const Step> steps, glm::ivec2 size
   // Those that it holds look as they were painted, unless a shadow that changed may reach them.
   std::vector<bool> relit(models.size(), false);
   if (same_ground && std::ranges::any_of(kept_.models, receives_shadow) && !CastAlike(kept_.casters, casters)) {
-    const ShadowReach reach_kept = ReachOf(kept_.casters, to_light, kShadowSpread);
+    const ShadowReach reach_kept = ReachOf(kept_.casters, to_light, kShadowSpread, kShadowDepth);
     for (size_t i = 0; i < models.size(); ++i) {
       relit[i] = held[i] && receives_shadow(*models[i]) && !out_of_reach(*models[i], reach_kept);
     }
