@@ -96,6 +96,17 @@ class Drawing : public EngineTest {
     monitor->SharedMaterial()->SetTexture(camera->target);
     return inside;
   }
+  /// Eight frames of a caster that slides to the right in front of whatever else there is.
+  static std::vector<Painted> PaintASlidingCaster() {
+    const Ref<MeshRenderer> caster = AddTile({-0.4f, 0, 0}, kRed, 0.7f);
+    caster->casts_shadow = true;
+    std::vector<Painted> frames;
+    for (int i = 0; i < 8; ++i) {
+      caster->Owner()->At({-0.4f + 0.01f * static_cast<float>(i), 0, 0});
+      frames.push_back(PaintNextFrame());
+    }
+    return frames;
+  }
 
  private:
   SpritePtr unit_sprite_ = Sprite::Create(Texture::Create(1, 1, ToColor32(kWhite)), 1);
@@ -345,13 +356,7 @@ TEST_F(Drawing, AShadowThatMovesIsPaintedAgainOnWhatItFallsOnAndNothingElse) {
   Node::Create("Sun")->Turned({0, 45, 0})->Add<Light>();
   AddTile({0, 0, 0.8f}, Rgb(0x808080), 1.5f)->SharedMaterial()->SetShading(Shading::Cloth);
   AddTile({0.85f, 0.85f, 0.5f}, kBlue, 0.2f);  // Unlit, so no shadow falls on it.
-  const Ref<MeshRenderer> caster = AddTile({-0.4f, 0, 0}, kRed, 0.7f);
-  caster->casts_shadow = true;
-  std::vector<Painted> frames;
-  for (int i = 0; i < 8; ++i) {
-    caster->Owner()->At({-0.4f + 0.01f * static_cast<float>(i), 0, 0});
-    frames.push_back(PaintNextFrame());
-  }
+  const std::vector<Painted> frames = PaintASlidingCaster();
   // The caster, in its shadow and on the screen, and the tile that the shadow falls on, but not the blue one.
   EXPECT_EQ(frames.front().triangles, 8);
   EXPECT_EQ(frames.back().triangles, 6);
@@ -367,13 +372,7 @@ TEST_F(Drawing, AMovingShadowLeavesWhatLiesFarBehindItsCastersAlone) {
   const Ref<MeshRenderer> floor = AddTile({0, 0, 5}, Rgb(0xa0a0a0), 20);
   floor->Owner()->Turned({60, 0, 0});
   floor->SharedMaterial()->SetShading(Shading::Cloth);
-  const Ref<MeshRenderer> caster = AddTile({-0.4f, 0, 0}, kRed, 0.7f);
-  caster->casts_shadow = true;
-  std::vector<Painted> frames;
-  for (int i = 0; i < 8; ++i) {
-    caster->Owner()->At({-0.4f + 0.01f * static_cast<float>(i), 0, 0});
-    frames.push_back(PaintNextFrame());
-  }
+  const std::vector<Painted> frames = PaintASlidingCaster();
   // The caster, in its shadow and on the screen, and the tile near behind it, but not the floor.
   EXPECT_EQ(frames.front().triangles, 8);
   EXPECT_EQ(frames.back().triangles, 6);
