@@ -38,11 +38,18 @@ bool ShadowReach::MeetsShape(const Mesh& mesh, int sub_mesh, const Mat4& to_ligh
   if (!Meets(mesh.LocalBounds().Transformed(to_light))) return false;
   const std::span<const int> triangles = mesh.SubMesh(sub_mesh);
   if (triangles.size() / 3 > kMostTriangles) return true;
+  // Each vertex is placed once, unless the sub-mesh uses few of the mesh's.
   const std::vector<Vec3>& positions = mesh.Positions();
+  std::vector<Vec3> placed;
+  if (positions.size() <= triangles.size()) {
+    placed.reserve(positions.size());
+    for (const Vec3& position : positions) placed.emplace_back(to_light * Vec4(position, 1.0f));
+  }
+  const auto corner = [&](int vertex) {
+    return placed.empty() ? Vec3(to_light * Vec4(positions[vertex], 1.0f)) : placed[vertex];
+  };
   for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
-    const std::array<Vec3, 3> corners{Vec3(to_light * Vec4(positions[triangles[i]], 1.0f)),
-                                      Vec3(to_light * Vec4(positions[triangles[i + 1]], 1.0f)),
-                                      Vec3(to_light * Vec4(positions[triangles[i + 2]], 1.0f))};
+    const std::array<Vec3, 3> corners{corner(triangles[i]), corner(triangles[i + 1]), corner(triangles[i + 2])};
     const Vec2 least = glm::max(Vec2(glm::min(glm::min(corners[0], corners[1]), corners[2])), across.min);
     const Vec2 most = glm::min(Vec2(glm::max(glm::max(corners[0], corners[1]), corners[2])), across.max);
     if (least.x > most.x || least.y > most.y) continue;
