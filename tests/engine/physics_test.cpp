@@ -1,3 +1,6 @@
+#include <random>
+
+#include "engine/physics/convex.h"
 #include "engine/physics/queries.h"
 #include "engine/render/mesh.h"
 #include "tests/engine/engine_test.h"
@@ -91,6 +94,64 @@ TEST_F(PhysicsTest, AContactListsTheMeshVerticesInsideTheBox) {
   const Ref<Feeler> feeler = file->Add<Feeler>();
   RunFrame();
   EXPECT_THAT(feeler->points, testing::ElementsAre(IsNear(Vec3{0.5f, 0.5f, 0})));
+}
+
+/// Whether two hulls of points meet, found by descending over their difference; nothing while it is too close to call.
+std::optional<bool> MeetByDescent(const internal::Convex& first, const internal::Convex& second, float tolerance) {
+  std::vector<Vec3> differences;
+  for (int i = 0; i < first.count; ++i) {
+    for (int j = 0; j < second.count; ++j) differences.push_back(first.points.at(i) - second.points.at(j));
+  }
+  Vec3 nearest = differences.front();
+  for (int step = 0; step < 5000; ++step) {
+    const Vec3 toward = *std::ranges::min_element(differences, {}, [&](Vec3 each) { return glm::dot(each, nearest); });
+    // The nearest point of the hull is at least this far from the origin.
+    const float gap = glm::dot(nearest, nearest - toward);
+    if (glm::dot(nearest, nearest) - 2 * gap > tolerance * tolerance) return false;
+    if (glm::length(nearest) < tolerance / 8) return true;
+    const Vec3 along = toward - nearest;
+    if (glm::dot(along, along) == 0) break;
+    nearest += along * std::clamp(-glm::dot(nearest, along) / glm::dot(along, along), 0.0f, 1.0f);
+  }
+  return std::nullopt;
+}
+
+TEST_F(PhysicsTest, BoxesAndTrianglesMeetExactlyWhenTheirHullsDo) {
+  std::mt19937 random(11);
+  std::uniform_real_distribution<float> unit(-1, 1);
+  const auto vector = [&](float reach) { return Vec3{unit(random), unit(random), unit(random)} * reach; };
+  // Boxes turned, stretched and sheared, flat ones, and triangles, from hair-sized to a unit across.
+  const auto shape = [&](int kind) {
+    const float size = kind % 2 == 0 ? 0.05f : 1.0f;
+    internal::Convex convex;
+    const Vec3 corner = vector(0.5f);
+    if (kind < 4) {
+      const std::array<Vec3, 3> edges{vector(size), vector(size), kind == 2 ? Vec3{0} : vector(size)};
+      for (int i = 0; i < 8; ++i) {
+        convex.points.at(i) =
+            corner + edges[0] * float(i & 1) + edges[1] * float((i >> 1) & 1) + edges[2] * float(i >> 2);
+      }
+      convex.count = 8;
+      convex.box = true;
+    } else {
+      for (int i = 0; i < 3; ++i) convex.points.at(i) = corner + vector(size);
+      convex.count = 3;
+    }
+    return convex;
+  };
+  int meet = 0;
+  int apart = 0;
+  for (int trial = 0; trial < 2000; ++trial) {
+    const internal::Convex first = shape(trial % 6);
+    const internal::Convex second = shape(trial / 6 % 6);
+    const float size = std::max(glm::length(first.Box().Size()), glm::length(second.Box().Size()));
+    const std::optional<bool> expected = MeetByDescent(first, second, size * 1e-3f);
+    if (!expected) continue;
+    ASSERT_EQ(internal::Meet(first, second), *expected) << "trial " << trial;
+    (*expected ? meet : apart) += 1;
+  }
+  EXPECT_GT(meet, 100);
+  EXPECT_GT(apart, 1000);
 }
 
 }  // namespace

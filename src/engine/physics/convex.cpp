@@ -21,6 +21,48 @@ struct Fitted {
   btConvexPointCloudShape shape;
 };
 
+/// The directions of a flat-sided hull's edges and of its faces' normals, some of which may be zero.
+struct Sides {
+  std::array<Vec3, 3> edges;
+  std::array<Vec3, 3> faces;
+  int face_count = 0;
+};
+
+std::optional<Sides> SidesOf(const Convex& convex) {
+  if (convex.radius != 0) return std::nullopt;
+  const auto& p = convex.points;
+  Sides sides;
+  if (convex.box) {
+    sides.edges = {p[1] - p[0], p[2] - p[0], p[4] - p[0]};
+    sides.face_count = 3;
+  } else if (convex.count == 3) {
+    sides.edges = {p[1] - p[0], p[2] - p[1], p[0] - p[2]};
+    sides.face_count = 1;
+  } else {
+    return std::nullopt;
+  }
+  for (int i = 0; i < sides.face_count; ++i)
+    sides.faces.at(i) = glm::cross(sides.edges.at(i), sides.edges.at((i + 1) % 3));
+  return sides;
+}
+
+std::pair<float, float> Span(const Convex& convex, Vec3 axis) {
+  float low = glm::dot(convex.points[0], axis);
+  float high = low;
+  for (int i = 1; i < convex.count; ++i) {
+    const float along = glm::dot(convex.points.at(i), axis);
+    low = std::min(low, along);
+    high = std::max(high, along);
+  }
+  return {low, high};
+}
+
+bool Parted(const Convex& first, const Convex& second, Vec3 axis) {
+  const auto [first_low, first_high] = Span(first, axis);
+  const auto [second_low, second_high] = Span(second, axis);
+  return first_high < second_low || second_high < first_low;
+}
+
 }  // namespace
 
 Bounds Convex::Box() const {
@@ -44,6 +86,29 @@ Gap GapBetween(const Convex& first, const Convex& second) {
   return {.distance = result.distance / scale - first.radius - second.radius,
           .point = origin + FromBullet(result.witnesses[1]) / scale + normal * second.radius,
           .normal = normal};
+}
+
+// Two flat-sided hulls that do not meet are parted along the normal of a face of either, or across an edge of each.
+bool Meet(const Convex& first, const Convex& second) {
+  const std::optional<Sides> a = SidesOf(first);
+  const std::optional<Sides> b = SidesOf(second);
+  if (!a || !b) return GapBetween(first, second).distance <= 0;
+  for (int i = 0; i < a->face_count; ++i) {
+    if (Parted(first, second, a->faces.at(i))) return false;
+  }
+  for (int i = 0; i < b->face_count; ++i) {
+    if (Parted(first, second, b->faces.at(i))) return false;
+  }
+  // Parallel edges give no direction of their own, and the faces have covered them.
+  constexpr float kParallel = 1e-10f;
+  for (const Vec3& edge : a->edges) {
+    for (const Vec3& other : b->edges) {
+      const Vec3 axis = glm::cross(edge, other);
+      if (glm::dot(axis, axis) <= kParallel * glm::dot(edge, edge) * glm::dot(other, other)) continue;
+      if (Parted(first, second, axis)) return false;
+    }
+  }
+  return true;
 }
 
 // Advances to the plane that separates the two, again and again; for flat faces that takes a step or two.

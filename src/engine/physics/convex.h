@@ -12,6 +12,8 @@ struct Convex {
   std::array<Vec3, 8> points{};
   int count = 0;
   float radius = 0;
+  /// The eight points are the corners of a box, the nth at (n & 1, n >> 1 & 1, n >> 2) along its edges.
+  bool box = false;
 
   Bounds Box() const;
 };
@@ -23,6 +25,8 @@ struct Gap {
 };
 
 Gap GapBetween(const Convex& first, const Convex& second);
+/// Whether the two meet: `GapBetween(first, second).distance <= 0`, but for boxes and triangles found far sooner.
+bool Meet(const Convex& first, const Convex& second);
 
 /// Where a sphere (or, with radius 0, a point) moving along `ray` first touches `shape`; `distance` is how far it went.
 /// Nothing if it starts inside.

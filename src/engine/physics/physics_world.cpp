@@ -72,6 +72,9 @@ PhysicsWorld::Pairs PhysicsWorld::FindPairs() const {
     WorldShape shape;
   };
   Pairs pairs;
+  if (std::ranges::none_of(colliders_, [](const Collider* collider) { return !!collider->AttachedBody(); })) {
+    return pairs;
+  }
   std::vector<Placed> placed;
   placed.reserve(colliders_.size());
   for (Collider* collider : colliders_) {

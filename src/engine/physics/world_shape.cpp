@@ -42,6 +42,7 @@ WorldShape::WorldShape(const Collider& collider) : to_world{collider.Owner()->Wo
     case Collider::Kind::Box: {
       const Vec3 size = static_cast<const BoxCollider&>(collider).size;
       for (int i = 0; i < 8; ++i) add((Vec3(i & 1, (i >> 1) & 1, i >> 2) - 0.5f) * size);
+      convex.box = true;
       break;
     }
     case Collider::Kind::Sphere:
@@ -109,7 +110,7 @@ std::optional<RayHit> WorldShape::CastAtMesh(const Ray& ray, float radius, float
   return hit;
 }
 
-void WorldShape::TouchingTriangles(const WorldShape& other, const std::function<bool(int, const Gap&)>& visit) const {
+void WorldShape::NearTriangles(const WorldShape& other, const std::function<bool(int, const Convex&)>& visit) const {
   const Mat4 to_local = glm::inverse(to_world);
   Bounds near = Bounds{Vec3{-other.convex.radius}, Vec3{other.convex.radius}}.Transformed(to_local);
   const Vec3 padding = near.Size() * 0.5f;
@@ -120,18 +121,17 @@ void WorldShape::TouchingTriangles(const WorldShape& other, const std::function<
   }
   bool wanted = true;
   mesh->Near(near, [&](int index) {
-    if (!wanted) return;
-    const Gap gap = internal::GapBetween(other.convex, Triangle(index));
-    if (gap.distance <= 0) wanted = visit(index, gap);
+    if (wanted) wanted = visit(index, Triangle(index));
   });
 }
 
 bool WorldShape::Touches(const WorldShape& other) const {
   if (!bounds.Overlaps(other.bounds) || (mesh && other.mesh)) return false;
   if (other.mesh) return other.Touches(*this);
-  if (!mesh) return internal::GapBetween(convex, other.convex).distance <= 0;
+  if (!mesh) return internal::Meet(convex, other.convex);
   bool touches = false;
-  TouchingTriangles(other, [&](int, const Gap&) { return !(touches = true); });
+  NearTriangles(other,
+                [&](int, const Convex& triangle) { return !(touches = internal::Meet(other.convex, triangle)); });
   return touches;
 }
 
@@ -141,7 +141,9 @@ std::vector<Vec3> WorldShape::ContactPoints(const WorldShape& other) const {
 
   std::vector<int> vertices;
   Vec3 meeting = bounds.Center();
-  TouchingTriangles(other, [&](int triangle, const Gap& gap) {
+  NearTriangles(other, [&](int triangle, const Convex& corners) {
+    const Gap gap = internal::GapBetween(other.convex, corners);
+    if (gap.distance > 0) return true;
     meeting = gap.point;
     vertices.insert(vertices.end(), &mesh->indexes[3 * triangle], &mesh->indexes[3 * triangle] + 3);
     return true;

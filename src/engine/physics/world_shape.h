@@ -23,8 +23,8 @@ struct WorldShape {
  private:
   internal::Convex Triangle(int index) const;
   std::optional<RayHit> CastAtMesh(const Ray& ray, float radius, float max_distance) const;
-  /// Visits this mesh's triangles that touch `other`, until `visit` returns false.
-  void TouchingTriangles(const WorldShape& other, const std::function<bool(int, const internal::Gap&)>& visit) const;
+  /// Visits this mesh's triangles near `other`, until `visit` returns false.
+  void NearTriangles(const WorldShape& other, const std::function<bool(int, const internal::Convex&)>& visit) const;
 };
 
 }  // namespace engine
