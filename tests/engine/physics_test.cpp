@@ -120,7 +120,7 @@ TEST_F(PhysicsTest, BoxesAndTrianglesMeetExactlyWhenTheirHullsDo) {
   std::mt19937 random(11);
   std::uniform_real_distribution<float> unit(-1, 1);
   const auto vector = [&](float reach) { return Vec3{unit(random), unit(random), unit(random)} * reach; };
-  // Boxes turned, stretched and sheared, flat ones, and triangles, from hair-sized to a unit across.
+  // Boxes turned, stretched and sheared, flat ones, triangles and points, from hair-sized to a unit across.
   const auto shape = [&](int kind) {
     const float size = kind % 2 == 0 ? 0.05f : 1.0f;
     internal::Convex convex;
@@ -134,16 +134,16 @@ TEST_F(PhysicsTest, BoxesAndTrianglesMeetExactlyWhenTheirHullsDo) {
       convex.count = 8;
       convex.box = true;
     } else {
-      for (int i = 0; i < 3; ++i) convex.points.at(i) = corner + vector(size);
-      convex.count = 3;
+      convex.count = kind < 6 ? 3 : 1;
+      for (int i = 0; i < convex.count; ++i) convex.points.at(i) = corner + vector(size);
     }
     return convex;
   };
   int meet = 0;
   int apart = 0;
-  for (int trial = 0; trial < 2000; ++trial) {
-    const internal::Convex first = shape(trial % 6);
-    const internal::Convex second = shape(trial / 6 % 6);
+  for (int trial = 0; trial < 2500; ++trial) {
+    const internal::Convex first = shape(trial % 7);
+    const internal::Convex second = shape(trial / 7 % 7);
     const float size = std::max(glm::length(first.Box().Size()), glm::length(second.Box().Size()));
     const std::optional<bool> expected = MeetByDescent(first, second, size * 1e-3f);
     if (!expected) continue;

@@ -21,7 +21,7 @@ struct Fitted {
   btConvexPointCloudShape shape;
 };
 
-/// The directions of a flat-sided hull's edges and of its faces' normals, some of which may be zero.
+/// The directions of the edges of a point, a box or a triangle and of its faces' normals, some of which may be zero.
 struct Sides {
   std::array<Vec3, 3> edges;
   std::array<Vec3, 3> faces;
@@ -32,7 +32,9 @@ std::optional<Sides> SidesOf(const Convex& convex) {
   if (convex.radius != 0) return std::nullopt;
   const auto& p = convex.points;
   Sides sides;
-  if (convex.box) {
+  if (convex.count == 1) {
+    sides.edges = {Vec3{0}, Vec3{0}, Vec3{0}};
+  } else if (convex.box) {
     sides.edges = {p[1] - p[0], p[2] - p[0], p[4] - p[0]};
     sides.face_count = 3;
   } else if (convex.count == 3) {
@@ -41,8 +43,9 @@ std::optional<Sides> SidesOf(const Convex& convex) {
   } else {
     return std::nullopt;
   }
-  for (int i = 0; i < sides.face_count; ++i)
+  for (int i = 0; i < sides.face_count; ++i) {
     sides.faces.at(i) = glm::cross(sides.edges.at(i), sides.edges.at((i + 1) % 3));
+  }
   return sides;
 }
 
@@ -92,7 +95,9 @@ Gap GapBetween(const Convex& first, const Convex& second) {
 bool Meet(const Convex& first, const Convex& second) {
   const std::optional<Sides> a = SidesOf(first);
   const std::optional<Sides> b = SidesOf(second);
-  if (!a || !b) return GapBetween(first, second).distance <= 0;
+  // A point has no sides: the faces of a box part it from one, but those of a triangle not always.
+  const bool points_and_boxes = (first.count > 1 || second.box) && (second.count > 1 || first.box);
+  if (!a || !b || !points_and_boxes) return GapBetween(first, second).distance <= 0;
   for (int i = 0; i < a->face_count; ++i) {
     if (Parted(first, second, a->faces.at(i))) return false;
   }

@@ -25,7 +25,8 @@ struct Gap {
 };
 
 Gap GapBetween(const Convex& first, const Convex& second);
-/// Whether the two meet: `GapBetween(first, second).distance <= 0`, but for boxes and triangles found far sooner.
+/// Whether the two meet: `GapBetween(first, second).distance <= 0`, but found far sooner for boxes and triangles, and
+/// points against boxes.
 bool Meet(const Convex& first, const Convex& second);
 
 /// Where a sphere (or, with radius 0, a point) moving along `ray` first touches `shape`; `distance` is how far it went.

@@ -140,11 +140,10 @@ std::vector<Vec3> WorldShape::ContactPoints(const WorldShape& other) const {
   if (!mesh) return {internal::GapBetween(convex, other.convex).point};
 
   std::vector<int> vertices;
-  Vec3 meeting = bounds.Center();
+  std::optional<Convex> last_met;
   NearTriangles(other, [&](int triangle, const Convex& corners) {
-    const Gap gap = internal::GapBetween(other.convex, corners);
-    if (gap.distance > 0) return true;
-    meeting = gap.point;
+    if (!internal::Meet(other.convex, corners)) return true;
+    last_met = corners;
     vertices.insert(vertices.end(), &mesh->indexes[3 * triangle], &mesh->indexes[3 * triangle] + 3);
     return true;
   });
@@ -154,9 +153,11 @@ std::vector<Vec3> WorldShape::ContactPoints(const WorldShape& other) const {
   std::vector<Vec3> points;
   for (const int vertex : vertices) {
     const Vec3 point = Transformed(to_world, mesh->positions[vertex]);
-    if (internal::GapBetween({.points = {point}, .count = 1}, other.convex).distance <= 0) points.push_back(point);
+    if (internal::Meet({.points = {point}, .count = 1}, other.convex)) points.push_back(point);
   }
-  if (points.empty()) points.push_back(meeting);
+  // Where the last triangle that it meets comes nearest, when none of the corners lies inside.
+  if (points.empty())
+    points.push_back(last_met ? internal::GapBetween(other.convex, *last_met).point : bounds.Center());
   return points;
 }
 
