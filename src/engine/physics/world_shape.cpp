@@ -156,8 +156,9 @@ std::vector<Vec3> WorldShape::ContactPoints(const WorldShape& other) const {
     if (internal::Meet({.points = {point}, .count = 1}, other.convex)) points.push_back(point);
   }
   // Where the last triangle that it meets comes nearest, when none of the corners lies inside.
-  if (points.empty())
+  if (points.empty()) {
     points.push_back(last_met ? internal::GapBetween(other.convex, *last_met).point : bounds.Center());
+  }
   return points;
 }
 
