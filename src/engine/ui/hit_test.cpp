@@ -53,8 +53,6 @@ Rect BoxOnScreen(const Widget& widget, const Camera& camera) {
   return {box.min, box.max};
 }
 
-Rect Overlap(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
-
 bool CanTap(const PointerHandler& control, Vec2 point) {
   const auto* button = dynamic_cast<const Button*>(&control);
   if (button ? !button->IsUsable() : !control.IsRunning()) return false;
@@ -65,7 +63,7 @@ bool CanTap(const PointerHandler& control, Vec2 point) {
 void CollectVisible(Node& node, const Camera& camera, Rect window, std::vector<VisibleWidget>& found) {
   if (const auto group = EnabledOn<WidgetGroup>(node); group && group->alpha < kLeastVisibleAlpha) return;
   if (const Ref<Widget> widget = node.Get<Widget>()) {
-    const Rect rect = Overlap(BoxOnScreen(*widget, camera), window);
+    const Rect rect = BoxOnScreen(*widget, camera).Overlap(window);
     if (EnabledOn<WidgetMask>(node)) window = rect;
     if (rect.Size().x >= kLeastVisibleSize && rect.Size().y >= kLeastVisibleSize) {
       const Ref<Text> text = EnabledOn<Text>(node);

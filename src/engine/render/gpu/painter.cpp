@@ -479,9 +479,6 @@ void Painter::PaintKept(std::span<const Step> steps, const KeptPlan& plan, const
     if (plan.kept[i]) kept_steps.push_back(steps[i]);
   }
   const ViewSetup& view = kept_steps.front().list->View();
-  const auto overlaps = [](const Rect& a, const Rect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-  };
   // They hide one another, but not what changed, which may move away.
   std::vector<VisiblePart> parts(kept_steps.size());
   if (plan.region) {
@@ -489,7 +486,7 @@ void Painter::PaintKept(std::span<const Step> steps, const KeptPlan& plan, const
       const DrawItem* item = kept_steps[i].item;
       if (!item || !item->mesh) continue;
       const std::optional<Rect> pixels = PixelsOf(*item, view, size);
-      if (pixels && !overlaps(*pixels, *plan.region)) parts[i] = VisiblePart::Nothing();
+      if (pixels && !pixels->Overlaps(*plan.region)) parts[i] = VisiblePart::Nothing();
     }
   }
   Cull(kept_steps, size, samples, parts);
@@ -498,8 +495,7 @@ void Painter::PaintKept(std::span<const Step> steps, const KeptPlan& plan, const
       if (part.IsEmpty()) continue;
       std::vector<Rect> areas;
       for (const Rect& area : part.areas.value_or(std::vector{*plan.region})) {
-        const Rect inside{glm::max(area.min, plan.region->min), glm::min(area.max, plan.region->max)};
-        if (inside.min.x < inside.max.x && inside.min.y < inside.max.y) areas.push_back(inside);
+        if (area.Overlaps(*plan.region)) areas.push_back(area.Overlap(*plan.region));
       }
       part.areas = std::move(areas);
     }
