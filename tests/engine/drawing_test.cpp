@@ -584,6 +584,38 @@ TEST_F(Drawing, ACoarseMeshIsDrawnInsteadWhereItsDetailLooksShorterThanAFewPixel
   EXPECT_EQ(DrawScreenAndWait(far, far).triangles, fine) << "as large as a nearer one";
 }
 
+TEST_F(Drawing, ACameraThatLetsModelsStrayDrawsABigOneWithFewerTrianglesOnceTheyAreWorkedOut) {
+  constexpr int kCells = 50;
+  std::vector<Vec3> positions;
+  std::vector<int> triangles;
+  for (int y = 0; y <= kCells; ++y) {
+    for (int x = 0; x <= kCells; ++x) positions.emplace_back(Vec2(x, y) * (1.6f / kCells) - 0.8f, 0.0f);
+  }
+  for (int y = 0; y < kCells; ++y) {
+    for (int x = 0; x < kCells; ++x) {
+      const int corner = y * (kCells + 1) + x;
+      triangles.insert(triangles.end(), {corner, corner + kCells + 1, corner + kCells + 2});
+      triangles.insert(triangles.end(), {corner, corner + kCells + 2, corner + 1});
+    }
+  }
+  const Ref<Camera> camera = AddCamera();
+  AddMesh(Node::Create("Sheet"), Mesh::Create(std::move(positions), std::move(triangles)),
+          Material::Create("Sheet", Shading::Unlit, kRed));
+  // Large enough for every triangle to take a sample.
+  constexpr int kPixels = 200;
+  const Painted whole = PaintNextFrame(kPixels);
+  EXPECT_EQ(whole.triangles, kCells * kCells * 2);
+
+  camera->model_error = 0.5f;
+  EXPECT_EQ(PaintNextFrame(kPixels).triangles, whole.triangles) << "while it is worked out beside the frame";
+  const Painted coarse = PaintNextFrame(kPixels);
+  EXPECT_LT(coarse.triangles, whole.triangles / 10);
+  EXPECT_EQ(coarse.pixels, whole.pixels);
+
+  camera->model_error = 0;
+  EXPECT_EQ(PaintNextFrame(kPixels).triangles, whole.triangles);
+}
+
 TEST_F(Drawing, WhatSolidMeshesHideIsLeftOutButNotWhatShowsThroughGlassOrASlit) {
   constexpr int kPixels = 240;
   AddCamera();

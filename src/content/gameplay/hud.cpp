@@ -27,6 +27,8 @@ Ref<Camera> AddPortraitCamera(Ref<Node> stand) {
   camera->background = kTransparent;
   camera->field_of_view = 15;
   camera->far_plane = 20;
+  // The head is some 100 pixels tall here, and its meshes were made to fill the screen.
+  camera->model_error = 0.5f;
   camera->target = RenderTexture::Create(kPictureSide, kPictureSide, RenderTexture::Use::Picture);
   return camera;
 }

@@ -53,6 +53,7 @@ std::shared_ptr<DrawList> Camera::Record(int pixel_height) const {
                  .projection = ProjectionMatrix(),
                  .pixel_height = static_cast<float>(pixel_height),
                  .clear_depth = clear != ClearMode::Nothing,
+                 .model_error = model_error,
                  .shadows = ShadowsEnabled()};
   if (clear == ClearMode::Color) view.clear_color = target ? background : WithAlpha(background, 1.0f);
   if (const Ref<FineEdges> fine_edges = Owner()->Get<FineEdges>()) view.fine_edges = fine_edges->Enabled();

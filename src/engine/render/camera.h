@@ -58,6 +58,9 @@ class Camera final : public Component {
   std::optional<Mat4> projection;  ///< Replaces all of the above.
 
   RenderTexturePtr target;  ///< Null: the screen.
+  /// How far, in real pixels, the models may stray from their shape to be drawn with fewer triangles: for a small
+  /// picture of models made to be seen large. 0: they are drawn as they are.
+  float model_error = 0.0f;
 };
 
 }  // namespace engine

@@ -43,6 +43,8 @@ struct ViewSetup {
   std::optional<Color> clear_color;
   bool clear_depth = true;
   bool fine_edges = false;
+  /// How far, in real pixels, a model may stray from its shape when it is drawn with fewer triangles; 0: never.
+  float model_error = 0.0f;
 
   Vec3 to_light{-0.4f, 0.48f, -0.781f};  ///< In view space.
   Vec3 light_color{1.0f};

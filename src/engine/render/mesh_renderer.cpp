@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
+#include "engine/core/jobs.h"
 #include "engine/core/log.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/posed_mesh.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/shown_part.h"
+#include "engine/render/simplified_mesh.h"
 
 namespace engine {
 namespace {
@@ -104,7 +107,7 @@ void MeshRenderer::Draw(DrawList& list, DrawStage stage) {
                   .sub_mesh = std::min(static_cast<int>(index), mesh->SubMeshCount() - 1),
                   .world = Owner()->WorldMatrix()};
     if (!pose) pose = std::make_shared<MeshPose>(CurrentPose());
-    if (pose->IsRest()) item.mesh = RestingMeshFor(list.View());
+    item.mesh = SimplifiedFor(pose->IsRest() ? RestingMeshFor(list.View()) : mesh, list.View());
     if (!pose->IsRest()) {
       if (!private_.posed) private_.posed = std::make_shared<PosedMesh>();
       item.posed = private_.posed;
@@ -121,14 +124,42 @@ void MeshRenderer::Draw(DrawList& list, DrawStage stage) {
 
 const MeshPtr& MeshRenderer::RestingMeshFor(const ViewSetup& view) const {
   if (!coarse_mesh || coarse_detail <= 0.0f || coarse_mesh->SubMeshCount() != mesh->SubMeshCount()) return mesh;
+  const float pixels = PixelsPerUnit(view);
+  return pixels > 0.0f && coarse_detail * pixels < kCoarsePixels ? coarse_mesh : mesh;
+}
+
+float MeshRenderer::PixelsPerUnit(const ViewSetup& view) const {
   const Mat4& world = Owner()->WorldMatrix();
   const Vec4 clip = view.projection * view.view * world * Vec4(mesh->LocalBounds().Center(), 1.0f);
-  if (clip.w <= 0.0f) return mesh;
+  if (clip.w <= 0.0f) return 0.0f;
   const float longest =
       std::max({glm::length(Vec3(world[0])), glm::length(Vec3(world[1])), glm::length(Vec3(world[2]))});
   // Half the view's height is 1 / projection[1][1] at the distance w.
-  const float pixels = coarse_detail * longest * std::abs(view.projection[1][1]) * 0.5f * view.pixel_height / clip.w;
-  return pixels < kCoarsePixels ? coarse_mesh : mesh;
+  return longest * std::abs(view.projection[1][1]) * 0.5f * view.pixel_height / clip.w;
+}
+
+const MeshPtr& MeshRenderer::SimplifiedFor(const MeshPtr& whole, const ViewSetup& view) {
+  // Fewer are not worth the work: the hairs of a beard, a nail.
+  constexpr size_t kFewestTriangles = 2500;
+  if (view.model_error <= 0.0f || whole->Triangles().size() < kFewestTriangles * 3) return whole;
+  const float pixels = PixelsPerUnit(view);
+  if (pixels <= 0.0f) return whole;
+  // By powers of two, so that a model that comes a little nearer is not simplified again.
+  const int detail = static_cast<int>(std::floor(std::log2(view.model_error / pixels)));
+  auto& simplified = private_.simplified;
+  if (simplified.whole.lock() != whole || simplified.whole_revision != whole->Revision() ||
+      simplified.detail != detail) {
+    simplified = {.whole = whole, .whole_revision = whole->Revision(), .detail = detail, .mesh = nullptr};
+    // A head's meshes take some 20 ms: they are simplified beside the frame, and drawn whole until then.
+    RunJob(
+        this, [copy = whole->Copy(), error = std::ldexp(1.0f, detail)] { return Simplified(*copy, error); },
+        [this, whole = std::weak_ptr<const Mesh>(whole), revision = whole->Revision(), detail](MeshPtr made) {
+          auto& latest = private_.simplified;
+          const bool same = !latest.whole.owner_before(whole) && !whole.owner_before(latest.whole);
+          if (same && latest.whole_revision == revision && latest.detail == detail) latest.mesh = std::move(made);
+        });
+  }
+  return simplified.mesh ? simplified.mesh : whole;
 }
 
 const MeshPtr& MeshRenderer::PartShown(size_t index, const MaterialState& look, int sub_mesh) {

@@ -50,6 +50,10 @@ class MeshRenderer : public Renderer {
   virtual MeshPose CurrentPose() const;
   /// The mesh that the view draws at rest: `mesh`, or `coarse_mesh` from afar.
   const MeshPtr& RestingMeshFor(const ViewSetup& view) const;
+  /// How many real pixels of the view a length of 1 in this node's space spans at the mesh's centre; 0 behind it.
+  float PixelsPerUnit(const ViewSetup& view) const;
+  /// `whole`, or a copy with fewer triangles for a view that lets models stray from their shape.
+  const MeshPtr& SimplifiedFor(const MeshPtr& whole, const ViewSetup& view);
 
  private:
   /// The part of a sub-mesh that a see-through look shows, for the mesh and picture it was cut from.
@@ -77,6 +81,12 @@ class MeshRenderer : public Renderer {
     std::weak_ptr<Mesh> mesh;
     std::shared_ptr<PosedMesh> posed;
     std::vector<ShownPart> shown;  ///< By the index of the material.
+    struct {
+      std::weak_ptr<const Mesh> whole;
+      std::uint64_t whole_revision = 0;
+      int detail = 0;  ///< The error allowed is 2 to this power.
+      MeshPtr mesh;
+    } simplified;
   };
 
   Private private_;
