@@ -147,12 +147,18 @@ const MeshPtr& MeshRenderer::SimplifiedFor(const MeshPtr& whole, const ViewSetup
   // By powers of two, so that a model that comes a little nearer is not simplified again.
   const int detail = static_cast<int>(std::floor(std::log2(view.model_error / pixels)));
   auto& simplified = private_.simplified;
-  if (simplified.whole.lock() != whole || simplified.whole_revision != whole->Revision() ||
-      simplified.detail != detail) {
+  // A head's meshes take some 20 ms: they are simplified beside the frame, one at a time so that the next frame seldom
+  // waits for one, and drawn whole until then.
+  static std::weak_ptr<const void> simplifying;
+  const bool made_for_it =
+      simplified.whole.lock() == whole && simplified.whole_revision == whole->Revision() && simplified.detail == detail;
+  if (!made_for_it) {
+    if (!simplifying.expired()) return whole;
     simplified = {.whole = whole, .whole_revision = whole->Revision(), .detail = detail, .mesh = nullptr};
-    // A head's meshes take some 20 ms: they are simplified beside the frame, and drawn whole until then.
+    const auto busy = std::make_shared<const int>(0);
+    simplifying = busy;
     RunJob(
-        this, [copy = whole->Copy(), error = std::ldexp(1.0f, detail)] { return Simplified(*copy, error); },
+        this, [copy = whole->Copy(), error = std::ldexp(1.0f, detail), busy] { return Simplified(*copy, error); },
         [this, whole = std::weak_ptr<const Mesh>(whole), revision = whole->Revision(), detail](MeshPtr made) {
           auto& latest = private_.simplified;
           const bool same = !latest.whole.owner_before(whole) && !whole.owner_before(latest.whole);

@@ -50,13 +50,16 @@ MeshPtr Simplified(const Mesh& mesh, float error) {
   // A quarter of the error, as the coarse triangles span several of the fine ones.
   const std::vector<bool> bent = BentVertices(mesh, error / 4);
 
+  // A small part, such as an eye, a lash or a brow, gains little and shows each change.
+  constexpr size_t kFewestTriangles = 1500;
   for (int sub_mesh = 0; sub_mesh < mesh.SubMeshCount(); ++sub_mesh) {
     const std::span<const int> triangles = mesh.SubMesh(sub_mesh);
+    const bool small = triangles.size() < kFewestTriangles * 3;
     std::vector<int> kept;
     std::vector<unsigned> loose;
     for (size_t first = 0; first + 2 < triangles.size(); first += 3) {
       const std::span<const int> corners = triangles.subspan(first, 3);
-      if (std::ranges::any_of(corners, [&](int vertex) { return bent[vertex]; })) {
+      if (small || std::ranges::any_of(corners, [&](int vertex) { return bent[vertex]; })) {
         kept.insert(kept.end(), corners.begin(), corners.end());
       } else {
         loose.insert(loose.end(), corners.begin(), corners.end());
