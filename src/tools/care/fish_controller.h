@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/mesh_renderer.h"
 #include "foundation/pool.h"
 #include "tools/care/fish.h"
 
@@ -31,8 +32,25 @@ class FishController : public Component, public IFish {
   void ClearDeadSkin(Fish& fish, int vertexId) override;
   void MoveFishToNextPoint(Fish& fish) override;
 
+  /// Draws the school as it swims now, in one mesh with a part for each material of the fish.
+  void OnLateUpdate() override;
+
  private:
+  /// What the school's mesh is made of, in order: it is rebuilt only when that changes.
+  struct SchoolPart {
+    MeshPtr mesh;
+    std::uint64_t revision = 0;
+    std::vector<MaterialPtr> materials;
+    bool operator==(const SchoolPart&) const = default;
+  };
+
   void MoveFishToDeadSkinPoint(Fish& fish);
+  /// Switches off the renderers of the fish that the school's mesh draws.
+  void JoinSchool();
+
+  /// A few hundred small draw calls cost a software rasteriser far more than one large mesh with the same triangles.
+  Ref<MeshRenderer> _school;
+  std::vector<SchoolPart> _schoolParts;
 
   Pool<Fish> _fishPool;
   /// The points that no fish has been sent to, and those that one is heading for or eating.
