@@ -8,7 +8,8 @@
 // What takes many look-ups and varies softly, such as a relief, goes into
 //   vec4 Bake(vec2 uv)
 // which may read texture slots only and returns values from 0 to 1. It is worked out into a small picture whenever one
-// of the textures changes, and Describe reads it with `Baked(s.uv)`.
+// of the textures that the file names outside Describe changes, and Describe reads it with `Baked(s.uv)`. So a mask that
+// only Describe reads may be painted in every frame without a bake.
 
 struct Surface {
   vec2 uv;

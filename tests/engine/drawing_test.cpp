@@ -641,6 +641,31 @@ TEST_F(Drawing, WhatASurfaceBakesFollowsItsTextures) {
   EXPECT_THAT(OnScreen({0, 0}), Shows(kGreen));
 }
 
+TEST_F(Drawing, ASurfaceBakesAgainOnlyWhenATextureThatItsBakeReadsChanges) {
+  AddCamera();
+  // The film's relief is baked from its picture; its mask is read only where it is shown.
+  const TexturePtr relief = Texture::Create(1, 1, ToColor32(kGreen));
+  const TexturePtr bites = Texture::Create(1, 1, ToColor32(kRed));
+  AddTile({0, 0, 0}, kWhite)
+      ->SharedMaterial()
+      ->SetSurface("film")
+      .SetBlend(Blend::Alpha)
+      .SetTexture("_Details1Texture", relief)
+      .SetTexture("_Mask1", bites);
+  const auto draw_calls = [] {
+    OnScreen({0, 0});
+    return gpu::Painter::Get().TakeStatistics().draw_calls;
+  };
+  draw_calls();
+  const int drawn = draw_calls();
+  EXPECT_EQ(draw_calls(), drawn);
+  bites->SetPixel(0, 0, ToColor32(kBlack));
+  EXPECT_EQ(draw_calls(), drawn) << "a new mask";
+  EXPECT_THAT(OnScreen({0, 0}), Shows(ToColor(OnScreen({0.9f, 0.9f})))) << "and the film is gone";
+  relief->SetPixel(0, 0, ToColor32(kBlue));
+  EXPECT_GT(draw_calls(), drawn) << "a new relief";
+}
+
 TEST_F(Drawing, SpritesAndLinesHideBehindModelsAndSortByOrderBeforeDistance) {
   AddCamera();
   AddTile({-0.5f, 0, 0}, kRed);

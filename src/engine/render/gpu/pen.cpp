@@ -107,7 +107,7 @@ const Image& Pen::BakedFor(const DrawItem& item, const SurfaceSource& surface) {
   for (const SurfaceSource::Slot& declared : surface.slots) {
     const MaterialState::Slot* slot = declared.type == SlotType::Texture ? item.material->Find(declared.name) : nullptr;
     Baked::Input& input = inputs.emplace_back(Baked::Input{.placement = kUntiled});
-    if (slot && slot->texture) input = {slot->texture, slot->texture->Revision(), slot->value};
+    if (slot && slot->texture && declared.baked) input = {slot->texture, slot->texture->Revision(), slot->value};
   }
 
   auto baked =

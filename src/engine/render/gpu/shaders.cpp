@@ -60,6 +60,18 @@ Slot ParseSlot(std::istringstream& words) {
   return slot;
 }
 
+/// The code less the body of `Describe`.
+std::string WithoutDescribe(const std::string& code) {
+  const size_t start = code.find("void Describe(");
+  size_t at = start == std::string::npos ? start : code.find('{', start);
+  if (at == std::string::npos) return code;
+  for (int depth = 0; at < code.size(); ++at) {
+    if (code[at] == '{') ++depth;
+    if (code[at] == '}' && --depth == 0) return code.substr(0, start) + code.substr(at + 1);
+  }
+  return code;
+}
+
 /// Moves the `slot` lines of a file into `slots`, and returns the rest with its line numbers kept.
 std::string ExtractSlots(const std::string& text, std::vector<Slot>& slots) {
   std::string code = "#line 1\n";
@@ -167,6 +179,14 @@ const SurfaceSource& ShaderLibrary::Surface(const std::string& name) {
   surface.code = ExtractSlots(ReadShader("surfaces/" + name), surface.slots);
   surface.displaces = surface.code.find("void Displace(") != std::string::npos;
   surface.bakes = surface.code.find("vec4 Bake(") != std::string::npos;
+  if (surface.bakes) {
+    // Whatever mentions a slot outside Describe, which a bake never runs, may be what the bake reads.
+    const std::string outside = WithoutDescribe(surface.code);
+    for (Slot& slot : surface.slots) {
+      const std::string_view named = std::string_view(slot.name).substr(slot.name.starts_with('_') ? 1 : 0);
+      slot.baked = slot.type == Slot::Type::Texture && outside.find(named) != std::string::npos;
+    }
+  }
   surface.sets_smoothness = surface.code.find("s.smoothness =") != std::string::npos;
   if (surface.slots.size() > kMostSlots) throw Fault(fmt::format("Shader {} has too many slots", name));
   return surfaces_[name] = std::move(surface);

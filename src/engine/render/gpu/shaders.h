@@ -18,6 +18,7 @@ struct SurfaceSource {
     Type type = Type::Float;
     std::string name;
     Vec4 fallback{0.0f};  ///< Its value while unset; for a texture, what it samples.
+    bool baked = false;   ///< A texture that `Bake` may read, so that the bake is made again when it changes.
   };
 
   std::string name;
