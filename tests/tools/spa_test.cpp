@@ -3,6 +3,7 @@
 #include "content/tools/spa/spa_tools.h"
 #include "core/game_const.h"
 #include "engine/physics/collider.h"
+#include "engine/render/drawing.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
@@ -14,6 +15,7 @@
 #include "tests/tools/tool_test.h"
 #include "tools/care/disinfectant_face_spray.h"
 #include "tools/care/disinfectant_face_spray_new.h"
+#include "tools/care/fish.h"
 #include "tools/care/fish_pedicure.h"
 #include "tools/care/scrubber.h"
 #include "tools/care/waxing.h"
@@ -173,6 +175,39 @@ TEST_F(SpaTest, FishFeedOnlyUnderAFingerAndHeartsEndWithThem) {
   EventsManager.OnShowHearts.RemoveAll(fish);
   EXPECT_EQ(hearts, 0);
   EXPECT_FALSE(fish->m_Basin->ActiveInHierarchy());
+}
+
+TEST_F(SpaTest, TheSchoolIsDrawnAsOneMeshThatLooksLikeItsFish) {
+  Launch({Tool29_FishPedicure});
+  const Ref<FishPedicure> tool = Reach<FishPedicure>();
+  Ref<MeshRenderer> school;
+  std::vector<Ref<MeshRenderer>> fish;
+  for (const Ref<MeshRenderer>& renderer : tool->m_Basin->GetAllInChildren<MeshRenderer>()) {
+    if (renderer->Owner()->Name() == "School") school = renderer;
+    if (renderer->Owner()->GetInParents<Fish>()) fish.push_back(renderer);
+  }
+  ASSERT_TRUE(school);
+  ASSERT_EQ(fish.size(), 200u) << "a body and a tail for each";
+  EXPECT_TRUE(std::ranges::none_of(fish, [](const Ref<MeshRenderer>& each) { return each->Enabled(); }));
+  EXPECT_EQ(school->materials.size(), 8u) << "the scales and fins of three colours, the eyes' whites and pupils";
+
+  const auto pixels = [] { return CaptureScreen()->Pixels(); };
+  const auto differ = [](const std::vector<Color32>& a, const std::vector<Color32>& b) {
+    int count = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+      const int most = std::max({std::abs(a[i].r - b[i].r), std::abs(a[i].g - b[i].g), std::abs(a[i].b - b[i].b)});
+      count += most > 16 ? 1 : 0;
+    }
+    return count;
+  };
+  const std::vector<Color32> joined = pixels();
+  school->SetEnabled(false);
+  const std::vector<Color32> none = pixels();
+  for (const Ref<MeshRenderer>& each : fish) each->SetEnabled(true);
+  const std::vector<Color32> apart = pixels();
+  // Where two fish meet at the same depth, either may be in front.
+  EXPECT_LT(differ(joined, apart), 200);
+  EXPECT_GT(differ(joined, none), 5000);
 }
 
 TEST_F(SpaTest, TheEarlierDisinfectantsCanTakeTheSpraysPlace) {
