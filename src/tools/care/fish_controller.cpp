@@ -90,8 +90,10 @@ void FishController::JoinSchool() {
     if (!fish || !fish->Owner()->ActiveInHierarchy()) continue;
     for (const Ref<MeshRenderer>& renderer : fish->Owner()->GetAllInChildren<MeshRenderer>()) {
       if (renderer->Owner()->Layer() != _school->Owner()->Layer() || !Joins(*renderer)) continue;
-      const SchoolPart part{renderer->mesh, renderer->mesh->Revision(), renderer->materials};
-      same = same && renderers.size() < _schoolParts.size() && _schoolParts[renderers.size()] == part;
+      const SchoolPart* const before =
+          renderers.size() < _schoolParts.size() ? &_schoolParts[renderers.size()] : nullptr;
+      same = same && before && before->mesh == renderer->mesh && before->revision == renderer->mesh->Revision() &&
+             before->materials == renderer->materials;
       renderers.push_back(renderer);
       vertices += renderer->mesh->Positions().size();
     }

@@ -41,7 +41,6 @@ class FishController : public Component, public IFish {
     MeshPtr mesh;
     std::uint64_t revision = 0;
     std::vector<MaterialPtr> materials;
-    bool operator==(const SchoolPart&) const = default;
   };
 
   void MoveFishToDeadSkinPoint(Fish& fish);
