@@ -931,21 +931,33 @@ TEST_F(Drawing, PicturesDecodedAheadLookTheSameAndGiveWayToLaterEdits) {
   ASSERT_TRUE(Texture::Create(kSide, kSide, checks)->WritePng(folder / "Checks.png"));
   AddCamera();
 
-  const auto show = [](bool ahead, bool edited) {
+  // A picture decoded ahead may be brought to the device by a frame before the one that shows it; an edit before or
+  // after that still shows.
+  enum class Edit { None, Early, Late };
+  const auto show = [](bool ahead, Edit edit) {
     const TexturePtr picture = Texture::FromAsset("Checks");
     const Ref<MeshRenderer> tile = AddTile({0, 0, 0}, kWhite, 2);
     tile->SharedMaterial()->SetTexture(picture);
+    tile->Owner()->SetActive(false);
     const Node* root = tile->Owner();
     if (ahead) DecodePicturesAhead({&root, 1});
-    if (edited) picture->SetPixel(kSide / 2, kSide / 2, ToColor32(kGreen));
+    if (edit == Edit::Early) picture->SetPixel(kSide / 2, kSide / 2, ToColor32(kGreen));
+    CaptureScreen(kSide, kSide);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     RunFrame();
+    if (edit == Edit::Late) picture->SetPixel(kSide / 2, kSide / 2, ToColor32(kGreen));
+    tile->Owner()->SetActive(true);
     std::vector<Color32> shown = CaptureScreen(kSide, kSide)->Pixels();
     Destroy(tile->Owner());
     RunFrame();
     return shown;
   };
-  for (const bool edited : {false, true}) EXPECT_EQ(show(true, edited), show(false, edited)) << edited;
-  EXPECT_NE(show(true, true), show(true, false));
+  for (const Edit edit : {Edit::None, Edit::Early, Edit::Late}) {
+    EXPECT_EQ(show(true, edit), show(false, edit)) << static_cast<int>(edit);
+    if (edit != Edit::None) {
+      EXPECT_NE(show(true, edit), show(true, Edit::None)) << static_cast<int>(edit);
+    }
+  }
   std::filesystem::remove_all(folder);
 }
 

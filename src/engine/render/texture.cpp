@@ -25,6 +25,8 @@ constexpr int kAheadFrames = 300;
 /// About what the hub and one treatment show; 21 MB with their mipmaps. The pictures of a screen left earlier are
 /// decoded again, side by side, when it comes back.
 constexpr size_t kMostPixelsOnDevice = 4'000'000;
+/// How much of what was decoded ahead is brought to the device in one frame: a millisecond or two.
+constexpr size_t kMostPixelsUploadedAhead = 300'000;
 
 RunGlobal<std::vector<std::weak_ptr<Texture>>> assets;
 
@@ -133,15 +135,17 @@ Levels DecodeLevels(const std::filesystem::path& file, glm::ivec2 size, bool mip
 
 }  // namespace
 
-struct Texture::Decoding {
-  /// Pictures decoded ahead together. Once the first of them is shown, those that were not are hardly needed soon.
-  struct Batch {
-    std::int64_t first_shown = -1;
-  };
+/// Pictures decoded ahead together. Once the first of them is shown, those that were not are hardly needed soon.
+struct Texture::AheadBatch {
+  std::int64_t first_shown = -1;
 
+  bool ShownBefore(std::int64_t frame) const { return first_shown >= 0 && first_shown < frame; }
+};
+
+struct Texture::Decoding {
   std::future<Levels> levels;
   bool mipmaps = false;
-  std::shared_ptr<Batch> batch;
+  std::shared_ptr<AheadBatch> batch;
 };
 
 namespace {
@@ -157,6 +161,11 @@ struct AheadWorkers {
   std::vector<std::future<void>> running;  ///< Waited for when the run ends.
 };
 RunGlobal<AheadWorkers> ahead_workers;
+/// When the screen last painted pictures; undrawn play brings none to the device ahead.
+struct LastPainting {
+  std::int64_t frame = -1;
+};
+RunGlobal<LastPainting> last_painting;
 
 }  // namespace
 
@@ -228,8 +237,20 @@ void Texture::Upload(std::span<const Color32> pixels, const gpu::Mipmaps& smalle
   uploaded_revision_ = revision_;
 }
 
-const gpu::Image& Texture::OnDevice() const {
+bool Texture::AwaitsShowing() const {
+  return uploaded_ahead_batch_ && uploaded_ahead_frame_ >= Time.Frame() - kAheadFrames &&
+         !uploaded_ahead_batch_->ShownBefore(Time.Frame() - kIdleFrames);
+}
+
+void Texture::Shown() const {
   drawn_frame_ = Time.Frame();
+  if (const std::shared_ptr<AheadBatch> batch = std::exchange(uploaded_ahead_batch_, nullptr)) {
+    if (batch->first_shown < 0) batch->first_shown = Time.Frame();
+  }
+}
+
+const gpu::Image& Texture::OnDevice() const {
+  Shown();
   if (IsOnDevice()) return *image_;
   if (const std::shared_ptr<Decoding> decoding = pixels_.empty() ? TakeDecoding() : nullptr) {
     if (auto [pixels, smaller] = decoding->levels.get(); !pixels.empty()) {
@@ -245,7 +266,8 @@ const gpu::Image& Texture::OnDevice() const {
 void Texture::UploadTogether(std::vector<const Texture*> textures) {
   // What this painting shows stays, and what was shown before it makes room for what comes new, rather than both being
   // on the device until the next look at idle ones.
-  for (const Texture* texture : textures) texture->drawn_frame_ = Time.Frame();
+  last_painting.frame = Time.Frame();
+  for (const Texture* texture : textures) texture->Shown();
   std::erase_if(textures, [](const Texture* texture) { return !texture->IsUneditedAsset() || texture->IsOnDevice(); });
   std::ranges::sort(textures);
   textures.erase(std::unique(textures.begin(), textures.end()), textures.end());
@@ -269,7 +291,7 @@ void Texture::UploadTogether(std::vector<const Texture*> textures) {
 
 void Texture::DecodeAhead(std::span<const Texture* const> textures) {
   std::vector<AheadJob> jobs;
-  const auto batch = std::make_shared<Decoding::Batch>();
+  const auto batch = std::make_shared<AheadBatch>();
   for (const Texture* texture : textures) {
     if (!texture || !texture->IsUneditedAsset() || texture->IsOnDevice() || !texture->pixels_.empty() ||
         texture->decoding_) {
@@ -299,7 +321,7 @@ void Texture::ReleaseIdleAssets() {
     Texture& texture = *asset.lock();
     if (const std::shared_ptr<Decoding>& ahead = texture.decoding_;
         ahead && (!texture.IsUneditedAsset() || texture.decoding_frame_ < Time.Frame() - kAheadFrames ||
-                  (ahead->batch->first_shown >= 0 && ahead->batch->first_shown < idle_since))) {
+                  (ahead->batch->ShownBefore(idle_since)))) {
       texture.decoding_ = nullptr;
     }
     if (!texture.IsUneditedAsset()) continue;
@@ -308,17 +330,45 @@ void Texture::ReleaseIdleAssets() {
   KeepWithinBudget(idle_since);
 }
 
+void Texture::UploadDecodedAhead() {
+  if (last_painting.frame < 0 || last_painting.frame < Time.Frame() - kIdleFrames) return;
+  size_t uploaded = 0;
+  for (const std::weak_ptr<Texture>& asset : assets) {
+    if (uploaded >= kMostPixelsUploadedAhead) break;
+    const TexturePtr texture = asset.lock();
+    if (!texture || !texture->decoding_ || !texture->IsUneditedAsset() || texture->IsOnDevice()) continue;
+    Decoding& ahead = *texture->decoding_;
+    if (ahead.mipmaps != texture->mipmaps ||
+        ahead.levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      continue;
+    }
+    // The decoded levels go once they are on the device, so this costs no more memory than waiting for the painting.
+    const std::shared_ptr<Decoding> decoded = std::exchange(texture->decoding_, nullptr);
+    const auto [pixels, smaller] = decoded->levels.get();
+    if (pixels.empty()) continue;  // A damaged one is reported when it is drawn.
+    texture->Upload(pixels, smaller);
+    texture->uploaded_ahead_frame_ = Time.Frame();
+    texture->uploaded_ahead_batch_ = decoded->batch;
+    uploaded += texture->PixelCount();
+  }
+}
+
 void Texture::KeepWithinBudget(std::int64_t drawn_since) {
   std::vector<TexturePtr> on_device;
   for (const std::weak_ptr<Texture>& asset : assets) {
     TexturePtr texture = asset.lock();
     if (texture && texture->IsUneditedAsset() && texture->image_) on_device.push_back(std::move(texture));
   }
-  std::ranges::sort(on_device, std::greater{}, [](const TexturePtr& texture) { return texture->drawn_frame_; });
+  // Those that wait to be shown come first, as if drawn just now.
+  std::ranges::sort(on_device, std::greater{}, [](const TexturePtr& texture) {
+    return texture->AwaitsShowing() ? Time.Frame() : texture->drawn_frame_;
+  });
   size_t kept_pixels = 0;
   for (const TexturePtr& texture : on_device) {
     kept_pixels += texture->PixelCount();
-    if (kept_pixels > kMostPixelsOnDevice && texture->drawn_frame_ < drawn_since) texture->image_ = nullptr;
+    if (kept_pixels > kMostPixelsOnDevice && texture->drawn_frame_ < drawn_since && !texture->AwaitsShowing()) {
+      texture->image_ = nullptr;
+    }
   }
 }
 

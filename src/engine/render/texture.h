@@ -58,6 +58,9 @@ class Texture {
   static void DecodeAhead(std::span<const Texture* const> textures);
   /// Frees the memory of assets that have not been needed lately; they are read again when they are. Once a frame.
   static void ReleaseIdleAssets();
+  /// Brings a few of the assets that have been decoded ahead to the device, so that the frame that first shows them
+  /// need not. Only while the screen is painted; once a frame.
+  static void UploadDecodedAhead();
 
   Texture(int width, int height);
   Texture(const Texture&) = delete;
@@ -107,9 +110,15 @@ class Texture {
   bool IsUneditedAsset() const { return !file_.empty() && revision_ == 1; }
   bool IsOnDevice() const;
   void Upload(std::span<const Color32> pixels, const std::vector<std::vector<Color32>>& smaller) const;
-  /// Frees the assets on the device beyond the budget, the longest undrawn first, but none drawn since `drawn_since`.
+  /// Frees the assets on the device beyond the budget, the longest undrawn first, but none drawn since `drawn_since`
+  /// nor any brought there ahead that still waits to be shown.
   static void KeepWithinBudget(std::int64_t drawn_since);
+  /// Whether one brought to the device ahead still waits to be shown.
+  bool AwaitsShowing() const;
+  /// Notes that a painting shows it now.
+  void Shown() const;
   struct Decoding;
+  struct AheadBatch;
   /// The pixels and smaller levels, when `DecodeAhead` has started on them. Used only once.
   std::shared_ptr<Decoding> TakeDecoding() const;
 
@@ -121,6 +130,10 @@ class Texture {
   mutable std::uint64_t uploaded_revision_ = 0;
   mutable std::shared_ptr<Decoding> decoding_;
   mutable std::int64_t decoding_frame_ = 0;
+  /// When it was brought to the device ahead, and with which others it was decoded; the batch is none once it has been
+  /// shown since, or if it never was.
+  mutable std::int64_t uploaded_ahead_frame_ = 0;
+  mutable std::shared_ptr<AheadBatch> uploaded_ahead_batch_;
 };
 
 }  // namespace engine
