@@ -238,15 +238,19 @@ void Texture::Upload(std::span<const Color32> pixels, const gpu::Mipmaps& smalle
 }
 
 bool Texture::AwaitsShowing() const {
-  return uploaded_ahead_batch_ && uploaded_ahead_frame_ >= Time.Frame() - kAheadFrames &&
-         !uploaded_ahead_batch_->ShownBefore(Time.Frame() - kIdleFrames);
+  return ahead_batch_ && ahead_frame_ >= Time.Frame() - kAheadFrames &&
+         !ahead_batch_->ShownBefore(Time.Frame() - kIdleFrames);
+}
+
+void Texture::AwaitShowing(const std::shared_ptr<AheadBatch>& batch, bool found_on_device) const {
+  ahead_frame_ = Time.Frame();
+  ahead_batch_ = batch;
+  found_on_device_ = found_on_device;
 }
 
 void Texture::Shown() const {
   drawn_frame_ = Time.Frame();
-  if (const std::shared_ptr<AheadBatch> batch = std::exchange(uploaded_ahead_batch_, nullptr)) {
-    if (batch->first_shown < 0) batch->first_shown = Time.Frame();
-  }
+  if (ahead_batch_ && !found_on_device_ && ahead_batch_->first_shown < 0) ahead_batch_->first_shown = Time.Frame();
 }
 
 const gpu::Image& Texture::OnDevice() const {
@@ -293,10 +297,13 @@ void Texture::DecodeAhead(std::span<const Texture* const> textures) {
   std::vector<AheadJob> jobs;
   const auto batch = std::make_shared<AheadBatch>();
   for (const Texture* texture : textures) {
-    if (!texture || !texture->IsUneditedAsset() || texture->IsOnDevice() || !texture->pixels_.empty() ||
-        texture->decoding_) {
+    if (!texture || !texture->IsUneditedAsset()) continue;
+    if (texture->IsOnDevice()) {
+      // It is not to make way for others meanwhile, only to be brought back.
+      texture->AwaitShowing(batch, true);
       continue;
     }
+    if (!texture->pixels_.empty() || texture->decoding_) continue;
     // The thread works on copies, so the texture may go meanwhile.
     AheadJob& job =
         jobs.emplace_back(AheadJob{texture->file_, {texture->width_, texture->height_}, texture->mipmaps, {}});
@@ -347,8 +354,7 @@ void Texture::UploadDecodedAhead() {
     const auto [pixels, smaller] = decoded->levels.get();
     if (pixels.empty()) continue;  // A damaged one is reported when it is drawn.
     texture->Upload(pixels, smaller);
-    texture->uploaded_ahead_frame_ = Time.Frame();
-    texture->uploaded_ahead_batch_ = decoded->batch;
+    texture->AwaitShowing(decoded->batch, false);
     uploaded += texture->PixelCount();
   }
 }

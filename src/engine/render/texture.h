@@ -54,7 +54,8 @@ class Texture {
   /// Brings those assets to the device that are not there, decoding them side by side.
   static void UploadTogether(std::vector<const Texture*> textures);
   /// Starts decoding, on other threads, those assets among `textures` that are neither on the device nor decoded, so
-  /// that the frame that first shows them need not wait. What is not shown soon after is dropped again.
+  /// that the frame that first shows them need not wait, and keeps those on the device there. What is not shown soon
+  /// after is dropped again.
   static void DecodeAhead(std::span<const Texture* const> textures);
   /// Frees the memory of assets that have not been needed lately; they are read again when they are. Once a frame.
   static void ReleaseIdleAssets();
@@ -106,6 +107,8 @@ class Texture {
   mutable std::uint64_t revision_ = 1;
 
  private:
+  struct AheadBatch;
+
   size_t IndexOf(int x, int y) const;
   bool IsUneditedAsset() const { return !file_.empty() && revision_ == 1; }
   bool IsOnDevice() const;
@@ -117,8 +120,8 @@ class Texture {
   bool AwaitsShowing() const;
   /// Notes that a painting shows it now.
   void Shown() const;
+  void AwaitShowing(const std::shared_ptr<AheadBatch>& batch, bool found_on_device) const;
   struct Decoding;
-  struct AheadBatch;
   /// The pixels and smaller levels, when `DecodeAhead` has started on them. Used only once.
   std::shared_ptr<Decoding> TakeDecoding() const;
 
@@ -130,10 +133,12 @@ class Texture {
   mutable std::uint64_t uploaded_revision_ = 0;
   mutable std::shared_ptr<Decoding> decoding_;
   mutable std::int64_t decoding_frame_ = 0;
-  /// When it was brought to the device ahead, and with which others it was decoded; the batch is none once it has been
-  /// shown since, or if it never was.
-  mutable std::int64_t uploaded_ahead_frame_ = 0;
-  mutable std::shared_ptr<AheadBatch> uploaded_ahead_batch_;
+  /// When it was brought to the device ahead, or found there when it was to be decoded ahead, and with which others it
+  /// was to be decoded; none if it never was.
+  mutable std::int64_t ahead_frame_ = 0;
+  mutable std::shared_ptr<AheadBatch> ahead_batch_;
+  /// One found there waits for the others, as it may be shown before them, as well as in the scene that they are for.
+  mutable bool found_on_device_ = false;
 };
 
 }  // namespace engine
