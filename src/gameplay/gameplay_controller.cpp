@@ -6,6 +6,7 @@
 #include "character/characters_data.h"
 #include "character/customer_requirement_controller.h"
 #include "character/requirement_dialog_menu.h"
+#include "character/vip_stage_controller.h"
 #include "core/game_const.h"
 #include "core/game_data_controller.h"
 #include "core/game_manager.h"
@@ -188,6 +189,14 @@ void GameplayController::DecodePicturesAhead() const {
   }
   if (m_SalonGameplayFloorView) shown_first.push_back(&*m_SalonGameplayFloorView->_floorObj);
   engine::DecodePicturesAhead(shown_first, PartsShownByNoneOf(steps));
+}
+
+void GameplayController::DecodeEndPicturesAhead() const {
+  std::vector<const Node*> shown_next;
+  if (const Ref<Node> customer = m_GameplayWorldRefs->currentCharacter) shown_next.push_back(&*customer);
+  if (const Ref<VipStageController> stage = m_GameplayWorldRefs->Stage) shown_next.push_back(stage->Owner());
+  const std::vector<ToolType>& steps = m_LevelData ? m_LevelData->m_Tools : std::vector<ToolType>{};
+  engine::DecodePicturesAhead(shown_next, PartsShownByNoneOf(steps));
 }
 
 std::vector<const engine::Renderer*> GameplayController::PartsShownByNoneOf(std::span<const ToolType> steps) const {

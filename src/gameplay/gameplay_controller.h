@@ -104,6 +104,8 @@ class GameplayController : public Component {
   /// Starts decoding what her steps show first (her, their tools and the backdrop), while the walk to them is on
   /// screen.
   void DecodePicturesAhead() const;
+  /// The same for the stage of the level-end screen and the customer on it.
+  void DecodeEndPicturesAhead() const;
   /// The hidden parts of the customer in play that only other steps than `steps` show (see `FitCustomersFor`).
   std::vector<const engine::Renderer*> PartsShownByNoneOf(std::span<const ToolType> steps) const;
   /// Shows the HUD and, half a second later, the first step.
