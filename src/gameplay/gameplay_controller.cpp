@@ -199,6 +199,13 @@ void GameplayController::DecodeEndPicturesAhead() const {
   engine::DecodePicturesAhead(shown_next, PartsShownByNoneOf(steps));
 }
 
+void GameplayController::DecodeSalonPicturesAhead() const {
+  if (const Ref<Node> salon = m_GameplayWorldRefs->Parlor) {
+    const Node* root = &*salon;
+    engine::DecodePicturesAhead({&root, 1});
+  }
+}
+
 std::vector<const engine::Renderer*> GameplayController::PartsShownByNoneOf(std::span<const ToolType> steps) const {
   const auto is_one = [&](ToolType step) { return std::ranges::find(steps, step) != steps.end(); };
   std::vector<const engine::Renderer*> parts;

@@ -106,6 +106,8 @@ class GameplayController : public Component {
   void DecodePicturesAhead() const;
   /// The same for the stage of the level-end screen and the customer on it.
   void DecodeEndPicturesAhead() const;
+  /// The same for the salon, which the screens after the level end show.
+  void DecodeSalonPicturesAhead() const;
   /// The hidden parts of the customer in play that only other steps than `steps` show (see `FitCustomersFor`).
   std::vector<const engine::Renderer*> PartsShownByNoneOf(std::span<const ToolType> steps) const;
   /// Shows the HUD and, half a second later, the first step.

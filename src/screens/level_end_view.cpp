@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "foundation/analytics_manager.h"
 #include "foundation/utils.h"
+#include "gameplay/gameplay_controller.h"
 #include "screens/level_end_bonus_reward_view.h"
 #include "screens/level_end_rewards_bar_view.h"
 #include "screens/level_end_tool_progress_bar_view.h"
@@ -81,6 +82,8 @@ Routine LevelEndView::LevelEndScreen() {
   co_await Seconds(0.3f);
 
   m_UIContainer->SetActive(true);
+  // It is left for the salon no sooner than the meter has filled.
+  GameManager::Instance()->m_Gameplay->DecodeSalonPicturesAhead();
   const float meter_seconds = SatisfactionTransition();
   co_await Seconds(0.1f);
   if (is_vip) {
