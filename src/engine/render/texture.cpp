@@ -25,7 +25,7 @@ constexpr int kAheadFrames = 300;
 /// About what the hub and one treatment show; 21 MB with their mipmaps. The pictures of a screen left earlier are
 /// decoded again, side by side, when it comes back.
 constexpr size_t kMostPixelsOnDevice = 4'000'000;
-/// How much of what was decoded ahead is brought to the device in one frame: a millisecond or two.
+/// How much of what was decoded ahead is brought to the device in one frame, give or take one picture.
 constexpr size_t kMostPixelsUploadedAhead = 300'000;
 
 RunGlobal<std::vector<std::weak_ptr<Texture>>> assets;
@@ -161,11 +161,13 @@ struct AheadWorkers {
   std::vector<std::future<void>> running;  ///< Waited for when the run ends.
 };
 RunGlobal<AheadWorkers> ahead_workers;
-/// When the screen last painted pictures; undrawn play brings none to the device ahead.
-struct LastPainting {
-  std::int64_t frame = -1;
+struct UploadsAhead {
+  /// When the screen last painted pictures; undrawn play brings none to the device ahead.
+  std::int64_t painted_frame = -1;
+  /// Whether some pictures decoded ahead may not be on the device yet.
+  bool waiting = false;
 };
-RunGlobal<LastPainting> last_painting;
+RunGlobal<UploadsAhead> uploads_ahead;
 
 }  // namespace
 
@@ -270,7 +272,7 @@ const gpu::Image& Texture::OnDevice() const {
 void Texture::UploadTogether(std::vector<const Texture*> textures) {
   // What this painting shows stays, and what was shown before it makes room for what comes new, rather than both being
   // on the device until the next look at idle ones.
-  last_painting.frame = Time.Frame();
+  uploads_ahead.painted_frame = Time.Frame();
   for (const Texture* texture : textures) texture->Shown();
   std::erase_if(textures, [](const Texture* texture) { return !texture->IsUneditedAsset() || texture->IsOnDevice(); });
   std::ranges::sort(textures);
@@ -311,6 +313,7 @@ void Texture::DecodeAhead(std::span<const Texture* const> textures) {
     texture->decoding_frame_ = Time.Frame();
   }
   if (jobs.empty()) return;
+  uploads_ahead.waiting = true;
   std::erase_if(ahead_workers.running, [](const std::future<void>& worker) {
     return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
   });
@@ -338,12 +341,18 @@ void Texture::ReleaseIdleAssets() {
 }
 
 void Texture::UploadDecodedAhead() {
-  if (last_painting.frame < 0 || last_painting.frame < Time.Frame() - kIdleFrames) return;
+  if (!uploads_ahead.waiting || uploads_ahead.painted_frame < 0 ||
+      uploads_ahead.painted_frame < Time.Frame() - kIdleFrames) {
+    return;
+  }
   size_t uploaded = 0;
+  bool waiting = false;
   for (const std::weak_ptr<Texture>& asset : assets) {
-    if (uploaded >= kMostPixelsUploadedAhead) break;
     const TexturePtr texture = asset.lock();
-    if (!texture || !texture->decoding_ || !texture->IsUneditedAsset() || texture->IsOnDevice()) continue;
+    if (!texture || !texture->decoding_) continue;
+    waiting = true;
+    if (uploaded >= kMostPixelsUploadedAhead) break;
+    if (!texture->IsUneditedAsset() || texture->IsOnDevice()) continue;
     Decoding& ahead = *texture->decoding_;
     if (ahead.mipmaps != texture->mipmaps ||
         ahead.levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
@@ -357,6 +366,7 @@ void Texture::UploadDecodedAhead() {
     texture->AwaitShowing(decoded->batch, false);
     uploaded += texture->PixelCount();
   }
+  uploads_ahead.waiting = waiting;
 }
 
 void Texture::KeepWithinBudget(std::int64_t drawn_since) {

@@ -116,10 +116,11 @@ class Texture {
   /// Frees the assets on the device beyond the budget, the longest undrawn first, but none drawn since `drawn_since`
   /// nor any brought there ahead that still waits to be shown.
   static void KeepWithinBudget(std::int64_t drawn_since);
-  /// Whether one brought to the device ahead still waits to be shown.
+  /// Whether one brought to the device ahead, or kept there for a coming scene, still waits to be shown.
   bool AwaitsShowing() const;
   /// Notes that a painting shows it now.
   void Shown() const;
+  /// Keeps it on the device for the scene that `batch` is decoded for.
   void AwaitShowing(const std::shared_ptr<AheadBatch>& batch, bool found_on_device) const;
   struct Decoding;
   /// The pixels and smaller levels, when `DecodeAhead` has started on them. Used only once.
