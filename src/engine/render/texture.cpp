@@ -335,6 +335,12 @@ void Texture::ReleaseIdleAssets() {
       texture.decoding_ = nullptr;
     }
     if (!texture.IsUneditedAsset()) continue;
+    // One brought to the device ahead and not shown in time goes, as its decoded levels would have.
+    if (texture.ahead_batch_ && !texture.found_on_device_ && texture.drawn_frame_ < texture.ahead_frame_ &&
+        !texture.AwaitsShowing()) {
+      texture.image_ = nullptr;
+      texture.ahead_batch_ = nullptr;
+    }
     if (texture.read_frame_ < idle_since) texture.pixels_ = std::vector<Color32>();
   }
   KeepWithinBudget(idle_since);
