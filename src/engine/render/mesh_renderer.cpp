@@ -6,6 +6,7 @@
 
 #include "engine/core/jobs.h"
 #include "engine/core/log.h"
+#include "engine/core/run_global.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/posed_mesh.h"
 #include "engine/render/render_texture.h"
@@ -30,6 +31,12 @@ bool IsFadedOut(const MaterialState& look) {
 Bounds Padded(const Bounds& bounds, float margin) {
   return bounds.Empty() ? bounds : Bounds{bounds.min - margin, bounds.max + margin};
 }
+
+/// The job that simplifies a mesh for a portrait, while one runs: the run's meshes are simplified one at a time.
+struct Simplifying {
+  std::weak_ptr<const void> busy;
+};
+RunGlobal<Simplifying> simplifying;
 
 }  // namespace
 
@@ -149,14 +156,13 @@ const MeshPtr& MeshRenderer::SimplifiedFor(const MeshPtr& whole, const ViewSetup
   auto& simplified = private_.simplified;
   // A head's meshes take some 20 ms: they are simplified beside the frame, one at a time so that the next frame seldom
   // waits for one, and drawn whole until then.
-  static std::weak_ptr<const void> simplifying;
   const bool made_for_it =
       simplified.whole.lock() == whole && simplified.whole_revision == whole->Revision() && simplified.detail == detail;
   if (!made_for_it) {
-    if (!simplifying.expired()) return whole;
+    if (!simplifying.busy.expired()) return whole;
     simplified = {.whole = whole, .whole_revision = whole->Revision(), .detail = detail, .mesh = nullptr};
     const auto busy = std::make_shared<const int>(0);
-    simplifying = busy;
+    simplifying.busy = busy;
     RunJob(
         this, [copy = whole->Copy(), error = std::ldexp(1.0f, detail), busy] { return Simplified(*copy, error); },
         [this, whole = std::weak_ptr<const Mesh>(whole), revision = whole->Revision(), detail](MeshPtr made) {
