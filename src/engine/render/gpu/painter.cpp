@@ -625,7 +625,11 @@ Shadow Painter::CastShadow(const DrawList& list, size_t number) {
   const Mat4 light_to_map = Compose(Vec3(0.5f) - casters.Center() / extent, kNoRotation, Vec3(1.0f / extent));
   if (shadow_maps_.size() <= number) shadow_maps_.resize(number + 1);  // Which leaves the others in their place.
   Image& map = shadow_maps_[number];
-  const Shadow shadow{&map, light_to_map * view_to_light};
+  const Mat4 world_to_light = view_to_light * view.view;
+  const Shadow shadow{.map = &map,
+                      .from_view = light_to_map * view_to_light,
+                      .reach = ReachOf(list.Items(), world_to_light, kShadowSpread, kShadowDepth),
+                      .world_to_light = world_to_light};
   FitImage(map, kShadowMapSize);
   map.BindAsTarget();
   ClearColor(kTransparent);

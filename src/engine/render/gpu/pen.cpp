@@ -182,7 +182,10 @@ const Program& Pen::UseProgram(const DrawItem& item, const MaterialState& materi
   Variant variant{.surface = &surface, .blend = material.blend, .flat = !item.mesh};
   if (item.mesh && material.shading != Shading::Unlit) {
     variant.shading = material.shading;
-    variant.shadowed = state.shadow.map && !item.shadow_bounds;
+    // What the shadow cannot reach gets all the light, and is spared the look-up of the map.
+    variant.shadowed = state.shadow.map && !item.shadow_bounds &&
+                       (Displaces(item) || state.shadow.reach.MeetsShape(ShapeOf(item), item.sub_mesh,
+                                                                         state.shadow.world_to_light * item.world));
     variant.studio_light = HasStudioLight(view);
     const bool is_plain = material.shading == Shading::Standard || material.shading == Shading::Glass;
     variant.metallic = is_plain && material.ValueOr("_Metallic", Vec4(0.0f)).x > 0.0f;

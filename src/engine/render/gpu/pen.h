@@ -6,6 +6,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/drawing.h"
 #include "engine/render/gpu/device.h"
+#include "engine/render/gpu/kept_models.h"
 #include "engine/render/gpu/shaders.h"
 
 namespace engine::gpu {
@@ -14,6 +15,9 @@ namespace engine::gpu {
 struct Shadow {
   const Image* map = nullptr;  ///< Null when nothing casts one.
   Mat4 from_view{1.0f};        ///< To the map's texture coordinates, and the depth along the light.
+  /// Where it may darken anything, in the light's space, and the way there from the world.
+  ShadowReach reach;
+  Mat4 world_to_light{1.0f};
 };
 
 /// What the painter knows of the target while an item is drawn.
