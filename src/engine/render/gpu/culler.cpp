@@ -26,8 +26,10 @@ constexpr float kSmallTrianglePixels = 3.0f;
 /// can move an edge.
 constexpr float kSampleMargin = 1.0f / 32.0f;
 
-/// A sub-mesh that is cut to rectangles is drawn once for each, so there must be few of both.
+/// A sub-mesh that is cut to rectangles draws what can be seen of it once for each, so there must be few of both. Its
+/// hidden triangles, such as most of a wall behind a customer, are looked over once more, so there may be more of them.
 constexpr size_t kFewTriangles = 160;
+constexpr size_t kMostLookedOver = 2048;
 constexpr int kBandRows = 16;
 constexpr float kNarrowestGap = 6.0f;
 
@@ -290,7 +292,10 @@ std::vector<Rect> Culler::Uncovered() const {
 std::optional<std::vector<Rect>> Culler::VisibleAreas(size_t number) const {
   const std::span<const Candidate> triangles = CandidatesOf(number);
   const auto is_clipped = [](const Candidate& triangle) { return triangle.near_depth == -kFar; };
-  if (triangles.size() > kFewTriangles || std::ranges::any_of(triangles, is_clipped)) return std::nullopt;
+  if (found_[number].visible.size() / 3 > kFewTriangles || triangles.size() > kMostLookedOver ||
+      std::ranges::any_of(triangles, is_clipped)) {
+    return std::nullopt;
+  }
 
   const auto tiles_reached = [](const Candidate& triangle) {
     const glm::ivec2 size = glm::ivec2(triangle.last_tile - triangle.first_tile) + 1;

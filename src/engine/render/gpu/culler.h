@@ -35,7 +35,8 @@ class Culler {
   void AppendVisible(size_t number, std::vector<std::uint32_t>& indexes) const;
   /// A few rectangles of pixels, outside which all is covered by opaque meshes.
   std::vector<Rect> Uncovered() const;
-  /// For a sub-mesh of a few large triangles, rectangles that hold all that can be seen of it, if that saves much.
+  /// For a sub-mesh of which a few large triangles can be seen, rectangles that hold all that can be seen of it, if
+  /// that saves much.
   std::optional<std::vector<Rect>> VisibleAreas(size_t number) const;
 
  private:
