@@ -632,6 +632,37 @@ TEST_F(Drawing, WhatSolidMeshesHideIsLeftOutButNotWhatShowsThroughGlassOrASlit) 
   EXPECT_THAT(CaptureScreen(kPixels, kPixels)->Pixel(kPixels / 2 - 1, kPixels / 2), Shows(kRed));
 }
 
+// A wall of many triangles, nearly all behind a tile, is drawn only within rectangles around what shows of it: a band
+// along the top and a slit at the left.
+TEST_F(Drawing, AWallMostlyHiddenShowsEveryPartThatIsNotHidden) {
+  constexpr int kPixels = 240;
+  constexpr int kCells = 12;
+  std::vector<Vec3> positions;
+  std::vector<int> triangles;
+  for (int y = 0; y <= kCells; ++y) {
+    for (int x = 0; x <= kCells; ++x) positions.emplace_back(Vec2(x, y) * (2.4f / kCells) - 1.2f, 0.0f);
+  }
+  for (int y = 0; y < kCells; ++y) {
+    for (int x = 0; x < kCells; ++x) {
+      const int corner = y * (kCells + 1) + x;
+      triangles.insert(triangles.end(),
+                       {corner, corner + kCells + 1, corner + 1, corner + 1, corner + kCells + 1, corner + kCells + 2});
+    }
+  }
+  AddCamera();
+  const MaterialPtr wall = Material::Create("Wall", Shading::Unlit, kBlue);
+  wall->SetDoubleSided(true);
+  AddMesh(Node::Create("Wall")->At({0, 0, 1}), Mesh::Create(positions, triangles), wall);
+  AddTile({0.1f, -0.2f, 0}, kRed, 2.0f);
+  const TexturePtr picture = CaptureScreen(kPixels, kPixels);
+  for (const Vec2 point : {Vec2(0.0f, 0.9f), Vec2(-0.95f, 0.0f), Vec2(-0.95f, -0.9f), Vec2(0.9f, 0.95f)}) {
+    EXPECT_THAT(At(*picture, point), Shows(kBlue)) << point.x << ", " << point.y;
+  }
+  for (const Vec2 point : {Vec2(0.0f, 0.0f), Vec2(0.9f, -0.9f), Vec2(-0.8f, 0.7f)}) {
+    EXPECT_THAT(At(*picture, point), Shows(kRed)) << point.x << ", " << point.y;
+  }
+}
+
 TEST_F(Drawing, WhatASurfaceBakesFollowsItsTextures) {
   AddCamera();
   const TexturePtr mask = Texture::Create(1, 1, ToColor32(kBlack));
