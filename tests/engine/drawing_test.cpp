@@ -65,6 +65,22 @@ class Drawing : public EngineTest {
     return AddMesh(Node::Create("Tile")->At(position), Mesh::Quad(Vec2(side)),
                    Material::Create("Tile", Shading::Unlit, color));
   }
+  /// A square sheet of `cells` by `cells` quads, `side` wide, around the origin.
+  static MeshPtr Sheet(int cells, float side) {
+    std::vector<Vec3> positions;
+    std::vector<int> triangles;
+    for (int y = 0; y <= cells; ++y) {
+      for (int x = 0; x <= cells; ++x) positions.emplace_back(Vec2(x, y) * (side / cells) - side / 2, 0.0f);
+    }
+    for (int y = 0; y < cells; ++y) {
+      for (int x = 0; x < cells; ++x) {
+        const int corner = y * (cells + 1) + x;
+        triangles.insert(triangles.end(), {corner, corner + cells + 1, corner + cells + 2});
+        triangles.insert(triangles.end(), {corner, corner + cells + 2, corner + 1});
+      }
+    }
+    return Mesh::Create(std::move(positions), std::move(triangles));
+  }
   static Color32 At(const Texture& picture, Vec2 point) {
     const glm::ivec2 pixel = (point * 0.5f + 0.5f) * Vec2(picture.Width(), picture.Height());
     return picture.Pixel(pixel.x, pixel.y);
@@ -586,21 +602,8 @@ TEST_F(Drawing, ACoarseMeshIsDrawnInsteadWhereItsDetailLooksShorterThanAFewPixel
 
 TEST_F(Drawing, ACameraThatLetsModelsStrayDrawsABigOneWithFewerTrianglesOnceTheyAreWorkedOut) {
   constexpr int kCells = 50;
-  std::vector<Vec3> positions;
-  std::vector<int> triangles;
-  for (int y = 0; y <= kCells; ++y) {
-    for (int x = 0; x <= kCells; ++x) positions.emplace_back(Vec2(x, y) * (1.6f / kCells) - 0.8f, 0.0f);
-  }
-  for (int y = 0; y < kCells; ++y) {
-    for (int x = 0; x < kCells; ++x) {
-      const int corner = y * (kCells + 1) + x;
-      triangles.insert(triangles.end(), {corner, corner + kCells + 1, corner + kCells + 2});
-      triangles.insert(triangles.end(), {corner, corner + kCells + 2, corner + 1});
-    }
-  }
   const Ref<Camera> camera = AddCamera();
-  AddMesh(Node::Create("Sheet"), Mesh::Create(std::move(positions), std::move(triangles)),
-          Material::Create("Sheet", Shading::Unlit, kRed));
+  AddMesh(Node::Create("Sheet"), Sheet(kCells, 1.6f), Material::Create("Sheet", Shading::Unlit, kRed));
   // Large enough for every triangle to take a sample.
   constexpr int kPixels = 200;
   const Painted whole = PaintNextFrame(kPixels);
@@ -636,23 +639,8 @@ TEST_F(Drawing, WhatSolidMeshesHideIsLeftOutButNotWhatShowsThroughGlassOrASlit) 
 // along the top and a slit at the left.
 TEST_F(Drawing, AWallMostlyHiddenShowsEveryPartThatIsNotHidden) {
   constexpr int kPixels = 240;
-  constexpr int kCells = 12;
-  std::vector<Vec3> positions;
-  std::vector<int> triangles;
-  for (int y = 0; y <= kCells; ++y) {
-    for (int x = 0; x <= kCells; ++x) positions.emplace_back(Vec2(x, y) * (2.4f / kCells) - 1.2f, 0.0f);
-  }
-  for (int y = 0; y < kCells; ++y) {
-    for (int x = 0; x < kCells; ++x) {
-      const int corner = y * (kCells + 1) + x;
-      triangles.insert(triangles.end(),
-                       {corner, corner + kCells + 1, corner + 1, corner + 1, corner + kCells + 1, corner + kCells + 2});
-    }
-  }
   AddCamera();
-  const MaterialPtr wall = Material::Create("Wall", Shading::Unlit, kBlue);
-  wall->SetDoubleSided(true);
-  AddMesh(Node::Create("Wall")->At({0, 0, 1}), Mesh::Create(positions, triangles), wall);
+  AddMesh(Node::Create("Wall")->At({0, 0, 1}), Sheet(12, 2.4f), Material::Create("Wall", Shading::Unlit, kBlue));
   AddTile({0.1f, -0.2f, 0}, kRed, 2.0f);
   const TexturePtr picture = CaptureScreen(kPixels, kPixels);
   for (const Vec2 point : {Vec2(0.0f, 0.9f), Vec2(-0.95f, 0.0f), Vec2(-0.95f, -0.9f), Vec2(0.9f, 0.95f)}) {
