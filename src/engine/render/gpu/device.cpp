@@ -287,6 +287,14 @@ void Workspace::CopyInto(const Workspace& other) const {
   }
 }
 
+void Workspace::TradeWith(Workspace& other) {
+  ResolveBeforeUse(this);
+  ResolveBeforeUse(&other);
+  std::swap(framebuffer, other.framebuffer);
+  std::swap(color, other.color);
+  std::swap(depth, other.depth);
+}
+
 void ResolveLateOnes() {
   if (context.resolves.empty()) return;
   // This may come in the middle of drawing, which goes on where it was.

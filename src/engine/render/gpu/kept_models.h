@@ -56,6 +56,10 @@ std::vector<std::optional<size_t>> MatchAlike(std::span<const DrawItem> before, 
 /// workspace of their own. A frame then starts from a copy of it and paints only the models that changed.
 struct KeptModels {
   std::optional<Workspace> workspace;
+  /// A copy of `workspace` for the next frame to start from, made while the frame before was drawn, when the game's
+  /// thread would only wait for the rasteriser.
+  std::optional<Workspace> copy;
+  bool copy_is_current = false;  ///< Whether `copy` holds what `workspace` holds now.
   Ground ground;
   std::vector<DrawItem> models;  ///< What it holds.
   /// The pixels that each of them may cover, if that could be told when they were painted.

@@ -97,7 +97,7 @@ void Painter::Paint(std::span<const DrawList* const> lists, const Image& target,
     last_casters_.clear();
   }
   if (!kept_.models.empty() && Time.Frame() - kept_.frame > kKeptIdleFrames) {
-    kept_ = {.workspace = std::move(kept_.workspace), .frame = kept_.frame};
+    kept_ = {.workspace = std::move(kept_.workspace), .copy = std::move(kept_.copy), .frame = kept_.frame};
   }
   // What a painting inside this one resolves late must be done by its end, before the game goes on.
   ++painting_;
@@ -191,7 +191,7 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
   if (!kept.repaint) Cull(steps.first(workspace_steps), target.size, samples.value_or(0), parts);
 
   TargetState state{.size = target.size, .band = {Vec2(0.0f), target.size}};
-  const Workspace* workspace = nullptr;
+  Workspace* workspace = nullptr;
   const auto bind = [&] { workspace ? workspace->BindAsTarget(target.size, state.band.min) : target.BindAsTarget(); };
   const DrawList* loaded = nullptr;
   bool depth_is_stale = true;
@@ -214,7 +214,12 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
       bind();
       depth_is_stale = false;
     } else if (!kept.kept.empty()) {
-      kept_.workspace->CopyInto(*workspace);
+      if (kept_.copy_is_current) {
+        workspace->TradeWith(*kept_.copy);
+      } else {
+        kept_.workspace->CopyInto(*workspace);
+      }
+      kept_.copy_is_current = false;
       bind();
       depth_is_stale = false;
     } else if (const std::optional<Color>& clear = start.list->View().clear_color; clear && !start.item) {
@@ -282,6 +287,13 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
     depth_is_stale = true;
     begin();
     paint(0, workspace_steps);
+    // The next frame's copy of the kept models is made while the rasteriser draws this one's.
+    if (!kept.kept.empty()) {
+      Flush();
+      if (!kept_.copy) kept_.copy.emplace(kept_.workspace->size, kept_.workspace->samples);
+      kept_.workspace->CopyInto(*kept_.copy);
+      kept_.copy_is_current = true;
+    }
     if (band == 0 && resolves_late) {
       Flush();
       return workspace->ResolveLater(resolved);
@@ -453,7 +465,9 @@ Painter::KeptPlan Painter::PlanKept(std::span<const Step> steps, glm::ivec2 size
     held = steady;
     if (kept_.workspace && (kept_.workspace->size != size || kept_.workspace->samples != samples)) {
       kept_.workspace.reset();
+      kept_.copy.reset();
     }
+    kept_.copy_is_current = false;
     kept_.ground = std::move(ground);
     kept_.casters = std::move(casters);
     kept_.models.clear();
