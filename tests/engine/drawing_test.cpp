@@ -86,6 +86,16 @@ class Drawing : public EngineTest {
     return picture.Pixel(pixel.x, pixel.y);
   }
   static Color32 OnScreen(Vec2 point) { return At(*CaptureScreen(kSide, kSide), point); }
+  /// A fresh folder of assets, in which the shaders stay where they were.
+  static std::filesystem::path UseAssetFolder(std::string_view name) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / fmt::format("{}-{}", name, getpid());
+    std::filesystem::create_directories(folder);
+    const std::optional<std::filesystem::path> shaders = FindAssetFile("shaders/common", ".glsl");
+    EXPECT_TRUE(shaders);
+    if (shaders) std::filesystem::create_directory_symlink(shaders->parent_path(), folder / "shaders");
+    Folders.assets = folder;
+    return folder;
+  }
   struct Painted {
     int triangles;
     std::vector<Color32> pixels;
@@ -938,13 +948,7 @@ TEST(Letterbox, CentresThePortraitPicture) {
 }
 
 TEST_F(Drawing, PicturesDecodedAheadLookTheSameAndGiveWayToLaterEdits) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / fmt::format("salon-ahead-{}", getpid());
-  std::filesystem::create_directories(folder);
-  // The shaders stay where they were.
-  const std::optional<std::filesystem::path> shaders = FindAssetFile("shaders/common", ".glsl");
-  ASSERT_TRUE(shaders);
-  std::filesystem::create_directory_symlink(shaders->parent_path(), folder / "shaders");
-  Folders.assets = folder;
+  const std::filesystem::path folder = UseAssetFolder("salon-ahead");
   std::vector<Color32> checks(kSide * kSide);
   for (int i = 0; i < kSide * kSide; ++i) checks[i] = ToColor32((i / kSide + i % kSide) % 2 ? kRed : kBlue);
   ASSERT_TRUE(Texture::Create(kSide, kSide, checks)->WritePng(folder / "Checks.png"));
@@ -983,13 +987,7 @@ TEST_F(Drawing, PicturesDecodedAheadLookTheSameAndGiveWayToLaterEdits) {
 // A renderer that the caller says will not be seen has its picture decoded when it is shown: a file that changed
 // since shows as it is now, while the picture decoded ahead shows as it was.
 TEST_F(Drawing, PicturesOfUnseenRenderersAreNotDecodedAhead) {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / fmt::format("salon-unseen-{}", getpid());
-  std::filesystem::create_directories(folder);
-  const std::optional<std::filesystem::path> shaders = FindAssetFile("shaders/common", ".glsl");
-  ASSERT_TRUE(shaders);
-  std::filesystem::create_directory_symlink(shaders->parent_path(), folder / "shaders");
-  Folders.assets = folder;
+  const std::filesystem::path folder = UseAssetFolder("salon-unseen");
   const auto paint = [&](Color color) {
     for (const char* name : {"Seen.png", "Unseen.png"}) {
       ASSERT_TRUE(Texture::Create(kSide, kSide, ToColor32(color))->WritePng(folder / name));
@@ -1010,6 +1008,43 @@ TEST_F(Drawing, PicturesOfUnseenRenderersAreNotDecodedAhead) {
   RunFrame();
   EXPECT_EQ(OnScreen({-0.5f, 0}), ToColor32(kBlue));
   EXPECT_EQ(OnScreen({0.5f, 0}), ToColor32(kRed));
+  std::filesystem::remove_all(folder);
+}
+
+// Pictures beyond the device's budget make room for new ones once they have not been shown for a frame. A picture
+// painted within a frame, before the screen's own painting, leaves those that the screen showed in the frame before:
+// had they gone, the screen would decode their files again at once. A file that changed on the disk tells which way.
+TEST_F(Drawing, APicturePaintedWithinAFrameLeavesTheScreensPicturesOnTheDevice) {
+  const std::filesystem::path folder = UseAssetFolder("salon-budget");
+  // Larger than the whole budget.
+  constexpr int kLarge = 2048;
+  const auto paint = [&](Color color) {
+    ASSERT_TRUE(Texture::Create(kLarge, kLarge, ToColor32(color))->WritePng(folder / "Large.png"));
+  };
+  paint(kBlue);
+  for (const char* name : {"Small0.png", "Small1.png"}) {
+    ASSERT_TRUE(Texture::Create(kSide, kSide, ToColor32(kGreen))->WritePng(folder / name));
+  }
+  const Ref<Camera> screen = AddCamera();
+  AddTile({}, kWhite, 2)->SharedMaterial()->SetTexture(Texture::FromAsset("Large"));
+  const RenderTexturePtr picture = RenderTexture::Create(kSide, kSide, RenderTexture::Use::Picture);
+  const auto paint_picture_of = [&](const char* name) {
+    picture->Blit(Texture::FromAsset(name));
+    EXPECT_THAT(At(*picture, {0, 0}), Shows(kGreen));
+  };
+
+  EXPECT_THAT(OnScreen({0, 0}), Shows(kBlue));
+  paint(kRed);
+  RunFrame();
+  paint_picture_of("Small0");
+  EXPECT_THAT(OnScreen({0, 0}), Shows(kBlue));
+
+  // Shown in neither this frame nor the last, it goes.
+  screen->SetEnabled(false);
+  RunFrames(2);
+  paint_picture_of("Small1");
+  screen->SetEnabled(true);
+  EXPECT_THAT(OnScreen({0, 0}), Shows(kRed));
   std::filesystem::remove_all(folder);
 }
 

@@ -270,14 +270,16 @@ const gpu::Image& Texture::OnDevice() const {
 }
 
 void Texture::UploadTogether(std::vector<const Texture*> textures) {
-  // What this painting shows stays, and what was shown before it makes room for what comes new, rather than both being
-  // on the device until the next look at idle ones.
+  // What this painting shows stays, and what was shown before the last frame makes room for what comes new, rather than
+  // both being on the device until the next look at idle ones. What the last frame showed stays too: a picture painted
+  // within the frame, such as a photo or a bake, comes before the screen's own painting, which would bring those
+  // pictures back at once, decoding their files again.
   uploads_ahead.painted_frame = Time.Frame();
   for (const Texture* texture : textures) texture->Shown();
   std::erase_if(textures, [](const Texture* texture) { return !texture->IsUneditedAsset() || texture->IsOnDevice(); });
   std::ranges::sort(textures);
   textures.erase(std::unique(textures.begin(), textures.end()), textures.end());
-  if (!textures.empty()) KeepWithinBudget(Time.Frame());
+  if (!textures.empty()) KeepWithinBudget(Time.Frame() - 1);
 
   std::vector<std::future<Levels>> decoding;
   decoding.reserve(textures.size());
