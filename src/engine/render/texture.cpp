@@ -235,7 +235,13 @@ bool Texture::WritePng(const std::filesystem::path& file) const { return WriteFi
 bool Texture::IsOnDevice() const { return image_ && image_->texture.IsAlive() && uploaded_revision_ == revision_; }
 
 void Texture::Upload(std::span<const Color32> pixels, const gpu::Mipmaps& smaller) const {
-  image_ = std::make_shared<gpu::Image>(gpu::Image::FromPixels({width_, height_}, pixels, smaller));
+  // An edited picture is written over the copy that it has there: new memory for a large one takes milliseconds, page
+  // by page, as a mask painted in every frame or letters added to their sheet would take it again and again.
+  if (image_ && image_->Fits({width_, height_}, smaller)) {
+    image_->Rewrite(pixels, smaller);
+  } else {
+    image_ = std::make_shared<gpu::Image>(gpu::Image::FromPixels({width_, height_}, pixels, smaller));
+  }
   uploaded_revision_ = revision_;
 }
 

@@ -142,16 +142,28 @@ Image Image::Blank(glm::ivec2 size) {
 }
 
 Image Image::FromPixels(glm::ivec2 size, std::span<const Color32> pixels, const Mipmaps& mipmaps) {
-  Image image{.texture = Handle(Handle::Kind::Texture), .size = size, .mipmapped = !mipmaps.empty()};
+  const int levels = 1 + static_cast<int>(mipmaps.size());
+  Image image{.texture = Handle(Handle::Kind::Texture), .size = size, .mipmapped = !mipmaps.empty(), .levels = levels};
   glBindTexture(GL_TEXTURE_2D, image.texture.Name());
-  glTexStorage2D(GL_TEXTURE_2D, 1 + static_cast<GLsizei>(mipmaps.size()), GL_RGBA8, size.x, size.y);
+  glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+  image.Rewrite(pixels, mipmaps);
+  return image;
+}
+
+bool Image::Fits(glm::ivec2 picture_size, const Mipmaps& mipmaps) const {
+  return texture.IsAlive() && size == picture_size && levels == 1 + static_cast<int>(mipmaps.size());
+}
+
+void Image::Rewrite(std::span<const Color32> pixels, const Mipmaps& mipmaps) const {
+  glBindTexture(GL_TEXTURE_2D, texture.Name());
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glm::ivec2 level_size = size;
   int level = 0;
   for (const std::vector<Color32>& smaller : mipmaps) {
-    size = HalfSize(size);
-    glTexSubImage2D(GL_TEXTURE_2D, ++level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, smaller.data());
+    level_size = HalfSize(level_size);
+    glTexSubImage2D(GL_TEXTURE_2D, ++level, 0, 0, level_size.x, level_size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    smaller.data());
   }
-  return image;
 }
 
 void Image::BindAsTarget() const {

@@ -46,6 +46,10 @@ struct Image {
   static Image Blank(glm::ivec2 size);
   /// For sampling only.
   static Image FromPixels(glm::ivec2 size, std::span<const Color32> pixels, const Mipmaps& mipmaps);
+  /// Whether `Rewrite` takes pictures of that size with so many smaller levels, for one made by `FromPixels`.
+  bool Fits(glm::ivec2 picture_size, const Mipmaps& mipmaps) const;
+  /// Writes over one made by `FromPixels`, in the memory that it has: taking new memory costs more than the writing.
+  void Rewrite(std::span<const Color32> pixels, const Mipmaps& mipmaps) const;
 
   /// These need a blank one.
   void BindAsTarget() const;
@@ -58,6 +62,7 @@ struct Image {
   Handle framebuffer;
   glm::ivec2 size{0};
   bool mipmapped = false;
+  int levels = 1;
 };
 
 /// Makes `image` a blank one of that size, unless it has that size already.
