@@ -86,16 +86,6 @@ class Drawing : public EngineTest {
     return picture.Pixel(pixel.x, pixel.y);
   }
   static Color32 OnScreen(Vec2 point) { return At(*CaptureScreen(kSide, kSide), point); }
-  /// A fresh folder of assets, in which the shaders stay where they were.
-  static std::filesystem::path UseAssetFolder(std::string_view name) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / fmt::format("{}-{}", name, getpid());
-    std::filesystem::create_directories(folder);
-    const std::optional<std::filesystem::path> shaders = FindAssetFile("shaders/common", ".glsl");
-    EXPECT_TRUE(shaders);
-    if (shaders) std::filesystem::create_directory_symlink(shaders->parent_path(), folder / "shaders");
-    Folders.assets = folder;
-    return folder;
-  }
   struct Painted {
     int triangles;
     std::vector<Color32> pixels;
@@ -947,11 +937,27 @@ TEST(Letterbox, CentresThePortraitPicture) {
   EXPECT_EQ(Letterbox({270, 1000}), (Rect{{0, 260}, {270, 740}}));
 }
 
+/// The assets of a test, in a folder of their own that goes with it; the shaders stay where they were.
+struct AssetFolder {
+  explicit AssetFolder(const std::string& name)
+      : path(std::filesystem::temp_directory_path() / fmt::format("salon-{}-{}", name, getpid())) {
+    const std::optional<std::filesystem::path> shaders = FindAssetFile("shaders/common", ".glsl");
+    std::filesystem::create_directories(path);
+    if (shaders) std::filesystem::create_directory_symlink(shaders->parent_path(), path / "shaders");
+    Folders.assets = path;
+  }
+  AssetFolder(const AssetFolder&) = delete;
+  AssetFolder& operator=(const AssetFolder&) = delete;
+  ~AssetFolder() { std::filesystem::remove_all(path); }
+
+  std::filesystem::path path;
+};
+
 TEST_F(Drawing, PicturesDecodedAheadLookTheSameAndGiveWayToLaterEdits) {
-  const std::filesystem::path folder = UseAssetFolder("salon-ahead");
+  const AssetFolder folder("ahead");
   std::vector<Color32> checks(kSide * kSide);
   for (int i = 0; i < kSide * kSide; ++i) checks[i] = ToColor32((i / kSide + i % kSide) % 2 ? kRed : kBlue);
-  ASSERT_TRUE(Texture::Create(kSide, kSide, checks)->WritePng(folder / "Checks.png"));
+  ASSERT_TRUE(Texture::Create(kSide, kSide, checks)->WritePng(folder.path / "Checks.png"));
   AddCamera();
 
   // A picture decoded ahead may be brought to the device by a frame before the one that shows it; an edit before or
@@ -981,16 +987,15 @@ TEST_F(Drawing, PicturesDecodedAheadLookTheSameAndGiveWayToLaterEdits) {
       EXPECT_NE(show(true, edit), show(true, Edit::None)) << static_cast<int>(edit);
     }
   }
-  std::filesystem::remove_all(folder);
 }
 
 // A renderer that the caller says will not be seen has its picture decoded when it is shown: a file that changed
 // since shows as it is now, while the picture decoded ahead shows as it was.
 TEST_F(Drawing, PicturesOfUnseenRenderersAreNotDecodedAhead) {
-  const std::filesystem::path folder = UseAssetFolder("salon-unseen");
+  const AssetFolder folder("unseen");
   const auto paint = [&](Color color) {
     for (const char* name : {"Seen.png", "Unseen.png"}) {
-      ASSERT_TRUE(Texture::Create(kSide, kSide, ToColor32(color))->WritePng(folder / name));
+      ASSERT_TRUE(Texture::Create(kSide, kSide, ToColor32(color))->WritePng(folder.path / name));
     }
   };
   paint(kBlue);
@@ -1008,22 +1013,55 @@ TEST_F(Drawing, PicturesOfUnseenRenderersAreNotDecodedAhead) {
   RunFrame();
   EXPECT_EQ(OnScreen({-0.5f, 0}), ToColor32(kBlue));
   EXPECT_EQ(OnScreen({0.5f, 0}), ToColor32(kRed));
-  std::filesystem::remove_all(folder);
+}
+
+// The pictures on the device are kept within a budget, and one that was not drawn lately makes way for those that were.
+// A camera's picture that stands unchanged, as the HUD's portrait does between her expressions, still shows what its
+// models read: while it is shown, those keep their place, and are not decoded again when it changes.
+TEST_F(Drawing, PicturesThatAShownCameraPictureShowsKeepTheirPlaceOnTheDeviceThoughItStandsUnchanged) {
+  const AssetFolder folder("shown");
+  constexpr int kLargeSide = 2048;  // More than the whole budget.
+  ASSERT_TRUE(Texture::Create(kLargeSide, kLargeSide, ToColor32(kWhite))->WritePng(folder.path / "Large.png"));
+  const Ref<Camera> screen = AddCamera();
+  Ref<Camera> camera;
+  const Ref<MeshRenderer> filmed = AddFilmedTile(camera);
+  const Ref<MeshRenderer> large = AddTile({0.5f, 0, 0}, kWhite);
+  large->SharedMaterial()->SetTexture(Texture::FromAsset("Large"));
+  // Whether the filmed picture shows the file as it was first read, after standing unchanged while the monitor was
+  // shown or not, with the large one in view all along.
+  const auto keeps = [&](bool monitor_shown, Color first, Color then) {
+    ASSERT_TRUE(Texture::Create(kSide, kSide, ToColor32(first))->WritePng(folder.path / "Filmed.png"));
+    filmed->SharedMaterial()->SetTexture(Texture::FromAsset("Filmed"));
+    filmed->Owner()->At({});
+    screen->layer_mask = MaskOf(0, 1);
+    ASSERT_THAT(PaintNextFrame().pixels[(kSide / 2) * kSide + kSide / 4], Shows(first));
+    screen->layer_mask = monitor_shown ? MaskOf(0, 1) : MaskOf(0);
+    for (int i = 0; i < 100; ++i) PaintNextFrame();
+    // The file changes behind the game's back, so a picture decoded again shows it.
+    ASSERT_TRUE(Texture::Create(kSide, kSide, ToColor32(then))->WritePng(folder.path / "Filmed.png"));
+    screen->layer_mask = MaskOf(0, 1);
+    filmed->Owner()->At({0.1f, 0, 0});
+    const Painted painted = PaintNextFrame();
+    EXPECT_THAT(painted.pixels[(kSide / 2) * kSide + kSide / 4], Shows(monitor_shown ? first : then)) << monitor_shown;
+    EXPECT_THAT(painted.pixels[(kSide / 2) * kSide + kSide * 3 / 4], Shows(kWhite));
+  };
+  keeps(true, kRed, kBlue);
+  keeps(false, kGreen, kBlue);
 }
 
 // Pictures beyond the device's budget make room for new ones once they have not been shown for a frame. A picture
 // painted within a frame, before the screen's own painting, leaves those that the screen showed in the frame before:
 // had they gone, the screen would decode their files again at once. A file that changed on the disk tells which way.
 TEST_F(Drawing, APicturePaintedWithinAFrameLeavesTheScreensPicturesOnTheDevice) {
-  const std::filesystem::path folder = UseAssetFolder("salon-budget");
+  const AssetFolder folder("budget");
   // Larger than the whole budget.
   constexpr int kLarge = 2048;
   const auto paint = [&](Color color) {
-    ASSERT_TRUE(Texture::Create(kLarge, kLarge, ToColor32(color))->WritePng(folder / "Large.png"));
+    ASSERT_TRUE(Texture::Create(kLarge, kLarge, ToColor32(color))->WritePng(folder.path / "Large.png"));
   };
   paint(kBlue);
   for (const char* name : {"Small0.png", "Small1.png"}) {
-    ASSERT_TRUE(Texture::Create(kSide, kSide, ToColor32(kGreen))->WritePng(folder / name));
+    ASSERT_TRUE(Texture::Create(kSide, kSide, ToColor32(kGreen))->WritePng(folder.path / name));
   }
   const Ref<Camera> screen = AddCamera();
   AddTile({}, kWhite, 2)->SharedMaterial()->SetTexture(Texture::FromAsset("Large"));
@@ -1045,7 +1083,6 @@ TEST_F(Drawing, APicturePaintedWithinAFrameLeavesTheScreensPicturesOnTheDevice) 
   paint_picture_of("Small1");
   screen->SetEnabled(true);
   EXPECT_THAT(OnScreen({0, 0}), Shows(kRed));
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

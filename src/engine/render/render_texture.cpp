@@ -63,6 +63,17 @@ void RenderTexture::Submit(std::shared_ptr<const DrawList> list) {
   ++revision_;
 }
 
+void RenderTexture::Shown() const {
+  Texture::Shown();
+  // Its picture shows what its recordings read, though it may not be painted again for many frames, as the HUD's
+  // portrait is not between her expressions: while it is shown, those keep their place on the device rather than make
+  // way for the screen's and be decoded again at its next change.
+  for (const std::shared_ptr<const DrawList>& list : {pending_, drawn_}) {
+    if (!list) continue;
+    for (const DrawItem& item : list->Items()) StillShown(item.Textures());
+  }
+}
+
 const gpu::Image& RenderTexture::OnDevice() const {
   if (!image_ || !image_->texture.IsAlive()) {
     image_ = std::make_shared<gpu::Image>(gpu::Image::Blank({Width(), Height()}));

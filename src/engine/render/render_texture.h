@@ -40,6 +40,7 @@ class RenderTexture : public Texture {
   bool IsPremultiplied() const override { return use_ != Use::Mask; }
 
  private:
+  void Shown() const override;
   void DrawPending() const;
   void Paint(const DrawList& list, const gpu::Image& image) const;
   /// Paints what `list` shares with the last drawn one into `settled_`, as far as it is not there yet.

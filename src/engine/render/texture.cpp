@@ -275,6 +275,10 @@ const gpu::Image& Texture::OnDevice() const {
   return *image_;
 }
 
+void Texture::StillShown(std::span<const Texture* const> textures) {
+  for (const Texture* texture : textures) texture->drawn_frame_ = Time.Frame();
+}
+
 void Texture::UploadTogether(std::vector<const Texture*> textures) {
   // What this painting shows stays, and what was shown before the last frame makes room for what comes new, rather than
   // both being on the device until the next look at idle ones. What the last frame showed stays too: a picture painted

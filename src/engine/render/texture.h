@@ -102,6 +102,12 @@ class Texture {
   bool mipmaps = false;     ///< Smooths the picture where it is shown small. Assets have them.
 
  protected:
+  /// Notes that a painting shows it now.
+  virtual void Shown() const;
+  /// Notes that a picture that is shown now shows `textures`, as painted before, so that they keep their place on the
+  /// device as if drawn just now.
+  static void StillShown(std::span<const Texture* const> textures);
+
   mutable std::vector<Color32> pixels_;
   mutable std::shared_ptr<gpu::Image> image_;
   mutable std::uint64_t revision_ = 1;
@@ -118,8 +124,6 @@ class Texture {
   static void KeepWithinBudget(std::int64_t drawn_since);
   /// Whether one brought to the device ahead, or kept there for a coming scene, still waits to be shown.
   bool AwaitsShowing() const;
-  /// Notes that a painting shows it now.
-  void Shown() const;
   /// Keeps it on the device for the scene that `batch` is decoded for.
   void AwaitShowing(const std::shared_ptr<AheadBatch>& batch, bool found_on_device) const;
   struct Decoding;
