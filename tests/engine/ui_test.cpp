@@ -281,5 +281,36 @@ TEST_F(InterfaceTest, DrawsInTreeOrderThroughMasksFillsAndGroups) {
   EXPECT_GT(lit, 50);
 }
 
+TEST_F(InterfaceTest, ShapesJoinLaterDrawsOfTheirKindOnlyPastWhatTheyDoNotCover) {
+  camera->clear = ClearMode::Color;
+  const auto add_card = [&](Color color, float x) {
+    Add<Image>(canvas, {100, 100}, {x, 0})->color = color;
+    const Ref<Text> letter = Add<Text>(canvas, {100, 100}, {x, 0});
+    letter->text = "天";
+    letter->format.size = 80;
+    letter->color = kWhite;
+  };
+  add_card(Rgb(0xff0000), -150);
+  add_card(Rgb(0x0000ff), 150);
+  // It covers the first letter, so it must stay after the letters.
+  Add<Image>(canvas, {100, 100}, {-150, 0})->color = Rgb(0x00ff00);
+
+  RunFrame();
+  EXPECT_EQ(DrawScreenAndWait(540, 960).draw_calls, 3) << "both cards, both letters, then the cover";
+  const TexturePtr screen = CaptureScreen(540, 960);
+  int covered_lit = 0;
+  int open_lit = 0;
+  for (int y = -45; y < 45; ++y) {
+    for (int x = -45; x < 45; ++x) {
+      const Color32 covered = screen->Pixel(270 - 150 + x, 480 + y);
+      EXPECT_EQ(covered.g, 255) << x << ", " << y;
+      covered_lit += covered.r > 100;
+      open_lit += screen->Pixel(270 + 150 + x, 480 + y).r > 200;
+    }
+  }
+  EXPECT_EQ(covered_lit, 0);
+  EXPECT_GT(open_lit, 200) << "the second letter is drawn over its card";
+}
+
 }  // namespace
 }  // namespace engine

@@ -55,9 +55,15 @@ class TreeDrawing {
     painter_.RestoreCuts(outer_cuts);
   }
 
+  void Finish() {
+    DrawWaitingRenderers();
+    painter_.Finish();
+  }
+
   /// Models that follow one another in the tree share their depth, so that they can form one thing.
   void DrawWaitingRenderers() {
     if (waiting_.empty()) return;
+    painter_.Finish();
     if (!depth_test_) list_.ClearDepth();
     list_.AddRenderers(waiting_);
     waiting_.clear();
@@ -93,7 +99,7 @@ void Canvas::Draw(DrawList& list, DrawStage stage) {
   if (stage != DrawStage::Transparent) return;
   TreeDrawing drawing{list, depth_test};
   drawing.Draw(*Owner(), {});
-  drawing.DrawWaitingRenderers();
+  drawing.Finish();
 }
 
 void Canvas::OnEnable() {

@@ -1,5 +1,8 @@
 #include "engine/ui/internal/painter.h"
 
+#include <limits>
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -67,9 +70,38 @@ void Painter::AddBand(std::span<const PaintVertex> outer, std::span<const PaintV
 }
 
 void Painter::Flush(const TexturePtr& texture, const MaterialPtr& material) {
-  if (!indexes_.empty()) list_.AddTriangles(vertices_, indexes_, {texture, material, depth_test_});
-  vertices_.clear();
-  indexes_.clear();
+  if (indexes_.empty()) return vertices_.clear();
+  if (depth_test_) {
+    list_.AddTriangles(vertices_, indexes_, {texture, material, depth_test_});
+    vertices_.clear();
+    indexes_.clear();
+    return;
+  }
+  const Rect reach = Reach(vertices_);
+  Piece piece{std::exchange(vertices_, {}), std::exchange(indexes_, {})};
+  // Pixels that nothing in between touches come out the same in either order. A material may read what lies below.
+  for (size_t i = batches_.size(); !material && i-- > 0;) {
+    Batch& batch = batches_[i];
+    if (batch.material) break;
+    if (batch.texture == texture) {
+      batch.reach = {glm::min(batch.reach.min, reach.min), glm::max(batch.reach.max, reach.max)};
+      batch.pieces.push_back(std::move(piece));
+      return;
+    }
+    if (batch.reach.Overlaps(reach)) break;
+  }
+  batches_.push_back({texture, material, reach, {}});
+  batches_.back().pieces.push_back(std::move(piece));
+}
+
+void Painter::Finish() {
+  for (const Batch& batch : batches_) {
+    // Piece by piece, as the list knows a single quad that hides all before it.
+    for (const Piece& piece : batch.pieces) {
+      list_.AddTriangles(piece.vertices, piece.indexes, {batch.texture, batch.material, depth_test_});
+    }
+  }
+  batches_.clear();
 }
 
 void Painter::Cut(Vec2 point, Vec2 inward) {
@@ -87,6 +119,20 @@ void Painter::CutTo(std::span<const Vec2> polygon) {
 
 FlatVertex Painter::Place(const PaintVertex& vertex) const {
   return {plane_.ToWorld(vertex.position), vertex.uv, ToColor32(wash_.Over(vertex.color)), vertex.ramp};
+}
+
+Rect Painter::Reach(std::span<const FlatVertex> vertices) const {
+  // In real pixels, a pixel wider than the triangles can touch.
+  const ViewSetup& view = list_.View();
+  const Vec2 scale = Vec2{view.projection[1][1] / view.projection[0][0], 1} * (view.pixel_height / 2);
+  Rect reach{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
+  for (const FlatVertex& vertex : vertices) {
+    const Vec4 clip = view_projection_ * Vec4{vertex.position, 1};
+    if (!(clip.w > 0)) return {Vec2{std::numeric_limits<float>::lowest()}, Vec2{std::numeric_limits<float>::max()}};
+    const Vec2 pixel = Vec2{clip} / clip.w * scale;
+    reach = {glm::min(reach.min, pixel), glm::max(reach.max, pixel)};
+  }
+  return {reach.min - 1.0f, reach.max + 1.0f};
 }
 
 void Painter::AddPolygon() {

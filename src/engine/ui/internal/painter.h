@@ -25,7 +25,8 @@ struct Wash {
 };
 
 /// Carries the triangles of graphics into the world and a draw list. Masks and fills cut the triangles themselves, so
-/// they never break a batch.
+/// they never break a batch. Without a depth test, what is flushed joins the latest draw of the same texture when it
+/// overlaps nothing drawn since, which gives the same picture with fewer draws; `Finish` hands it all to the list.
 class Painter {
  public:
   Painter(DrawList& list, bool depth_test);
@@ -41,6 +42,8 @@ class Painter {
   void AddBand(std::span<const PaintVertex> outer, std::span<const PaintVertex> inner);
   /// Draws what has been added.
   void Flush(const TexturePtr& texture, const MaterialPtr& material = nullptr);
+  /// Puts all that was flushed into the list, before anything else is drawn there.
+  void Finish();
 
   /// From now on, keeps only what lies on the side of `point` that `inward` points to.
   void Cut(Vec2 point, Vec2 inward);
@@ -51,8 +54,22 @@ class Painter {
   void RestoreCuts(size_t count) { cuts_.resize(count); }
 
  private:
+  /// The triangles of one flush.
+  struct Piece {
+    std::vector<FlatVertex> vertices;
+    std::vector<uint32_t> indexes;
+  };
+  /// Pieces to be drawn together, and the real pixels they may touch.
+  struct Batch {
+    TexturePtr texture;
+    MaterialPtr material;
+    Rect reach;
+    std::vector<Piece> pieces;
+  };
+
   FlatVertex Place(const PaintVertex& vertex) const;
   void AddPolygon();
+  Rect Reach(std::span<const FlatVertex> vertices) const;
 
   DrawList& list_;
   Mat4 view_projection_;
@@ -68,6 +85,7 @@ class Painter {
   std::vector<FlatVertex> spare_;
   std::vector<FlatVertex> vertices_;
   std::vector<uint32_t> indexes_;
+  std::vector<Batch> batches_;
 };
 
 }  // namespace engine
