@@ -283,33 +283,38 @@ TEST_F(InterfaceTest, DrawsInTreeOrderThroughMasksFillsAndGroups) {
 
 TEST_F(InterfaceTest, ShapesJoinLaterDrawsOfTheirKindOnlyPastWhatTheyDoNotCover) {
   camera->clear = ClearMode::Color;
+  const TexturePtr yellow = Texture::Create(8, 8, Color32{255, 255, 0, 255});
   const auto add_card = [&](Color color, float x) {
-    Add<Image>(canvas, {100, 100}, {x, 0})->color = color;
-    const Ref<Text> letter = Add<Text>(canvas, {100, 100}, {x, 0});
+    Add<Image>(canvas, {100, 140}, {x, 0})->color = color;
+    Add<Image>(canvas, {40, 40}, {x, 45})->SetTexture(yellow);
+    const Ref<Text> letter = Add<Text>(canvas, {100, 60}, {x, -35});
     letter->text = "天";
-    letter->format.size = 80;
+    letter->format.size = 40;
     letter->color = kWhite;
   };
   add_card(Rgb(0xff0000), -150);
   add_card(Rgb(0x0000ff), 150);
-  // It covers the first letter, so it must stay after the letters.
-  Add<Image>(canvas, {100, 100}, {-150, 0})->color = Rgb(0x00ff00);
+  // It covers the first icon, so it must stay after the icons.
+  Add<Image>(canvas, {100, 140}, {-150, 0})->color = Rgb(0x00ff00);
 
   RunFrame();
-  EXPECT_EQ(DrawScreenAndWait(540, 960).draw_calls, 3) << "both cards, both letters, then the cover";
+  EXPECT_EQ(DrawScreenAndWait(540, 960).draw_calls, 3) << "cards and letters, then icons, then the cover";
   const TexturePtr screen = CaptureScreen(540, 960);
   int covered_lit = 0;
-  int open_lit = 0;
-  for (int y = -45; y < 45; ++y) {
+  int icon = 0;
+  int letter = 0;
+  for (int y = -65; y < 65; ++y) {
     for (int x = -45; x < 45; ++x) {
       const Color32 covered = screen->Pixel(270 - 150 + x, 480 + y);
-      EXPECT_EQ(covered.g, 255) << x << ", " << y;
-      covered_lit += covered.r > 100;
-      open_lit += screen->Pixel(270 + 150 + x, 480 + y).r > 200;
+      covered_lit += covered.r > 100 || covered.g < 255;
+      const Color32 open = screen->Pixel(270 + 150 + x, 480 + y);
+      icon += open.r > 200 && open.b < 50;
+      letter += open.r > 200 && open.b > 200;
     }
   }
   EXPECT_EQ(covered_lit, 0);
-  EXPECT_GT(open_lit, 200) << "the second letter is drawn over its card";
+  EXPECT_GT(icon, 1000) << "the second icon is drawn over its card";
+  EXPECT_GT(letter, 50) << "the second letter is drawn over its card";
 }
 
 }  // namespace

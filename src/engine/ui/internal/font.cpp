@@ -11,6 +11,8 @@ namespace engine {
 namespace {
 
 constexpr int kAtlasSize = 1024;
+/// The side of the white square in the last corner of an atlas, which letters leave alone.
+constexpr int kWhiteSide = 4;
 constexpr int kTexelsPerEm = 64;
 /// Distances are measured on a grid this much finer than the atlas.
 constexpr int kCellsPerTexel = 3;
@@ -105,14 +107,25 @@ Font::Glyph Font::Rasterize(char32_t code) {
           Rect::FromSize(Vec2{place} / float{kAtlasSize}, Vec2{texels} / float{kAtlasSize})};
 }
 
+const TexturePtr& Font::Atlas() {
+  if (!atlas_) Reserve({0, 0});
+  return atlas_;
+}
+
+Vec2 Font::WhiteUv() { return Vec2{1 - kWhiteSide / 2.0f / kAtlasSize}; }
+
 glm::ivec2 Font::Reserve(glm::ivec2 size) {
   if (cursor_.x + size.x > kAtlasSize) {
     cursor_ = {0, cursor_.y + row_height_};
     row_height_ = 0;
   }
   // A full atlas is left to the draws that still use it; the letters in use come back into a new one.
-  if (!atlas_ || cursor_.y + size.y > kAtlasSize) {
+  if (!atlas_ || cursor_.y + size.y > kAtlasSize - kWhiteSide) {
     atlas_ = Texture::Create(kAtlasSize, kAtlasSize, Color32{255, 255, 255, 0});
+    const std::span<Color32> pixels = atlas_->EditPixels();
+    for (int y = kAtlasSize - kWhiteSide; y < kAtlasSize; ++y) {
+      std::fill_n(&pixels[y * kAtlasSize + kAtlasSize - kWhiteSide], kWhiteSide, Color32{255, 255, 255, 255});
+    }
     glyphs_.clear();
     cursor_ = {0, 0};
     row_height_ = 0;

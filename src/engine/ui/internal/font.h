@@ -30,7 +30,10 @@ class Font {
   float Advance(char32_t code);
   /// Makes the letter's field at its first use.
   Glyph GlyphOf(char32_t code);
-  const TexturePtr& Atlas() const { return atlas_; }
+  /// The latest atlas, made at the first call if need be.
+  const TexturePtr& Atlas();
+  /// A place in every atlas that is opaque white all around, where a plain shape can take its colour from.
+  static Vec2 WhiteUv();
 
  private:
   struct Faces;

@@ -3,6 +3,8 @@
 #include <limits>
 #include <utility>
 
+#include "engine/ui/internal/font.h"
+
 namespace engine {
 namespace {
 
@@ -79,18 +81,33 @@ void Painter::Flush(const TexturePtr& texture, const MaterialPtr& material) {
   }
   const Rect reach = Reach(vertices_);
   Piece piece{std::exchange(vertices_, {}), std::exchange(indexes_, {})};
+  const TexturePtr& atlas = InterfaceFont.Atlas();
+  // A quad over the whole view stays plain, so that the list knows it hides all before it.
+  const bool can_take_atlas = !texture && !material && !CoversView(reach);
+  const auto take_atlas = [](Piece& plain) {
+    for (FlatVertex& vertex : plain.vertices) vertex.uv = Font::WhiteUv();
+  };
   // Pixels that nothing in between touches come out the same in either order. A material may read what lies below.
   for (size_t i = batches_.size(); !material && i-- > 0;) {
     Batch& batch = batches_[i];
     if (batch.material) break;
-    if (batch.texture == texture) {
+    const bool joins = batch.texture == texture || (can_take_atlas && batch.texture == atlas) ||
+                       (texture == atlas && batch.can_take_atlas);
+    if (joins) {
+      if (!batch.texture && texture) {
+        for (Piece& plain : batch.pieces) take_atlas(plain);
+        batch.texture = texture;
+      } else if (batch.texture && !texture) {
+        take_atlas(piece);
+      }
+      batch.can_take_atlas = batch.can_take_atlas && can_take_atlas;
       batch.reach = {glm::min(batch.reach.min, reach.min), glm::max(batch.reach.max, reach.max)};
       batch.pieces.push_back(std::move(piece));
       return;
     }
     if (batch.reach.Overlaps(reach)) break;
   }
-  batches_.push_back({texture, material, reach, {}});
+  batches_.push_back({texture, material, reach, can_take_atlas, {}});
   batches_.back().pieces.push_back(std::move(piece));
 }
 
@@ -133,6 +150,12 @@ Rect Painter::Reach(std::span<const FlatVertex> vertices) const {
     reach = {glm::min(reach.min, pixel), glm::max(reach.max, pixel)};
   }
   return {reach.min - 1.0f, reach.max + 1.0f};
+}
+
+bool Painter::CoversView(const Rect& reach) const {
+  const ViewSetup& view = list_.View();
+  const Vec2 half = Vec2{view.projection[1][1] / view.projection[0][0], 1} * (view.pixel_height / 2);
+  return reach.min.x <= -half.x && reach.min.y <= -half.y && reach.max.x >= half.x && reach.max.y >= half.y;
 }
 
 void Painter::AddPolygon() {

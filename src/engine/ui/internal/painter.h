@@ -27,6 +27,7 @@ struct Wash {
 /// Carries the triangles of graphics into the world and a draw list. Masks and fills cut the triangles themselves, so
 /// they never break a batch. Without a depth test, what is flushed joins the latest draw of the same texture when it
 /// overlaps nothing drawn since, which gives the same picture with fewer draws; `Finish` hands it all to the list.
+/// Plain shapes and letters share a draw, the shapes taking their white from the letters' atlas.
 class Painter {
  public:
   Painter(DrawList& list, bool depth_test);
@@ -64,12 +65,15 @@ class Painter {
     TexturePtr texture;
     MaterialPtr material;
     Rect reach;
+    /// Plain shapes only, none of which hides the whole view: they can move onto the atlas.
+    bool can_take_atlas = false;
     std::vector<Piece> pieces;
   };
 
   FlatVertex Place(const PaintVertex& vertex) const;
   void AddPolygon();
   Rect Reach(std::span<const FlatVertex> vertices) const;
+  bool CoversView(const Rect& reach) const;
 
   DrawList& list_;
   Mat4 view_projection_;
