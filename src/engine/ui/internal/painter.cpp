@@ -140,8 +140,7 @@ FlatVertex Painter::Place(const PaintVertex& vertex) const {
 
 Rect Painter::Reach(std::span<const FlatVertex> vertices) const {
   // In real pixels, a pixel wider than the triangles can touch.
-  const ViewSetup& view = list_.View();
-  const Vec2 scale = Vec2{view.projection[1][1] / view.projection[0][0], 1} * (view.pixel_height / 2);
+  const Vec2 scale = HalfView();
   Rect reach{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
   for (const FlatVertex& vertex : vertices) {
     const Vec4 clip = view_projection_ * Vec4{vertex.position, 1};
@@ -152,9 +151,13 @@ Rect Painter::Reach(std::span<const FlatVertex> vertices) const {
   return {reach.min - 1.0f, reach.max + 1.0f};
 }
 
-bool Painter::CoversView(const Rect& reach) const {
+Vec2 Painter::HalfView() const {
   const ViewSetup& view = list_.View();
-  const Vec2 half = Vec2{view.projection[1][1] / view.projection[0][0], 1} * (view.pixel_height / 2);
+  return Vec2{view.projection[1][1] / view.projection[0][0], 1} * (view.pixel_height / 2);
+}
+
+bool Painter::CoversView(const Rect& reach) const {
+  const Vec2 half = HalfView();
   return reach.min.x <= -half.x && reach.min.y <= -half.y && reach.max.x >= half.x && reach.max.y >= half.y;
 }
 

@@ -74,6 +74,8 @@ class Painter {
   void AddPolygon();
   Rect Reach(std::span<const FlatVertex> vertices) const;
   bool CoversView(const Rect& reach) const;
+  /// Half the view's width and height, in real pixels.
+  Vec2 HalfView() const;
 
   DrawList& list_;
   Mat4 view_projection_;
