@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/internal/painter.h"
 #include "engine/ui/internal/text_layout.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/slider.h"
@@ -315,6 +316,51 @@ TEST_F(InterfaceTest, ShapesJoinLaterDrawsOfTheirKindOnlyPastWhatTheyDoNotCover)
   EXPECT_EQ(covered_lit, 0);
   EXPECT_GT(icon, 1000) << "the second icon is drawn over its card";
   EXPECT_GT(letter, 50) << "the second letter is drawn over its card";
+}
+
+TEST_F(InterfaceTest, SoftEdgesShareTheirCornersAndLookTheSameWhereAMaskCutsThemElsewhere) {
+  camera->clear = ClearMode::Color;
+  const Ref<Node> window = Add<WidgetMask>(canvas, {540, 960})->Owner();
+  const Ref<Image> card = Add<Image>(window, {200, 160});
+  card->color = Rgb(0xffc0d0);
+  card->corner_radius = 40;
+  card->feather = 6;
+  card->rim_width = 4;
+  card->rim_color = Rgb(0x803050);
+  card->shadow = {Rgb(0x402050, 0.5f), {0, -8}, 24};
+
+  // Each ring of a soft edge is placed once and shared by the bands on either side of it and the fan inside.
+  ViewSetup view{.projection = glm::orthoLH_NO(-2.8125f, 2.8125f, -5.0f, 5.0f, -100.0f, 100.0f), .pixel_height = 960};
+  const auto vertices_per_triangle = [&](bool cut) {
+    DrawList list{view};
+    Painter painter{list, true};
+    EXPECT_TRUE(painter.Begin(*card->Owner(), {}));
+    if (cut) painter.Cut({60, 0}, {-1, 0});
+    card->Paint(painter, card->Frame()->LocalRect());
+    painter.Finish();
+    return 3 * static_cast<float>(list.Vertices().size()) / static_cast<float>(list.Indexes().size());
+  };
+  EXPECT_LT(vertices_per_triangle(false), 0.7f);
+  EXPECT_GT(vertices_per_triangle(true), 1.5f) << "a cut clips each quad on its own";
+
+  const TexturePtr whole = CaptureScreen(540, 960);
+  // The mask now ends inside the card's right side, which stays where it was.
+  window->Get<Widget>()->SetSize({420, 960});
+  window->Get<Widget>()->SetAnchoredPosition({-150, 0});
+  card->Frame()->SetAnchoredPosition({150, 0});
+  const TexturePtr cut = CaptureScreen(540, 960);
+  int differing = 0;
+  int shaded = 0;
+  for (int y = -130; y < 130; ++y) {
+    for (int x = -140; x < 40; ++x) {
+      const Color32 before = whole->Pixel(270 + x, 480 + y);
+      differing += before != cut->Pixel(270 + x, 480 + y);
+      shaded += before.r < 250;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(shaded, 15000) << "the card and its shadow are there";
+  EXPECT_EQ(cut->Pixel(270 + 80, 480), whole->Pixel(270 + 200, 480)) << "the mask hides the card's right side";
 }
 
 }  // namespace

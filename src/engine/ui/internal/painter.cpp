@@ -47,6 +47,7 @@ Painter::Painter(DrawList& list, bool depth_test)
 bool Painter::Begin(const Node& node, Wash wash) {
   plane_ = WidgetPlane{node.WorldMatrix()};
   wash_ = wash;
+  ForgetRings();
   const ViewSetup& view = list_.View();
   const float distance = (view_projection_ * Vec4{plane_.origin, 1}).w;
   if (distance <= 0 || !plane_.HasArea()) return false;
@@ -58,12 +59,29 @@ bool Painter::Begin(const Node& node, Wash wash) {
 }
 
 void Painter::AddFan(std::span<const PaintVertex> corners) {
+  if (const std::optional<uint32_t> first = FindRing(corners); first && corners.size() >= 3) {
+    return AddZigzag(*first, static_cast<uint32_t>(corners.size()));
+  }
   polygon_.clear();
   for (const PaintVertex& corner : corners) polygon_.push_back(Place(corner));
   AddPolygon();
 }
 
 void Painter::AddBand(std::span<const PaintVertex> outer, std::span<const PaintVertex> inner) {
+  // Neighbouring quads share their corners, unless a cut clips them into other shapes.
+  std::optional<uint32_t> from = FindRing(outer);
+  std::optional<uint32_t> to = FindRing(inner);
+  if ((from || PlaceWhole(outer, placed_outer_)) && (to || PlaceWhole(inner, placed_inner_))) {
+    if (!from) from = KeepRing(outer, placed_outer_);
+    if (!to) to = KeepRing(inner, placed_inner_);
+    const auto count = static_cast<uint32_t>(outer.size());
+    for (uint32_t i = 0; i < count; ++i) {
+      const uint32_t next = (i + 1) % count;
+      // The two triangles of the quad's zigzag.
+      indexes_.insert(indexes_.end(), {*from + i, *from + next, *to + i, *from + next, *to + next, *to + i});
+    }
+    return;
+  }
   for (size_t i = 0; i < outer.size(); ++i) {
     const size_t next = (i + 1) % outer.size();
     polygon_ = {Place(outer[i]), Place(outer[next]), Place(inner[next]), Place(inner[i])};
@@ -72,6 +90,7 @@ void Painter::AddBand(std::span<const PaintVertex> outer, std::span<const PaintV
 }
 
 void Painter::Flush(const TexturePtr& texture, const MaterialPtr& material) {
+  ForgetRings();
   if (indexes_.empty()) return vertices_.clear();
   if (depth_test_) {
     list_.AddTriangles(vertices_, indexes_, {texture, material, depth_test_});
@@ -122,6 +141,7 @@ void Painter::Finish() {
 }
 
 void Painter::Cut(Vec2 point, Vec2 inward) {
+  ForgetRings();
   const Vec3 normal = plane_.Measure(inward);
   cuts_.emplace_back(normal, -glm::dot(normal, plane_.ToWorld(point)));
 }
@@ -170,13 +190,46 @@ void Painter::AddPolygon() {
   if (polygon_.size() < 3) return;
   const auto first = static_cast<uint32_t>(vertices_.size());
   vertices_.insert(vertices_.end(), polygon_.begin(), polygon_.end());
+  AddZigzag(first, static_cast<uint32_t>(polygon_.size()));
+}
+
+void Painter::AddZigzag(uint32_t first, uint32_t count) {
   // Zigzag across the polygon: a software rasteriser is slow on the long slivers of a fan.
-  for (uint32_t left = first, right = first + static_cast<uint32_t>(polygon_.size()) - 1; left + 1 < right;) {
+  for (uint32_t left = first, right = first + count - 1; left + 1 < right;) {
     indexes_.insert(indexes_.end(), {left, left + 1, right});
     if (++left + 1 == right) break;
     indexes_.insert(indexes_.end(), {left, right - 1, right});
     --right;
   }
+}
+
+std::optional<uint32_t> Painter::FindRing(std::span<const PaintVertex> ring) const {
+  const auto same = [](const PaintVertex& a, const PaintVertex& b) {
+    return a.position == b.position && a.uv == b.uv && a.color == b.color && a.ramp == b.ramp;
+  };
+  for (size_t i = 0; i < kept_count_; ++i) {
+    if (std::ranges::equal(kept_rings_[i].corners, ring, same)) return kept_rings_[i].first;
+  }
+  return std::nullopt;
+}
+
+bool Painter::PlaceWhole(std::span<const PaintVertex> ring, std::vector<FlatVertex>& placed) const {
+  placed.clear();
+  for (const PaintVertex& corner : ring) placed.push_back(Place(corner));
+  return std::ranges::all_of(cuts_, [&](const Vec4& cut) {
+    return std::ranges::all_of(placed, [&](const FlatVertex& vertex) { return Height(cut, vertex) >= 0; });
+  });
+}
+
+uint32_t Painter::KeepRing(std::span<const PaintVertex> ring, const std::vector<FlatVertex>& placed) {
+  const auto first = static_cast<uint32_t>(vertices_.size());
+  vertices_.insert(vertices_.end(), placed.begin(), placed.end());
+  KeptRing& kept = kept_rings_[next_kept_];
+  kept.corners.assign(ring.begin(), ring.end());
+  kept.first = first;
+  next_kept_ = (next_kept_ + 1) % kept_rings_.size();
+  kept_count_ = std::min(kept_count_ + 1, kept_rings_.size());
+  return first;
 }
 
 }  // namespace engine

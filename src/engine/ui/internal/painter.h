@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -70,8 +72,23 @@ class Painter {
     std::vector<Piece> pieces;
   };
 
+  /// A loop of vertices added since the last flush, which no cut clips.
+  struct KeptRing {
+    std::vector<PaintVertex> corners;
+    uint32_t first = 0;
+  };
+
   FlatVertex Place(const PaintVertex& vertex) const;
   void AddPolygon();
+  /// Triangles across the polygon of the `count` vertices from `first`.
+  void AddZigzag(uint32_t first, uint32_t count);
+  /// Where `ring` begins among the vertices, if it is a kept ring.
+  std::optional<uint32_t> FindRing(std::span<const PaintVertex> ring) const;
+  /// Places `ring` into `placed`. False if a cut clips it.
+  bool PlaceWhole(std::span<const PaintVertex> ring, std::vector<FlatVertex>& placed) const;
+  /// Adds the placed `ring` as one that the next band or fan can share, and returns where it begins.
+  uint32_t KeepRing(std::span<const PaintVertex> ring, const std::vector<FlatVertex>& placed);
+  void ForgetRings() { kept_count_ = next_kept_ = 0; }
   Rect Reach(std::span<const FlatVertex> vertices) const;
   bool CoversView(const Rect& reach) const;
   /// Half the view's width and height, in real pixels.
@@ -86,6 +103,13 @@ class Painter {
   float pixel_size_ = 1;
   /// World planes; the kept side is the positive one.
   std::vector<Vec4> cuts_;
+
+  /// The latest rings, so that the bands of a soft edge and the fan inside them share their vertices.
+  std::array<KeptRing, 2> kept_rings_;
+  size_t kept_count_ = 0;
+  size_t next_kept_ = 0;
+  std::vector<FlatVertex> placed_outer_;
+  std::vector<FlatVertex> placed_inner_;
 
   std::vector<FlatVertex> polygon_;
   std::vector<FlatVertex> spare_;
