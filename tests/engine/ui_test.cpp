@@ -363,5 +363,20 @@ TEST_F(InterfaceTest, SoftEdgesShareTheirCornersAndLookTheSameWhereAMaskCutsThem
   EXPECT_EQ(cut->Pixel(270 + 80, 480), whole->Pixel(270 + 200, 480)) << "the mask hides the card's right side";
 }
 
+TEST_F(InterfaceTest, OnlyShapesThatReachIntoTheViewAreDrawn) {
+  const Ref<Image> card = Add<Image>(canvas, {100, 100}, {0, -540});
+  card->corner_radius = 20;
+  card->shadow = {Rgb(0x402050, 0.5f), {0, 20}, 16};
+  const auto triangles = [&](float y) {
+    card->Frame()->SetAnchoredPosition({0, y});
+    RunFrame();
+    return DrawScreenAndWait(540, 960).triangles;
+  };
+  EXPECT_EQ(triangles(-600), 0) << "below the screen";
+  const int shadow_only = triangles(-540);
+  EXPECT_GT(shadow_only, 0) << "its shadow reaches up into the view";
+  EXPECT_GT(triangles(-500), shadow_only) << "across the edge";
+}
+
 }  // namespace
 }  // namespace engine

@@ -99,6 +99,12 @@ void Painter::Flush(const TexturePtr& texture, const MaterialPtr& material) {
     return;
   }
   const Rect reach = Reach(vertices_);
+  // What lies wholly outside the view, such as a tray slid away, would draw nothing.
+  if (const Vec2 half = HalfView(); !reach.Overlaps({-half, half})) {
+    vertices_.clear();
+    indexes_.clear();
+    return;
+  }
   Piece piece{std::exchange(vertices_, {}), std::exchange(indexes_, {})};
   const TexturePtr& atlas = InterfaceFont.Atlas();
   // A quad over the whole view stays plain, so that the list knows it hides all before it.
