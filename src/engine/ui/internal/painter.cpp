@@ -105,7 +105,10 @@ void Painter::Flush(const TexturePtr& texture, const MaterialPtr& material) {
     indexes_.clear();
     return;
   }
-  Piece piece{std::exchange(vertices_, {}), std::exchange(indexes_, {})};
+  // Copied at their size, so that the next graphic adds to room that is already there.
+  Piece piece{vertices_, indexes_};
+  vertices_.clear();
+  indexes_.clear();
   const TexturePtr& atlas = InterfaceFont.Atlas();
   // A quad over the whole view stays plain, so that the list knows it hides all before it.
   const bool can_take_atlas = !texture && !material && !CoversView(reach);
