@@ -366,6 +366,25 @@ void ShowInWindow(const Image& picture, glm::ivec2 corner, const Color& bars) {
 
 void Flush() { glFlush(); }
 
+Handover::~Handover() {
+  if (fence_) glDeleteSync(static_cast<GLsync>(fence_));
+}
+
+void Handover::Now() {
+  if (fence_) glDeleteSync(static_cast<GLsync>(fence_));
+  fence_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();
+}
+
+bool Handover::IsDone() {
+  if (!fence_) return true;
+  const GLenum state = glClientWaitSync(static_cast<GLsync>(fence_), 0, 0);
+  if (state == GL_TIMEOUT_EXPIRED) return false;
+  glDeleteSync(static_cast<GLsync>(fence_));
+  fence_ = nullptr;
+  return true;
+}
+
 void Finish() { glFinish(); }
 
 }  // namespace engine::gpu

@@ -132,6 +132,23 @@ void ResolveLateOnes();
 void ShowInWindow(const Image& picture, glm::ivec2 corner, const Color& bars);
 /// Has the device start on what was asked of it so far.
 void Flush();
+
+/// Flushes, and tells when the device has done all that it was handed then. A software rasteriser shades each flush's
+/// work as a whole, all of its threads at once, so work handed to it while it is still busy waits for all of them.
+class Handover {
+ public:
+  Handover() = default;
+  Handover(const Handover&) = delete;
+  Handover& operator=(const Handover&) = delete;
+  ~Handover();
+
+  void Now();
+  /// Whether the device has done what it was handed at the last `Now`, which it has before the first. It does not wait.
+  bool IsDone();
+
+ private:
+  void* fence_ = nullptr;
+};
 /// Waits until all that was asked of the device is done.
 void Finish();
 

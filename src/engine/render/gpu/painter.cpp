@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <chrono>
 #include <limits>
 
 #include "engine/core/run_global.h"
@@ -27,6 +28,13 @@ constexpr int kKeptIdleFrames = 3;
 constexpr int kSteadyPaintings = 3;
 /// Steady models that the kept ones lack are painted each frame for this many, before all are kept anew.
 constexpr int kKeptLeftOutFrames = 15;
+
+/// A software rasteriser sets up the triangles of each draw on the game's thread and shades none until it is handed
+/// them. So the models are handed over in parts as they are set up: whenever it has shaded the part before and at least
+/// this much more was set up since. The first part, the nearest models, is shaded while the rest is set up. As each
+/// part is shaded as a whole, and its threads that are done wait for the others, a part is not handed while the one
+/// before is still shaded: it would wait for that one's slowest tiles, and then add its own.
+constexpr std::chrono::microseconds kHandoverSetup{2000};
 
 /// Of the view, below which a box is taken to reach the eye and its image cannot be told from its corners.
 constexpr float kNearestDepth = 1e-4f;
@@ -228,7 +236,10 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
       pen_.Smear(target, Vec2(0.0f));
     }
   };
-  const auto paint = [&](size_t first, size_t end) {
+  Handover handover;
+  auto handed_at = std::chrono::steady_clock::now();
+  // With `in_parts`, what was set up is handed over now and then, as kHandoverSetup tells.
+  const auto paint = [&](size_t first, size_t end, bool in_parts) {
     for (size_t i = first; i < end; ++i) {
       if (i < kept.kept.size() && kept.kept[i]) continue;
       const Step& step = steps[i];
@@ -250,11 +261,17 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
         state.has_depth = workspace && !depth_is_stale;
         PaintStep(step, state, parts[i]);
       });
+      if (!in_parts) continue;
+      const auto now = std::chrono::steady_clock::now();
+      if (now - handed_at >= kHandoverSetup && handover.IsDone()) {
+        handover.Now();
+        handed_at = now;
+      }
     }
   };
   if (workspace_steps == 0) {
     begin();
-    return paint(0, steps.size());
+    return paint(0, steps.size(), false);
   }
 
   // A blur of what lies below needs all of it at once.
@@ -286,7 +303,8 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
     loaded = nullptr;
     depth_is_stale = true;
     begin();
-    paint(0, workspace_steps);
+    handed_at = std::chrono::steady_clock::now();
+    paint(0, workspace_steps, true);
     // The next frame's copy of the kept models is made while the rasteriser draws this one's.
     if (!kept.kept.empty()) {
       Flush();
@@ -322,7 +340,7 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
   }
   Flush();  // A software rasteriser then works on it while the interface is set up.
   bind();
-  paint(workspace_steps, steps.size());
+  paint(workspace_steps, steps.size(), false);
 }
 
 void Painter::Cull(std::span<const Step> steps, glm::ivec2 size, int samples, std::span<VisiblePart> parts) {
