@@ -600,21 +600,31 @@ TEST_F(Drawing, ACoarseMeshIsDrawnInsteadWhereItsDetailLooksShorterThanAFewPixel
   EXPECT_EQ(DrawScreenAndWait(far, far).triangles, fine) << "as large as a nearer one";
 }
 
-TEST_F(Drawing, ACameraThatLetsModelsStrayDrawsABigOneWithFewerTrianglesOnceTheyAreWorkedOut) {
-  constexpr int kCells = 50;
+TEST_F(Drawing, ACameraThatLetsModelsStrayDrawsBigFiguresWithFewerTrianglesOnceTheyAreWorkedOut) {
+  constexpr int kCells = 36;
   const Ref<Camera> camera = AddCamera();
-  AddMesh(Node::Create("Sheet"), Sheet(kCells, 1.6f), Material::Create("Sheet", Shading::Unlit, kRed));
+  // Two figures of one mesh, as a customer and her clone.
+  const MeshPtr sheet = Sheet(kCells, 0.8f);
+  sheet->SetBlendShapes({{.name = "Still", .offsets = {{.vertex = 0}}}});
+  const MaterialPtr red = Material::Create("Sheet", Shading::Unlit, kRed);
+  AddMesh(Node::Create("Left")->At({-0.5f, 0, 0}), sheet, red);
+  AddMesh(Node::Create("Right")->At({0.5f, 0, 0}), sheet, red);
   // Large enough for every triangle to take a sample.
   constexpr int kPixels = 200;
   const Painted whole = PaintNextFrame(kPixels);
-  EXPECT_EQ(whole.triangles, kCells * kCells * 2);
+  constexpr int kSheet = kCells * kCells * 2;
+  EXPECT_EQ(whole.triangles, 2 * kSheet);
 
   camera->model_error = 0.5f;
-  EXPECT_EQ(PaintNextFrame(kPixels).triangles, whole.triangles) << "while it is worked out beside the frame";
-  const Painted coarse = PaintNextFrame(kPixels);
-  EXPECT_LT(coarse.triangles, whole.triangles / 10);
+  Painted coarse = PaintNextFrame(kPixels);
+  EXPECT_EQ(coarse.triangles, whole.triangles) << "while it is worked out beside the frame";
+  for (int frame = 0; frame < 4 && coarse.triangles == whole.triangles; ++frame) coarse = PaintNextFrame(kPixels);
+  EXPECT_LT(coarse.triangles, kSheet / 5) << "both figures, from one copy";
   EXPECT_EQ(coarse.pixels, whole.pixels);
 
+  camera->orthographic_size = 2;
+  EXPECT_LE(PaintNextFrame(kPixels).triangles, coarse.triangles) << "the finer copy, until a coarser one comes";
+  camera->orthographic_size = 1;
   camera->model_error = 0;
   EXPECT_EQ(PaintNextFrame(kPixels).triangles, whole.triangles);
 }

@@ -42,6 +42,8 @@ Ref<Camera> AddSalonCamera(Ref<Node> pivot) {
   const Ref<Camera> camera = AddRigCamera(pivot, "SalonCamera", 1, MaskOf(kDefault, kSalon, kWaitingCustomer));
   camera->near_plane = 2;
   camera->far_plane = 300;
+  // Here a customer is a few hundred pixels tall; her meshes were made for the main camera's close-ups.
+  camera->model_error = 0.5f;
   return camera;
 }
 
@@ -54,6 +56,7 @@ Ref<Node> AddFeetCamera(Ref<Node> rig) {
   camera->layer_mask = MaskOf(layers::kDefault, layers::kSalon, layers::kOfferedAccessory);
   camera->background = palette::kBlush;
   camera->field_of_view = 15.5f;
+  camera->model_error = 0.5f;
   camera->target = RenderTexture::Create(kPictureSide, kPictureSide, RenderTexture::Use::Picture);
   return container;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
+#include <map>
 
 #include "engine/core/jobs.h"
 #include "engine/core/log.h"
@@ -12,6 +14,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/shown_part.h"
 #include "engine/render/simplified_mesh.h"
+#include "engine/time/clock.h"
 
 namespace engine {
 namespace {
@@ -32,11 +35,104 @@ Bounds Padded(const Bounds& bounds, float margin) {
   return bounds.Empty() ? bounds : Bounds{bounds.min - margin, bounds.max + margin};
 }
 
-/// The job that simplifies a mesh for a portrait, while one runs: the run's meshes are simplified one at a time.
-struct Simplifying {
-  std::weak_ptr<const void> busy;
+/// The copies with fewer triangles that views which see a mesh small draw in its place. They belong to the mesh, so
+/// that every renderer of it, such as each clone of a customer, draws the same copies, made once for each power of two
+/// of the error allowed.
+class SimplifiedCopies {
+ public:
+  /// The coarsest copy made so far that strays from `whole` by at most 2 to the power `detail`, or `whole`. A detail
+  /// that views keep asking for is made beside the frame, and a later frame gets it.
+  MeshPtr For(const MeshPtr& whole, int detail) {
+    const std::int64_t now = Time.Frame();
+    const auto [found, first] = copies_.try_emplace(whole);
+    Copies& copies = found->second;
+    if (copies.revision != whole->Revision()) {
+      copies = {.revision = whole->Revision(), .changed = now - (first ? kSettledFrames : 0)};
+    }
+    if (detail > copies.useless_from) Ask(whole, copies, detail);
+
+    const MeshPtr* best = &whole;
+    int best_detail = std::numeric_limits<int>::min();
+    for (Copy& copy : copies.copies) {
+      if (copy.detail > detail || !*copy.made || copy.detail <= best_detail) continue;
+      best = copy.made.get();
+      best_detail = copy.detail;
+      copy.used = now;
+    }
+    return *best;
+  }
+
+ private:
+  struct Copy {
+    int detail = 0;
+    std::shared_ptr<MeshPtr> made;  ///< Holds null until its job reports.
+    bool making = false;
+    std::int64_t asked_since = 0;  ///< The first of the frames in a row that asked for it.
+    std::int64_t used = 0;         ///< The last frame that asked for it or drew it.
+  };
+  struct Copies {
+    std::uint64_t revision = 0;
+    std::int64_t changed = 0;  ///< The frame in which it was first seen with this revision, after another.
+    std::vector<Copy> copies;
+    /// A copy of this detail, or any finer one, saves too few triangles to be drawn.
+    int useless_from = std::numeric_limits<int>::min();
+  };
+
+  /// A head's meshes take some 20 ms each, so a few are simplified at a time beside the frame.
+  static constexpr int kMostAtOnce = 3;
+  /// A moving camera asks for each detail only for a few frames, and a copy made then would come too late.
+  static constexpr std::int64_t kSteadyFrames = 2;
+  /// A mesh that was just changed may be changed again soon, as a stroke goes on.
+  static constexpr std::int64_t kSettledFrames = 15;
+  /// Of the details of one mesh, such as those of two views.
+  static constexpr size_t kMostKept = 4;
+
+  void Ask(const MeshPtr& whole, Copies& copies, int detail) {
+    const std::int64_t now = Time.Frame();
+    auto copy = std::ranges::find(copies.copies, detail, &Copy::detail);
+    if (copy == copies.copies.end()) {
+      if (copies.copies.size() >= kMostKept) {
+        copies.copies.erase(std::ranges::min_element(copies.copies, {}, &Copy::used));
+      }
+      Forget();
+      copy = copies.copies.insert(copies.copies.end(),
+                                  {.detail = detail, .made = std::make_shared<MeshPtr>(), .asked_since = now});
+    } else if (copy->used < now - 1) {
+      copy->asked_since = now;
+    }
+    copy->used = now;
+    if (copy->making || *copy->made || making_ >= kMostAtOnce || now - copy->asked_since < kSteadyFrames ||
+        now - copies.changed < kSettledFrames) {
+      return;
+    }
+    copy->making = true;
+    ++making_;
+    const auto result = std::make_shared<MeshPtr>();
+    RunJob([copy = whole->Copy(), error = std::ldexp(1.0f, detail), result] { *result = Simplified(*copy, error); },
+           [this, whole = std::weak_ptr<const Mesh>(whole), revision = whole->Revision(),
+            triangles = whole->Triangles().size(), detail, made = copy->made, result] {
+             --making_;
+             const auto found = copies_.find(whole);
+             if (found == copies_.end() || found->second.revision != revision) return;
+             // Fewer than a tenth fewer triangles are not worth a copy of its own.
+             if ((*result)->Triangles().size() * 10 > triangles * 9) {
+               found->second.useless_from = std::max(found->second.useless_from, detail);
+               std::erase_if(found->second.copies, [&](const Copy& copy) { return copy.detail <= detail; });
+               return;
+             }
+             *made = std::move(*result);
+           });
+  }
+
+  /// Drops the copies of meshes that are gone.
+  void Forget() {
+    std::erase_if(copies_, [](const auto& entry) { return entry.first.expired(); });
+  }
+
+  std::map<std::weak_ptr<const Mesh>, Copies, std::owner_less<>> copies_;
+  int making_ = 0;
 };
-RunGlobal<Simplifying> simplifying;
+RunGlobal<SimplifiedCopies> simplified_copies;
 
 }  // namespace
 
@@ -116,8 +212,10 @@ void MeshRenderer::Draw(DrawList& list, DrawStage stage) {
     if (!pose) pose = std::make_shared<MeshPose>(CurrentPose());
     item.mesh = SimplifiedFor(pose->IsRest() ? RestingMeshFor(list.View()) : mesh, list.View());
     if (!pose->IsRest()) {
-      if (!private_.posed) private_.posed = std::make_shared<PosedMesh>();
-      item.posed = private_.posed;
+      // A view that sees it small deforms a copy of its own, so that views of both kinds do not take turns.
+      std::shared_ptr<PosedMesh>& posed = item.mesh == mesh ? private_.posed : private_.posed_copy;
+      if (!posed) posed = std::make_shared<PosedMesh>();
+      item.posed = posed;
       item.pose = pose;
     } else if (const MeshPtr& part = PartShown(index, look, item.sub_mesh)) {
       if (part->Triangles().empty()) continue;
@@ -145,33 +243,16 @@ float MeshRenderer::PixelsPerUnit(const ViewSetup& view) const {
   return longest * std::abs(view.projection[1][1]) * 0.5f * view.pixel_height / clip.w;
 }
 
-const MeshPtr& MeshRenderer::SimplifiedFor(const MeshPtr& whole, const ViewSetup& view) {
-  // Fewer are not worth the work: the hairs of a beard, a nail.
+MeshPtr MeshRenderer::SimplifiedFor(const MeshPtr& whole, const ViewSetup& view) const {
+  // Fewer are not worth the work: the hairs of a beard, a nail. What cannot bend, such as furniture, stands still and
+  // is painted once and kept, and its shading may rest on its fine folds.
   constexpr size_t kFewestTriangles = 2500;
-  if (view.model_error <= 0.0f || whole->Triangles().size() < kFewestTriangles * 3) return whole;
+  const bool bends = whole->GetSkin() || whole->BlendShapeCount() > 0;
+  if (view.model_error <= 0.0f || !bends || whole->Triangles().size() < kFewestTriangles * 3) return whole;
   const float pixels = PixelsPerUnit(view);
   if (pixels <= 0.0f) return whole;
   // By powers of two, so that a model that comes a little nearer is not simplified again.
-  const int detail = static_cast<int>(std::floor(std::log2(view.model_error / pixels)));
-  auto& simplified = private_.simplified;
-  // A head's meshes take some 20 ms: they are simplified beside the frame, one at a time so that the next frame seldom
-  // waits for one, and drawn whole until then.
-  const bool made_for_it =
-      simplified.whole.lock() == whole && simplified.whole_revision == whole->Revision() && simplified.detail == detail;
-  if (!made_for_it) {
-    if (!simplifying.busy.expired()) return whole;
-    simplified = {.whole = whole, .whole_revision = whole->Revision(), .detail = detail, .mesh = nullptr};
-    const auto busy = std::make_shared<const int>(0);
-    simplifying.busy = busy;
-    RunJob(
-        this, [copy = whole->Copy(), error = std::ldexp(1.0f, detail), busy] { return Simplified(*copy, error); },
-        [this, whole = std::weak_ptr<const Mesh>(whole), revision = whole->Revision(), detail](MeshPtr made) {
-          auto& latest = private_.simplified;
-          const bool same = !latest.whole.owner_before(whole) && !whole.owner_before(latest.whole);
-          if (same && latest.whole_revision == revision && latest.detail == detail) latest.mesh = std::move(made);
-        });
-  }
-  return simplified.mesh ? simplified.mesh : whole;
+  return simplified_copies.For(whole, static_cast<int>(std::floor(std::log2(view.model_error / pixels))));
 }
 
 const MeshPtr& MeshRenderer::PartShown(size_t index, const MaterialState& look, int sub_mesh) {

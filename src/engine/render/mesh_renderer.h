@@ -53,7 +53,7 @@ class MeshRenderer : public Renderer {
   /// How many real pixels of the view a length of 1 in this node's space spans at the mesh's centre; 0 behind it.
   float PixelsPerUnit(const ViewSetup& view) const;
   /// `whole`, or a copy with fewer triangles for a view that lets models stray from their shape.
-  const MeshPtr& SimplifiedFor(const MeshPtr& whole, const ViewSetup& view);
+  MeshPtr SimplifiedFor(const MeshPtr& whole, const ViewSetup& view) const;
 
  private:
   /// The part of a sub-mesh that a see-through look shows, for the mesh and picture it was cut from.
@@ -80,13 +80,8 @@ class MeshRenderer : public Renderer {
     std::vector<std::weak_ptr<Material>> materials;
     std::weak_ptr<Mesh> mesh;
     std::shared_ptr<PosedMesh> posed;
-    std::vector<ShownPart> shown;  ///< By the index of the material.
-    struct {
-      std::weak_ptr<const Mesh> whole;
-      std::uint64_t whole_revision = 0;
-      int detail = 0;  ///< The error allowed is 2 to this power.
-      MeshPtr mesh;
-    } simplified;
+    std::shared_ptr<PosedMesh> posed_copy;  ///< Of a copy with fewer triangles.
+    std::vector<ShownPart> shown;           ///< By the index of the material.
   };
 
   Private private_;
