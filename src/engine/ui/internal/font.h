@@ -1,6 +1,9 @@
 #pragma once
 
+#include <atomic>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 
 #include "engine/core/run_global.h"
@@ -28,7 +31,7 @@ class Font {
   ~Font();
 
   float Advance(char32_t code);
-  /// Makes the letter's field at its first use.
+  /// Puts the letter's field in the atlas at its first use, made then unless it was made ahead.
   Glyph GlyphOf(char32_t code);
   /// The latest atlas, made at the first call if need be.
   const TexturePtr& Atlas();
@@ -37,12 +40,30 @@ class Font {
 
  private:
   struct Faces;
+  /// A letter's field, made but not yet in the atlas.
+  struct Field {
+    Rect rect;  ///< As in `Glyph::field`.
+    glm::ivec2 texels{0};
+    std::vector<Color32> pixels;
+  };
+  /// The fields made ahead, and the thread that makes them.
+  struct Ahead {
+    std::mutex mutex;
+    std::unordered_map<char32_t, Field> made;
+    std::atomic<bool> stop = false;
+    std::future<void> worker;
+  };
 
+  /// Opens the typeface at the first letter, and starts making the fields of the plain letters, digits and signs on a
+  /// thread of its own: one takes a millisecond or two, and a new screen may show a score of them at once.
   Faces& OpenFaces();
-  Glyph Rasterize(char32_t code);
+  void MakeAhead();
+  static Field MakeField(Faces& faces, char32_t code);
+  Glyph Place(const Field& field);
   glm::ivec2 Reserve(glm::ivec2 size);
 
   std::unique_ptr<Faces> faces_;
+  std::unique_ptr<Ahead> ahead_;
   std::unordered_map<char32_t, float> advances_;
   std::unordered_map<char32_t, Glyph> glyphs_;
   TexturePtr atlas_;
