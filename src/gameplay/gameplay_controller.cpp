@@ -191,6 +191,16 @@ void GameplayController::DecodePicturesAhead() const {
   engine::DecodePicturesAhead(shown_first, PartsShownByNoneOf(steps));
 }
 
+void GameplayController::DecodeStepPicturesAhead(ToolType step) const {
+  std::vector<const Node*> shown_next;
+  if (const Ref<Node> customer = m_GameplayWorldRefs->currentCharacter) shown_next.push_back(&*customer);
+  if (const Ref<AbstractProcedure> procedure = m_GameplayWorldRefs->m_Tools.at(IndexOf(step))) {
+    shown_next.push_back(procedure->Owner());
+  }
+  const ToolType steps[] = {step};
+  engine::DecodePicturesAhead(shown_next, PartsShownByNoneOf(steps));
+}
+
 void GameplayController::DecodeEndPicturesAhead() const {
   std::vector<const Node*> shown_next;
   if (const Ref<Node> customer = m_GameplayWorldRefs->currentCharacter) shown_next.push_back(&*customer);

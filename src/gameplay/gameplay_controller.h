@@ -104,6 +104,9 @@ class GameplayController : public Component {
   /// Starts decoding what her steps show first (her, their tools and the backdrop), while the walk to them is on
   /// screen.
   void DecodePicturesAhead() const;
+  /// The same for the next step, her and its tool, in the pause before it: what was decoded for it at the walk has not
+  /// waited so long.
+  void DecodeStepPicturesAhead(ToolType step) const;
   /// The same for the stage of the level-end screen and the customer on it.
   void DecodeEndPicturesAhead() const;
   /// The same for the salon, which the screens after the level end show.

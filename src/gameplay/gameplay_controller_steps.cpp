@@ -174,6 +174,7 @@ void GameplayController::ShowNextTool() {
 
   SetStepIndex(currentToolIndex + 1);
   if (currentToolIndex < std::ssize(m_LevelData->m_Tools)) {
+    DecodeStepPicturesAhead(RunningStep());
     tween::DelayedCall(this, kSecondsBetweenSteps, [this] { ShowTool(RunningStep()); });
   } else {
     FinishSteps();
