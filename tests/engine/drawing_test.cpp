@@ -1000,11 +1000,11 @@ TEST_F(Drawing, PicturesDecodedAheadLookTheSameAndGiveWayToLaterEdits) {
 }
 
 // A renderer that the caller says will not be seen has its picture decoded when it is shown: a file that changed
-// since shows as it is now, while the picture decoded ahead shows as it was.
+// since shows as it is now, while the picture decoded ahead shows as it was. A backdrop's picture is decoded ahead too.
 TEST_F(Drawing, PicturesOfUnseenRenderersAreNotDecodedAhead) {
   const AssetFolder folder("unseen");
   const auto paint = [&](Color color) {
-    for (const char* name : {"Seen.png", "Unseen.png"}) {
+    for (const char* name : {"Seen.png", "Unseen.png", "Backdrop.png"}) {
       ASSERT_TRUE(Texture::Create(kSide, kSide, ToColor32(color))->WritePng(folder.path / name));
     }
   };
@@ -1014,8 +1014,10 @@ TEST_F(Drawing, PicturesOfUnseenRenderersAreNotDecodedAhead) {
   const Ref<MeshRenderer> unseen = AddTile({0.5f, 0, 0}, kWhite);
   seen->SharedMaterial()->SetTexture(Texture::FromAsset("Seen"));
   unseen->SharedMaterial()->SetTexture(Texture::FromAsset("Unseen"));
+  const Ref<Backdrop> backdrop = Node::Create("Backdrop")->Add<Backdrop>();
+  backdrop->picture = Texture::FromAsset("Backdrop");
 
-  const Node* roots[] = {seen->Owner(), unseen->Owner()};
+  const Node* roots[] = {seen->Owner(), unseen->Owner(), backdrop->Owner()};
   const Renderer* left_out[] = {&*unseen};
   DecodePicturesAhead(roots, left_out);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -1023,6 +1025,7 @@ TEST_F(Drawing, PicturesOfUnseenRenderersAreNotDecodedAhead) {
   RunFrame();
   EXPECT_EQ(OnScreen({-0.5f, 0}), ToColor32(kBlue));
   EXPECT_EQ(OnScreen({0.5f, 0}), ToColor32(kRed));
+  EXPECT_EQ(OnScreen({0, 0.8f}), ToColor32(kBlue)) << "the backdrop, behind the tiles";
 }
 
 // The pictures on the device are kept within a budget, and one that was not drawn lately makes way for those that were.

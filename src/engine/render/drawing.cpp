@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gpu/painter.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/screen_effects.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace engine {
@@ -28,6 +29,9 @@ void DecodePicturesAhead(std::span<const Node* const> roots, std::span<const Ren
       if (!is_seen(*renderer)) continue;
       if (renderer->sprite) textures.push_back(renderer->sprite->texture.get());
       add_material(renderer->material);
+    }
+    for (const Ref<Backdrop>& backdrop : root->GetAllInChildren<Backdrop>(Inactive::Include)) {
+      if (is_seen(*backdrop)) textures.push_back(backdrop->picture.get());
     }
   }
   Texture::DecodeAhead(textures);
