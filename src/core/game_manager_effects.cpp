@@ -118,6 +118,7 @@ void GameManager::SpawnFinalCharacterImage() {
   copy->modelRefs->m_characterAnimator->SetEnabled(false);
   copy->m_Eyes->CloseEyes(false);
   HideGuides(*copy);
+  m_Gameplay->m_GameplayWorldRefs->initCharacterRenderTexture->DecodeBackdropAhead();
 }
 
 void GameManager::SetFinalImage(bool useInsta) {

@@ -3,6 +3,7 @@
 #include "core/game_const.h"
 #include "core/game_manager.h"
 #include "engine/render/camera.h"
+#include "engine/render/drawing.h"
 #include "engine/render/mesh_renderer.h"
 #include "foundation/performance_settings.h"
 #include "meta/photo/filters_manager.h"
@@ -55,6 +56,11 @@ void RenderCharacterImage::UpdateMaterials() {
       if (material) material->SetFloat("_Smoothness", kMatte);
     }
   }
+}
+
+void RenderCharacterImage::DecodeBackdropAhead() const {
+  const Node* backdrop = &*m_Background;
+  engine::DecodePicturesAhead({&backdrop, 1});
 }
 
 void RenderCharacterImage::Aim(Pose pose, float size) {

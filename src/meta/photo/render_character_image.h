@@ -36,6 +36,8 @@ class RenderCharacterImage : public Component {
   TexturePtr GetGalleryPicture();
   /// Makes the copy matte.
   void UpdateMaterials();
+  /// Starts decoding the backdrop's picture, for a picture that is taken soon.
+  void DecodeBackdropAhead() const;
 
   void OnCreate() override;
 
