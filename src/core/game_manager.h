@@ -218,6 +218,8 @@ class GameManager : public Singleton<GameManager> {
   std::shared_ptr<engine::Texture> GetGalleryPicture();
 
  private:
+  /// The level end's picture, handed to the `ScreenshotHandler` too when she kept an accessory.
+  std::shared_ptr<engine::Texture> TakeFinalImage(bool useInsta);
   void LoadDataToObject();
   void RegisterListeners();
   void PickCharacter();

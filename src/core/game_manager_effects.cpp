@@ -21,6 +21,8 @@ namespace {
 constexpr float kFlashFadeSeconds = 0.5f;
 /// At this scale the foot covers the screen.
 constexpr float kFlashFootScale = 15;
+/// After her copy is placed in the studio.
+constexpr float kPhotoSeconds = 2.5f;
 
 void HideGuides(CharacterControls& customer) {
   customer.SetEyelinerGuide(false);
@@ -107,7 +109,11 @@ void GameManager::CaptureFinalImage(bool useInsta) {
   }
   SpawnFinalCharacterImage();
   m_LevelEnd->refs.finalImage->sprite = nullptr;
-  tween::DelayedCall(this, 2.5f, [this] { SetFinalImage(false); });
+  // A kept accessory's photo is painted in one frame and read back for the gallery in the next, each of which costs a
+  // good part of a frame, so it is taken two frames before it is shown. Her copy stands still meanwhile.
+  const auto photo = std::make_shared<TexturePtr>();
+  tween::DelayedCall(this, kPhotoSeconds - 2.0f / kFramesPerSecond, [this, photo] { *photo = TakeFinalImage(false); });
+  tween::DelayedCall(this, kPhotoSeconds, [this, photo] { m_LevelEnd->refs.finalImage->SetTexture(*photo); });
 }
 
 void GameManager::SpawnFinalCharacterImage() {
@@ -121,12 +127,14 @@ void GameManager::SpawnFinalCharacterImage() {
   m_Gameplay->m_GameplayWorldRefs->initCharacterRenderTexture->DecodeBackdropAhead();
 }
 
-void GameManager::SetFinalImage(bool useInsta) {
+void GameManager::SetFinalImage(bool useInsta) { m_LevelEnd->refs.finalImage->SetTexture(TakeFinalImage(useInsta)); }
+
+TexturePtr GameManager::TakeFinalImage(bool useInsta) {
   const TexturePtr picture =
       m_Gameplay->m_GameplayWorldRefs->initCharacterRenderTexture->GetCharacterPicture(true, useInsta);
-  m_LevelEnd->refs.finalImage->SetTexture(picture);
   // Any other picture would wait in the handler, and be saved in place of the next customer who keeps an accessory.
   if (GameConst.IsAccessoryPhoto) ScreenshotHandler::Instance()->TakeScreenshot(picture);
+  return picture;
 }
 
 std::shared_ptr<Texture> GameManager::GetGalleryPicture() {

@@ -4,14 +4,17 @@
 #include "core/game_const.h"
 #include "core/game_data_controller.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_texture.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/layers.h"
 #include "meta/influncers_card.h"
 #include "meta/influncers_view.h"
 #include "meta/photo/screenshot_handler.h"
 #include "meta/unlock_skin_listener.h"
+#include "screens/level_end_view.h"
 #include "tests/core/quick_visit.h"
 
 namespace playtest {
@@ -39,6 +42,17 @@ TEST(Accessories, ComeInTurnAndOnlyAKeptOneStaysOnHerAndIsPhotographed) {
   game.PlayUntil([] { return RunningGame()->isLevelEnd; });
   game.player.Wait(1);
   EXPECT_FALSE(ScreenshotHandler::HasPhotos()) << "that would be the customer before";
+  // It is painted and read back in frames before the one that first shows it.
+  const Ref<Image> shown = RunningGame()->m_LevelEnd->refs.finalImage;
+  ASSERT_TRUE(game.player.WaitUntil([&] { return shown->sprite == nullptr; })) << "the customer before's goes";
+  ASSERT_TRUE(game.player.WaitUntil([&] { return shown->sprite != nullptr; }));
+  const auto* photo = dynamic_cast<const RenderTexture*>(shown->sprite->texture.get());
+  ASSERT_NE(photo, nullptr);
+  EXPECT_FALSE(photo->PaintPending());
+  EXPECT_EQ(game.Stored("Screenshot"), 1);
+  const TexturePtr saved = Texture::ReadPng(ScreenshotHandler::PathOf(0));
+  ASSERT_TRUE(saved);
+  EXPECT_TRUE(saved->Pixels() == photo->Pixels()) << "it is saved as shown";
   game.PlayUntil("Continue");
   ASSERT_EQ(worn().size(), 1u);
   EXPECT_EQ(worn()[0]->LocalPosition(), Vec3{0});

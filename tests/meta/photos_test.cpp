@@ -20,8 +20,10 @@ using testing::SizeIs;
 
 TexturePtr Swatch(int red) { return Texture::Create(2, 2, {static_cast<std::uint8_t>(red), 0, 0, 255}); }
 TexturePtr Saved(int slot) { return Texture::ReadPng(ScreenshotHandler::PathOf(slot)); }
-/// A photo is written on the side, and the ring moves on in the frame after.
+/// A photo that is still to be painted is painted in one frame, it is written on the side in the next, and the ring
+/// moves on in the frame after.
 void FrameAndSave(Playthrough& game) {
+  game.player.Frame();
   game.player.Frame();
   game.player.Frame();
 }

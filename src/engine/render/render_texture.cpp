@@ -43,6 +43,12 @@ void RenderTexture::ForgetPixels() const {
   read_revision_ = 0;
 }
 
+bool RenderTexture::PaintPending() const {
+  if (!pending_) return false;
+  OnDevice();
+  return true;
+}
+
 std::span<Color32> RenderTexture::EditPixels() { throw Fault("A render texture can only be drawn into"); }
 
 void RenderTexture::Clear(const Color& color) { Submit(std::make_shared<DrawList>(ViewSetup{.clear_color = color})); }

@@ -28,6 +28,8 @@ class RenderTexture : public Texture {
   const std::vector<Color32>& Pixels() const override;
   /// Frees what `Pixels()` read back, which it reads again when next asked.
   void ForgetPixels() const;
+  /// Paints the recording that waits now, rather than when the pixels are read or shown; false when none waits.
+  bool PaintPending() const;
   std::span<Color32> EditPixels() override;
 
   void Clear(const Color& color = Color(0.0f));

@@ -47,6 +47,9 @@ SpritePtr ScreenshotHandler::LoadSprite(const std::filesystem::path& path) {
 void ScreenshotHandler::OnLateUpdate() {
   if (!myPictureTexture || !GameManager::Instance()->isLevelEnd || !GameConst.IsAccessoryPhoto) return;
   if (services::Config().device.system_memory_mb < kLeastMemoryMegabytes) return;
+  // Painting a photo costs about as much as a frame of the screen, so it is read back in the frame after.
+  const auto* picture = dynamic_cast<const RenderTexture*>(myPictureTexture.get());
+  if (picture && picture->PaintPending()) return;
 
   const int slot = NextSlot();
   const TexturePtr photo = std::exchange(myPictureTexture, nullptr);

@@ -10,7 +10,8 @@ namespace salon {
 /// Keeps the gallery's photos, as a ring of `GameConst.MaxPics` PNG files in the player's data folder.
 class ScreenshotHandler : public Singleton<ScreenshotHandler> {
  public:
-  /// The picture is written once the level has ended and `GameConst.IsAccessoryPhoto` is set, which it then clears.
+  /// The picture is written once the level has ended and `GameConst.IsAccessoryPhoto` is set, which it then clears. One
+  /// that is still to be painted is painted in that frame, and written from the next.
   void TakeScreenshot(TexturePtr texture) { myPictureTexture = std::move(texture); }
 
   static std::filesystem::path PathOf(int slot);
