@@ -21,8 +21,10 @@ namespace {
 constexpr float kFlashFadeSeconds = 0.5f;
 /// At this scale the foot covers the screen.
 constexpr float kFlashFootScale = 15;
-/// After her copy is placed in the studio.
+/// After her copy is placed in the studio, from when she stands still there.
 constexpr float kPhotoSeconds = 2.5f;
+/// While the level end's frozen blur hides the screen, whose frames then cost little.
+constexpr float kPhotoTakenSeconds = 0.5f;
 
 void HideGuides(CharacterControls& customer) {
   customer.SetEyelinerGuide(false);
@@ -109,10 +111,10 @@ void GameManager::CaptureFinalImage(bool useInsta) {
   }
   SpawnFinalCharacterImage();
   m_LevelEnd->refs.finalImage->sprite = nullptr;
-  // A kept accessory's photo is painted in one frame and read back for the gallery in the next, each of which costs a
-  // good part of a frame, so it is taken two frames before it is shown. Her copy stands still meanwhile.
+  // Painting the photo costs about as much as a frame of the screen, and reading a kept accessory's back for the
+  // gallery a few milliseconds more, so both are done ahead, each in a frame of its own that paints little.
   const auto photo = std::make_shared<TexturePtr>();
-  tween::DelayedCall(this, kPhotoSeconds - 2.0f / kFramesPerSecond, [this, photo] { *photo = TakeFinalImage(false); });
+  tween::DelayedCall(this, kPhotoTakenSeconds, [this, photo] { *photo = TakeFinalImage(false); });
   tween::DelayedCall(this, kPhotoSeconds, [this, photo] { m_LevelEnd->refs.finalImage->SetTexture(*photo); });
 }
 

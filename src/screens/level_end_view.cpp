@@ -76,6 +76,7 @@ Routine LevelEndView::LevelEndScreen() {
   co_await Seconds(0.2f);
   Start(SetFeetViewAndCapture());
   co_await Seconds(0.1f);
+  // While it is up, frames cost little, and the photo of her copy is painted (GameManager::CaptureFinalImage).
   refs.m_BlurScreen->Capture();
   co_await Seconds(0.7f);
   refs.m_BlurScreen->Release();
