@@ -53,7 +53,6 @@ void RunFrame(float seconds) {
   UnloadRequestedScenes();
   Lifecycle::FinishFrame();
   Texture::ReleaseIdleAssets();
-  Texture::UploadDecodedAhead();
   Settings.Save();
   // What the frames free would stay in the heap's holes until they are filled again, and with customers, tools and
   // pictures coming and going they are not filled alike.

@@ -970,8 +970,8 @@ TEST_F(Drawing, PicturesDecodedAheadLookTheSameAndGiveWayToLaterEdits) {
   ASSERT_TRUE(Texture::Create(kSide, kSide, checks)->WritePng(folder.path / "Checks.png"));
   AddCamera();
 
-  // A picture decoded ahead may be brought to the device by a frame before the one that shows it; an edit before or
-  // after that still shows.
+  // A picture decoded ahead may be brought to the device by a painting of the screen before the one that shows it; an
+  // edit before or after that still shows.
   enum class Edit { None, Early, Late };
   const auto show = [](bool ahead, Edit edit) {
     const TexturePtr picture = Texture::FromAsset("Checks");
@@ -984,6 +984,7 @@ TEST_F(Drawing, PicturesDecodedAheadLookTheSameAndGiveWayToLaterEdits) {
     CaptureScreen(kSide, kSide);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     RunFrame();
+    CaptureScreen(kSide, kSide);
     if (edit == Edit::Late) picture->SetPixel(kSide / 2, kSide / 2, ToColor32(kGreen));
     tile->Owner()->SetActive(true);
     std::vector<Color32> shown = CaptureScreen(kSide, kSide)->Pixels();

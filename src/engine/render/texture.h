@@ -60,7 +60,7 @@ class Texture {
   /// Frees the memory of assets that have not been needed lately; they are read again when they are. Once a frame.
   static void ReleaseIdleAssets();
   /// Brings a few of the assets that have been decoded ahead to the device, so that the frame that first shows them
-  /// need not. Only while the screen is painted; once a frame.
+  /// need not. Only while the screen is painted; once a painting of it, while the rasteriser draws its models.
   static void UploadDecodedAhead();
 
   Texture(int width, int height);

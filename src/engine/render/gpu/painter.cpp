@@ -236,6 +236,13 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
       pen_.Smear(target, Vec2(0.0f));
     }
   };
+  // Pictures decoded ahead are brought to the device once the screen's models are handed over, when the game's thread
+  // would only wait for the rasteriser to draw them.
+  const auto upload_ahead = [&] {
+    if (&target != &screen || painting_ != 1) return;
+    Flush();
+    Texture::UploadDecodedAhead();
+  };
   Handover handover;
   auto handed_at = std::chrono::steady_clock::now();
   // With `in_parts`, what was set up is handed over now and then, as kHandoverSetup tells.
@@ -271,7 +278,8 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
   };
   if (workspace_steps == 0) {
     begin();
-    return paint(0, steps.size(), false);
+    paint(0, steps.size(), false);
+    return upload_ahead();
   }
 
   // A blur of what lies below needs all of it at once.
@@ -317,6 +325,7 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
       return workspace->ResolveLater(resolved);
     }
     if (band == 0) {
+      upload_ahead();
       workspace->ResolveInto(resolved);
       // That waited for all that was drawn before, so the ones put off cost nothing now.
       ResolveLateOnes();
