@@ -298,6 +298,31 @@ TEST_F(Drawing, TheScreenKeepsModelsThatStayTheSameAndPaintsThemAgainAfterAnyCha
   EXPECT_GT(PaintNextFrame(kSide * 2).triangles, 0);
 }
 
+// A frozen blur of the whole screen shows the models below as they were when it came, so the kept ones still stand for
+// them when it goes, unless they changed meanwhile.
+TEST_F(Drawing, KeptModelsOutlastAFrozenBlurOfTheWholeScreenUnlessTheyChangedUnderIt) {
+  AddCamera();
+  const Ref<MeshRenderer> back = AddTile({0, 0, 1}, kWhite, 1.5f);
+  const Ref<MeshRenderer> front = AddTile({0.3f, 0.2f, 0}, kGreen);
+  front->Owner()->Turned({0, 0, 30});
+  const Ref<Camera> upper = AddCamera(1);
+  upper->depth = 1;
+  upper->clear = ClearMode::Depth;
+  upper->Owner()->OnLayer(1)->Add<BlurBackdrop>();
+  for (const bool changes : {false, true}) {
+    upper->Owner()->SetActive(false);
+    for (int i = 0; i < 3; ++i) PaintNextFrame();
+    ASSERT_EQ(PaintNextFrame().triangles, 0);
+    upper->Owner()->SetActive(true);
+    for (int i = 0; i < 10; ++i) PaintNextFrame();
+    if (changes) back->SharedMaterial()->SetColor(kBlue);
+    upper->Owner()->SetActive(false);
+    const Painted painted = PaintNextFrame();
+    EXPECT_EQ(painted.triangles, changes ? 4 : 0);
+    EXPECT_EQ(painted.pixels, PaintedWhole());
+  }
+}
+
 // Where a change leaves the rest as they were, the kept picture is painted again only where the change may show.
 TEST_F(Drawing, KeptModelsArePaintedAgainOnlyWhereModelsCameOrWent) {
   AddCamera();

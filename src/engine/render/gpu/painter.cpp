@@ -105,7 +105,10 @@ void Painter::Paint(std::span<const DrawList* const> lists, const Image& target,
     last_casters_.clear();
   }
   if (!kept_.models.empty() && Time.Frame() - kept_.frame > kKeptIdleFrames) {
-    kept_ = {.workspace = std::move(kept_.workspace), .copy = std::move(kept_.copy), .frame = kept_.frame};
+    kept_ = {.workspace = std::move(kept_.workspace),
+             .copy = std::move(kept_.copy),
+             .frame = kept_.frame,
+             .painted = kept_.painted};
   }
   // What a painting inside this one resolves late must be done by its end, before the game goes on.
   ++painting_;
@@ -134,8 +137,14 @@ std::span<const Painter::Step> Painter::VisibleSteps(std::span<const Step> steps
 }
 
 void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::optional<int> samples, bool in_bands) {
+  const size_t all_steps = steps.size();
   steps = VisibleSteps(steps, target.size);
   if (steps.empty()) return;
+  // The kept models wait under a blur of the whole screen, as what it hides mostly stands still: when it goes, those
+  // that are as they were are not painted again. Their memory goes as it would without the blur.
+  if (&target == &screen && painting_ == 1 && steps.size() < all_steps && steps.front().item->IsBlur()) {
+    kept_.frame = Time.Frame();
+  }
 
   std::vector<const Texture*> textures;
   for (const Step& step : steps) {
@@ -507,6 +516,7 @@ Painter::KeptPlan Painter::PlanKept(std::span<const Step> steps, glm::ivec2 size
     kept_.left_out = 0;
   }
   kept_.frame = Time.Frame();
+  kept_.painted = Time.Frame();
   plan.kept.assign(steps.size(), false);
   std::fill_n(plan.kept.begin(), first + kept_.ground.items.size(), true);
   for (size_t i = 0; i < models.size(); ++i) plan.kept[model_steps[i]] = held[i];
@@ -620,7 +630,7 @@ std::optional<Rect> Painter::PixelsOf(const DrawItem& item, const ViewSetup& vie
 
 void Painter::Tidy() {
   tidied_frame_ = Time.Frame();
-  if (Time.Frame() - kept_.frame > kWorkspaceIdleFrames) kept_ = {};
+  if (Time.Frame() - kept_.painted > kWorkspaceIdleFrames) kept_ = {};
   ReleaseWorkspaces(kWorkspaceIdleFrames);
   ReleaseIdleGeometry();
   pen_.ReleaseIdlePrograms();
