@@ -454,6 +454,33 @@ TEST_F(Drawing, AMovingShadowUnsettlesWhatItReachesBeforeOrAfterAndNotWhatItCann
   EXPECT_EQ(PaintNextFrame().pixels, PaintedWhole());
 }
 
+// A floor that the shadow of a moving caster falls on is kept all the same, and painted again over the kept picture
+// only where the shadow falls now or fell when it was kept, also in a frame that paints the kept picture again where
+// a model went.
+TEST_F(Drawing, AKeptModelThatAMovingShadowReachesLooksAsIfPaintedWholeInEveryFrame) {
+  AddCamera();
+  Node::Create("Sun")->Turned({20, 45, 0})->Add<Light>();
+  const MaterialPtr lit = Material::Create("Floor", Shading::Cloth, Rgb(0x808080));
+  AddMesh(Node::Create("Floor")->At({0, 0, 0.8f}), Sheet(8, 2), lit);
+  const Ref<MeshRenderer> aside = AddMesh(Node::Create("Aside")->At({0.7f, 0.7f, 0.5f}), Sheet(1, 0.3f), lit);
+  const Ref<MeshRenderer> caster = AddTile({}, kRed, 0.4f);
+  caster->casts_shadow = true;
+  const auto pose = [&](int frame) {
+    const float along = 0.06f * static_cast<float>(frame);
+    caster->Owner()->At({along - 0.5f, 0.3f * std::sin(along * 4), 0});
+    aside->SetEnabled(frame < 9);
+  };
+  std::vector<std::vector<Color32>> frames;
+  for (int frame = 0; frame < 14; ++frame) {
+    pose(frame);
+    frames.push_back(PaintNextFrame().pixels);
+  }
+  for (int frame = 0; frame < 14; ++frame) {
+    pose(frame);
+    EXPECT_EQ(frames[frame], PaintedWhole()) << "frame " << frame;
+  }
+}
+
 TEST_F(Drawing, PicturesThatTheScreenShowsAreResolvedBeforeTheyAreShownReusedOrRead) {
   constexpr int kSmall = kSide / 2;
   std::vector<RenderTexturePtr> pictures;

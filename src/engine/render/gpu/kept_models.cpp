@@ -31,13 +31,22 @@ bool ShadowReach::Meets(const Bounds& in_light) const {
 }
 
 bool ShadowReach::MeetsShape(const Mesh& mesh, int sub_mesh, const Mat4& to_light) const {
+  return !Darken(mesh, sub_mesh, to_light, true).Empty();
+}
+
+Bounds ShadowReach::Darkened(const Mesh& mesh, int sub_mesh, const Mat4& to_light) const {
+  return Darken(mesh, sub_mesh, to_light, false);
+}
+
+Bounds ShadowReach::Darken(const Mesh& mesh, int sub_mesh, const Mat4& to_light, bool any) const {
   // Beyond this, each triangle is not worth its look-up.
   constexpr size_t kMostTriangles = 16384;
   // A triangle seen nearly edge-on from the light gives no trustworthy plane across it.
   constexpr float kLeastFacing = 0.01f;
-  if (!Meets(mesh.LocalBounds().Transformed(to_light))) return false;
+  const Bounds box = mesh.LocalBounds().Transformed(to_light);
+  if (!Meets(box)) return {};
   const std::span<const int> triangles = mesh.SubMesh(sub_mesh);
-  if (triangles.size() / 3 > kMostTriangles) return true;
+  if (triangles.size() / 3 > kMostTriangles) return box;
   // Each vertex is placed once, unless the sub-mesh uses few of the mesh's.
   const std::vector<Vec3>& positions = mesh.Positions();
   std::vector<Vec3> placed;
@@ -48,25 +57,33 @@ bool ShadowReach::MeetsShape(const Mesh& mesh, int sub_mesh, const Mat4& to_ligh
   const auto corner = [&](int vertex) {
     return placed.empty() ? Vec3(to_light * Vec4(positions[vertex], 1.0f)) : placed[vertex];
   };
+  Bounds darkened;
   for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
     const std::array<Vec3, 3> corners{corner(triangles[i]), corner(triangles[i + 1]), corner(triangles[i + 2])};
-    const Vec2 least = glm::max(Vec2(glm::min(glm::min(corners[0], corners[1]), corners[2])), across.min);
-    const Vec2 most = glm::min(Vec2(glm::max(glm::max(corners[0], corners[1]), corners[2])), across.max);
+    const Vec3 lowest = glm::min(glm::min(corners[0], corners[1]), corners[2]);
+    const Vec3 highest = glm::max(glm::max(corners[0], corners[1]), corners[2]);
+    const Vec2 least = glm::max(Vec2(lowest), across.min);
+    const Vec2 most = glm::min(Vec2(highest), across.max);
     if (least.x > most.x || least.y > most.y) continue;
-    float nearest = std::min({corners[0].z, corners[1].z, corners[2].z});
-    // Depth is even across the triangle's plane, so over the part of it within that rectangle it is least at one of
+    float nearest = lowest.z;
+    float deepest = highest.z;
+    // Depth is even across the triangle's plane, so over the part of it within that rectangle it is least and most at
     // the rectangle's corners.
     const Vec3 normal = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
     if (std::abs(normal.z) > kLeastFacing * glm::length(normal)) {
       const auto depth_at = [&](Vec2 point) {
         return corners[0].z - (normal.x * (point.x - corners[0].x) + normal.y * (point.y - corners[0].y)) / normal.z;
       };
-      nearest = std::max(nearest, std::min({depth_at(least), depth_at(most), depth_at({least.x, most.y}),
-                                            depth_at({most.x, least.y})}));
+      const std::array<float, 4> depths{depth_at(least), depth_at(most), depth_at({least.x, most.y}),
+                                        depth_at({most.x, least.y})};
+      nearest = std::max(nearest, std::ranges::min(depths));
+      deepest = std::min(deepest, std::ranges::max(depths));
     }
-    if (nearest <= farthest) return true;
+    if (nearest > farthest) continue;
+    darkened.Add({Vec3(least, nearest), Vec3(most, std::max(nearest, std::min(deepest, farthest)))});
+    if (any) break;
   }
-  return false;
+  return darkened;
 }
 
 Bounds OutlineOf(std::span<const DrawItem> items, const Mat4& world_to_light) {

@@ -39,10 +39,16 @@ struct ShadowReach {
   /// The same for the triangles of a sub-mesh placed in the light's space by `to_light`, each on its own, where what
   /// it may darken of one is only the part that lies across the casters' outline.
   bool MeetsShape(const Mesh& mesh, int sub_mesh, const Mat4& to_light) const;
+  /// The box in the light's space around what it may darken of those triangles; empty if nothing.
+  Bounds Darkened(const Mesh& mesh, int sub_mesh, const Mat4& to_light) const;
 
   bool cast = false;  ///< Whether there are casters, and so a shadow map at all.
   Rect across;
   float farthest = std::numeric_limits<float>::infinity();
+
+ private:
+  /// With `any`, it stops at the first triangle that it may darken.
+  Bounds Darken(const Mesh& mesh, int sub_mesh, const Mat4& to_light, bool any) const;
 };
 
 /// The casters' outline across the light, widened by `spread` times their longest side, and reaching `depth` times

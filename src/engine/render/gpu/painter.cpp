@@ -80,6 +80,43 @@ void ClearColor(const Color& color) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
+/// What of `part` lies in `region`.
+VisiblePart Within(VisiblePart part, const Rect& region) {
+  if (part.IsEmpty()) return part;
+  std::vector<Rect> areas;
+  for (const Rect& area : part.areas.value_or(std::vector{region})) {
+    if (area.Overlaps(region)) areas.push_back(area.Overlap(region));
+  }
+  part.areas = std::move(areas);
+  return part;
+}
+
+bool HasArea(const Rect& rect) { return rect.min.x < rect.max.x && rect.min.y < rect.max.y; }
+
+Rect Joined(const Rect& a, const Rect& b) {
+  if (!HasArea(a)) return b;
+  if (!HasArea(b)) return a;
+  return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+/// The pixels of a picture of `size` that a box may cover, if that can be told from its corners.
+std::optional<Rect> PixelsOfBox(const Bounds& box, const Mat4& to_clip, glm::ivec2 size) {
+  if (box.Empty()) return Rect{};
+  Rect pixels{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 point{(corner & 1 ? box.max : box.min).x, (corner & 2 ? box.max : box.min).y,
+                     (corner & 4 ? box.max : box.min).z};
+    const Vec4 clip = to_clip * Vec4(point, 1.0f);
+    if (clip.w <= kNearestDepth) return std::nullopt;  // Its image may wrap round the eye.
+    const Vec2 place = (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(size);
+    pixels = {glm::min(pixels.min, place), glm::max(pixels.max, place)};
+  }
+  // Whole pixels, and one more each way for the samples on the edge.
+  pixels = {glm::max(glm::floor(pixels.min) - 1.0f, Vec2(0.0f)), glm::min(glm::ceil(pixels.max) + 1.0f, Vec2(size))};
+  if (!HasArea(pixels)) return Rect{};
+  return pixels;
+}
+
 }  // namespace
 
 Painter& Painter::Get() {
@@ -257,9 +294,12 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
   // With `in_parts`, what was set up is handed over now and then, as kHandoverSetup tells.
   const auto paint = [&](size_t first, size_t end, bool in_parts) {
     for (size_t i = first; i < end; ++i) {
-      if (i < kept.kept.size() && kept.kept[i]) continue;
+      const bool is_kept = i < kept.kept.size() && kept.kept[i];
+      const std::optional<Rect> shaded = i < kept.shaded.size() ? kept.shaded[i] : std::nullopt;
+      if (is_kept && !shaded) continue;
       const Step& step = steps[i];
-      if (step.ClearsDepth()) depth_is_stale = true;
+      // The copy holds the depth of a kept one as it was painted, after its clear.
+      if (step.ClearsDepth() && !is_kept) depth_is_stale = true;
       if (!step.item) continue;
       Guarded({}, [&] {
         if (step.list != loaded) {
@@ -275,7 +315,7 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
         }
         if (workspace && WritesDepth(*step.item) && std::exchange(depth_is_stale, false)) ClearDepth();
         state.has_depth = workspace && !depth_is_stale;
-        PaintStep(step, state, parts[i]);
+        PaintStep(step, state, shaded ? Within(parts[i], *shaded) : parts[i]);
       });
       if (!in_parts) continue;
       const auto now = std::chrono::steady_clock::now();
@@ -448,6 +488,21 @@ Painter::KeptPlan Painter::PlanKept(std::span<const Step> steps, glm::ivec2 size
     const Mat4 placed = to_light * item.world;
     return !reach.MeetsShape(mesh, item.sub_mesh, placed) && !other.MeetsShape(mesh, item.sub_mesh, placed);
   };
+  // One that both reach is painted by the same program in both, and differs only in the pixels where either of them
+  // may fall, if those can be told.
+  const Mat4 light_to_clip = view.projection * view.view * glm::inverse(to_light);
+  const auto shaded_by_both = [&](const DrawItem& item, const ShadowReach& other) -> std::optional<Rect> {
+    if (!reach.cast || !other.cast || pen_.Displaces(item)) return std::nullopt;
+    const Mesh& mesh = ShapeOf(item);
+    const Mat4 placed = to_light * item.world;
+    const Bounds then = other.Darkened(mesh, item.sub_mesh, placed);
+    const Bounds now = then.Empty() ? Bounds{} : reach.Darkened(mesh, item.sub_mesh, placed);
+    if (now.Empty()) return std::nullopt;
+    const std::optional<Rect> before = PixelsOfBox(then, light_to_clip, size);
+    const std::optional<Rect> after = PixelsOfBox(now, light_to_clip, size);
+    if (!before || !after) return std::nullopt;
+    return Joined(*before, *after);
+  };
 
   // A model is steady when the painting before drew it just the same, over the same ground, in the same light: the
   // same shadow, or none that reaches it then or now.
@@ -459,7 +514,9 @@ Painter::KeptPlan Painter::PlanKept(std::span<const Step> steps, glm::ivec2 size
   std::vector<bool> steady(models.size());
   for (size_t i = 0; i < models.size(); ++i) {
     const DrawItem& model = *models[i];
-    if (follows && as_before[i] && (same_shadow || !receives_shadow(model) || out_of_reach(model, reach_before)))
+    if (follows && as_before[i] &&
+        (same_shadow || !receives_shadow(model) || out_of_reach(model, reach_before) ||
+         shaded_by_both(model, reach_before)))
       still[i] += last_still_[*as_before[i]];
     steady[i] = still[i] >= kSteadyPaintings;
   }
@@ -479,12 +536,17 @@ Painter::KeptPlan Painter::PlanKept(std::span<const Step> steps, glm::ivec2 size
     in_kept = MatchAlike(kept_.models, models);
     for (size_t i = 0; i < models.size(); ++i) held[i] = in_kept[i].has_value();
   }
-  // Those that it holds look as they were painted, unless a shadow that changed may reach them.
+  // Those that it holds look as they were painted, unless a shadow that changed may reach them. One that both that
+  // shadow and this one reach is painted again over the kept picture where either may fall, and else lit anew.
   std::vector<bool> relit(models.size(), false);
+  std::vector<std::optional<Rect>> shaded(models.size());
   if (same_ground && std::ranges::any_of(kept_.models, receives_shadow) && !CastAlike(kept_.casters, casters)) {
     const ShadowReach reach_kept = ReachOf(kept_.casters, to_light, kShadowSpread, kShadowDepth);
     for (size_t i = 0; i < models.size(); ++i) {
-      relit[i] = held[i] && receives_shadow(*models[i]) && !out_of_reach(*models[i], reach_kept);
+      const DrawItem& model = *models[i];
+      if (!held[i] || !receives_shadow(model) || out_of_reach(model, reach_kept)) continue;
+      shaded[i] = shaded_by_both(model, reach_kept);
+      relit[i] = !shaded[i];
     }
   }
   const bool whole = same_ground && std::ranges::none_of(relit, std::identity{}) &&
@@ -498,6 +560,10 @@ Painter::KeptPlan Painter::PlanKept(std::span<const Step> steps, glm::ivec2 size
     // Where none of the models that go, come or are lit anew may reach, the kept picture is already what it would be
     // painted as.
     if (same_ground) plan.region = ChangedPixels(steady, in_kept, relit, models, view, size);
+    // Outside them, those painted again over it look as the shadow that it was painted with left them.
+    for (size_t i = 0; i < models.size() && plan.region; ++i) {
+      if (shaded[i] && steady[i]) plan.region = Joined(*plan.region, *shaded[i]);
+    }
     held = steady;
     if (kept_.workspace && (kept_.workspace->size != size || kept_.workspace->samples != samples)) {
       kept_.workspace.reset();
@@ -520,6 +586,10 @@ Painter::KeptPlan Painter::PlanKept(std::span<const Step> steps, glm::ivec2 size
   plan.kept.assign(steps.size(), false);
   std::fill_n(plan.kept.begin(), first + kept_.ground.items.size(), true);
   for (size_t i = 0; i < models.size(); ++i) plan.kept[model_steps[i]] = held[i];
+  if (!plan.repaint && std::ranges::any_of(shaded, [](const auto& pixels) { return pixels.has_value(); })) {
+    plan.shaded.assign(steps.size(), std::nullopt);
+    for (size_t i = 0; i < models.size(); ++i) plan.shaded[model_steps[i]] = shaded[i];
+  }
   return plan;
 }
 
@@ -542,14 +612,7 @@ void Painter::PaintKept(std::span<const Step> steps, const KeptPlan& plan, const
   }
   Cull(kept_steps, size, samples, parts);
   if (plan.region) {
-    for (VisiblePart& part : parts) {
-      if (part.IsEmpty()) continue;
-      std::vector<Rect> areas;
-      for (const Rect& area : part.areas.value_or(std::vector{*plan.region})) {
-        if (area.Overlaps(*plan.region)) areas.push_back(area.Overlap(*plan.region));
-      }
-      part.areas = std::move(areas);
-    }
+    for (VisiblePart& part : parts) part = Within(std::move(part), *plan.region);
   }
   // A backdrop is drawn only where the culler finds no model, and some samples there may be missed by the models too.
   // They show what the workspace held there before, as in a frame that keeps none.
@@ -610,22 +673,7 @@ std::optional<Rect> Painter::ChangedPixels(const std::vector<bool>& keeps,
 
 std::optional<Rect> Painter::PixelsOf(const DrawItem& item, const ViewSetup& view, glm::ivec2 size) {
   if (pen_.Displaces(item)) return std::nullopt;
-  const Bounds& box = ShapeOf(item).LocalBounds();
-  if (box.Empty()) return Rect{};
-  const Mat4 to_clip = view.projection * view.view * item.world;
-  Rect pixels{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-  for (int corner = 0; corner < 8; ++corner) {
-    const Vec3 point{(corner & 1 ? box.max : box.min).x, (corner & 2 ? box.max : box.min).y,
-                     (corner & 4 ? box.max : box.min).z};
-    const Vec4 clip = to_clip * Vec4(point, 1.0f);
-    if (clip.w <= kNearestDepth) return std::nullopt;  // Its image may wrap round the eye.
-    const Vec2 place = (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(size);
-    pixels = {glm::min(pixels.min, place), glm::max(pixels.max, place)};
-  }
-  // Whole pixels, and one more each way for the samples on the edge.
-  pixels = {glm::max(glm::floor(pixels.min) - 1.0f, Vec2(0.0f)), glm::min(glm::ceil(pixels.max) + 1.0f, Vec2(size))};
-  if (pixels.min.x >= pixels.max.x || pixels.min.y >= pixels.max.y) return Rect{};
-  return pixels;
+  return PixelsOfBox(ShapeOf(item).LocalBounds(), view.projection * view.view * item.world, size);
 }
 
 void Painter::Tidy() {

@@ -54,6 +54,9 @@ class Painter {
     bool repaint = false;
     /// When the kept picture is painted again only where its models came or went: in these pixels, and in place.
     std::optional<Rect> region;
+    /// For each step: a kept model over which the shadow moved is painted again over the kept picture, in these
+    /// pixels only, where the shadow then or now may reach it.
+    std::vector<std::optional<Rect>> shaded;
   };
 
   void PaintSteps(std::span<const Step> steps, const Image& target, std::optional<int> samples, bool in_bands);
