@@ -892,6 +892,37 @@ TEST_F(Drawing, ACasterShadesWhatLiesBehindItUntilShadowsAreSwitchedOff) {
   EXPECT_EQ(beside, OnScreen({0.4f, 0.8f}).g);
 }
 
+// Of a lit model that a shadow falls on in part, only the triangles that it may darken look it up, in a draw of their
+// own, and the rest look just as they would without any shadow.
+TEST_F(Drawing, OnlyTheTrianglesThatAShadowMayDarkenLookItUp) {
+  AddCamera();
+  Node::Create("Sun")->Turned({0, 45, 0})->Add<Light>();
+  const MaterialPtr look = Material::Create("Sheet", Shading::Cloth, Rgb(0x808080));
+  AddMesh(Node::Create("Sheet")->At({0, 0, 0.3f}), Sheet(8, 2), look);
+  AddTile({-0.5f, 0.5f, 0}, kRed, 0.3f)->casts_shadow = true;
+  const auto paint = [] {
+    RunFrame();
+    gpu::Painter::Get().TakeStatistics();
+    std::vector<Color32> pixels = CaptureScreen(kSide, kSide)->Pixels();
+    return std::pair{gpu::Painter::Get().TakeStatistics().draw_calls, std::move(pixels)};
+  };
+  const auto [draw_calls, shadowed] = paint();
+  look->SetShading(Shading::Unlit);  // Which no shadow falls on.
+  EXPECT_EQ(paint().first, draw_calls - 1);
+  look->SetShading(Shading::Cloth);
+  SetShadowsEnabled(false);
+  const std::vector<Color32> unshadowed = paint().second;
+
+  const auto green = [](const std::vector<Color32>& pixels, Vec2 point) {
+    const glm::ivec2 pixel = (point * 0.5f + 0.5f) * static_cast<float>(kSide);
+    return pixels[pixel.y * kSide + pixel.x].g;
+  };
+  EXPECT_LT(green(shadowed, {-0.2f, 0.5f}), green(unshadowed, {-0.2f, 0.5f}) - 8);
+  // The lower half, which the shadow cannot reach.
+  const auto half = static_cast<std::ptrdiff_t>(kSide * kSide / 2);
+  EXPECT_TRUE(std::equal(shadowed.begin(), shadowed.begin() + half, unshadowed.begin()));
+}
+
 TEST_F(Drawing, AMeshDrawnWholeOnlyLaterUsesItsTrianglesAsTheyAreThen) {
   AddCamera();
   Node::Create("Sun")->Turned({0, 45, 0})->Add<Light>();

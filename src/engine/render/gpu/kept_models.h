@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <span>
@@ -41,6 +43,9 @@ struct ShadowReach {
   bool MeetsShape(const Mesh& mesh, int sub_mesh, const Mat4& to_light) const;
   /// The box in the light's space around what it may darken of those triangles; empty if nothing.
   Bounds Darkened(const Mesh& mesh, int sub_mesh, const Mat4& to_light) const;
+  /// Moves the triangles among `indexes` (three vertexes of `mesh` each) that it may darken to the front, each lot
+  /// in its order, and returns how many indexes those take.
+  size_t PutMetFirst(std::span<std::uint32_t> indexes, const Mesh& mesh, const Mat4& to_light) const;
 
   bool cast = false;  ///< Whether there are casters, and so a shadow map at all.
   Rect across;
@@ -49,6 +54,8 @@ struct ShadowReach {
  private:
   /// With `any`, it stops at the first triangle that it may darken.
   Bounds Darken(const Mesh& mesh, int sub_mesh, const Mat4& to_light, bool any) const;
+  /// The box in the light's space around what it may darken of a triangle with these corners there; empty if nothing.
+  Bounds DarkenedOf(const std::array<Vec3, 3>& corners) const;
 };
 
 /// The casters' outline across the light, widened by `spread` times their longest side, and reaching `depth` times

@@ -228,7 +228,7 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
     size_t first = used;
     ~Maps() { used = first; }
   } maps{shadow_maps_used_};
-  std::vector<std::pair<const DrawList*, Shadow>> shadows;
+  std::vector<ListShadow> shadows;
   for (const Step& step : steps) {
     if (!step.item || (!shadows.empty() && shadows.back().first == step.list)) continue;
     shadows.emplace_back(step.list, Shadow{});
@@ -242,7 +242,7 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
                      workspace_steps > 0 && CopiesSamples();
   const KeptPlan kept = keeps ? PlanKept(steps.first(workspace_steps), target.size, *samples) : KeptPlan{};
   // A frame that paints the kept models anew culls the rest once they are handed over.
-  if (!kept.repaint) Cull(steps.first(workspace_steps), target.size, samples.value_or(0), parts);
+  if (!kept.repaint) Cull(steps.first(workspace_steps), target.size, samples.value_or(0), parts, shadows);
 
   TargetState state{.size = target.size, .band = {Vec2(0.0f), target.size}};
   Workspace* workspace = nullptr;
@@ -256,10 +256,10 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
       // They are painted first, into this workspace, and kept as a copy of it; or, where only some came or went, in
       // the kept workspace, which is then copied as in any frame that keeps some. Meanwhile the rasteriser paints
       // them, and the rest is culled.
-      const auto shadow = std::ranges::find(shadows, start.list, &std::pair<const DrawList*, Shadow>::first);
+      const auto shadow = std::ranges::find(shadows, start.list, &ListShadow::first);
       PaintKept(steps.first(workspace_steps), kept, kept.region ? *kept_.workspace : *workspace, target.size, *samples,
                 shadow->second);
-      Cull(steps.first(workspace_steps), target.size, *samples, parts);
+      Cull(steps.first(workspace_steps), target.size, *samples, parts, shadows);
       if (kept.region) {
         kept_.workspace->CopyInto(*workspace);
       } else {
@@ -305,7 +305,7 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
         if (step.list != loaded) {
           loaded = step.list;
           pen_.LoadFlatGeometry(*loaded);
-          state.shadow = std::ranges::find(shadows, loaded, &std::pair<const DrawList*, Shadow>::first)->second;
+          state.shadow = std::ranges::find(shadows, loaded, &ListShadow::first)->second;
           bind();
         }
         if (step.item->IsBlur() && !step.item->hides_all_before && !HasFrozenBlur(*step.item)) {
@@ -401,16 +401,20 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
   paint(workspace_steps, steps.size(), false);
 }
 
-void Painter::Cull(std::span<const Step> steps, glm::ivec2 size, int samples, std::span<VisiblePart> parts) {
+void Painter::Cull(std::span<const Step> steps, glm::ivec2 size, int samples, std::span<VisiblePart> parts,
+                   std::span<const ListShadow> shadows) {
   visible_indexes_.clear();
   for (size_t first = 0, end = 0; first < steps.size(); first = end) {
     for (++end; end < steps.size() && steps[end].item && !steps[end].ClearsDepth();) ++end;
-    CullTogether(steps.subspan(first, end - first), size, samples, parts.subspan(first));
+    const auto shadow = std::ranges::find(shadows, steps[first].list, &ListShadow::first);
+    CullTogether(steps.subspan(first, end - first), size, samples, parts.subspan(first),
+                 shadow == shadows.end() ? Shadow{} : shadow->second);
   }
   if (!visible_indexes_.empty()) pen_.LoadVisibleIndexes(visible_indexes_);
 }
 
-void Painter::CullTogether(std::span<const Step> steps, glm::ivec2 size, int samples, std::span<VisiblePart> parts) {
+void Painter::CullTogether(std::span<const Step> steps, glm::ivec2 size, int samples, std::span<VisiblePart> parts,
+                           const Shadow& shadow) {
   const auto is_mesh = [](const Step& step) { return step.item && step.item->mesh; };
   if (std::ranges::none_of(steps, is_mesh)) return;
 
@@ -429,8 +433,17 @@ void Painter::CullTogether(std::span<const Step> steps, glm::ivec2 size, int sam
   for (size_t number = 0; number < added.size(); ++number) {
     const size_t first = visible_indexes_.size();
     culler_.AppendVisible(number, visible_indexes_);
-    parts[added[number]].indexes = {first, visible_indexes_.size() - first};
-    parts[added[number]].areas = culler_.VisibleAreas(number);
+    VisiblePart& part = parts[added[number]];
+    part.indexes = {first, visible_indexes_.size() - first};
+    part.areas = culler_.VisibleAreas(number);
+    // Where the shadow may fall on a part of an opaque model, the rest is drawn after it by a program that does not
+    // look it up: the order of its triangles does not change what their depths leave.
+    const DrawItem& item = *shapes[number].item;
+    if (shadow.map && !item.shadow_bounds && item.material->shading != Shading::Unlit &&
+        item.material->blend == Blend::Opaque && item.depth_test && WritesDepth(item)) {
+      part.in_shadow = shadow.reach.PutMetFirst(std::span(visible_indexes_).subspan(first), *shapes[number].mesh,
+                                                shadow.world_to_light * item.world);
+    }
   }
 
   const DrawItem* backdrop = steps.front().item;
@@ -610,7 +623,7 @@ void Painter::PaintKept(std::span<const Step> steps, const KeptPlan& plan, const
       if (pixels && !pixels->Overlaps(*plan.region)) parts[i] = VisiblePart::Nothing();
     }
   }
-  Cull(kept_steps, size, samples, parts);
+  Cull(kept_steps, size, samples, parts, std::array{ListShadow{kept_steps.front().list, shadow}});
   if (plan.region) {
     for (VisiblePart& part : parts) part = Within(std::move(part), *plan.region);
   }

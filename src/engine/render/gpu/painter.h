@@ -42,6 +42,7 @@ class Painter {
     const DrawList* list;
     const DrawItem* item;
   };
+  using ListShadow = std::pair<const DrawList*, Shadow>;
   struct Blur {
     Image image;
     float size = 0.0f;
@@ -62,10 +63,13 @@ class Painter {
   void PaintSteps(std::span<const Step> steps, const Image& target, std::optional<int> samples, bool in_bands);
   /// Drops the steps that a later one hides, after blurring them if that one shows them blurred.
   std::span<const Step> VisibleSteps(std::span<const Step> steps, glm::ivec2 size);
-  /// Narrows `parts` down to what can be seen of each step, in a target with so many samples a pixel.
-  void Cull(std::span<const Step> steps, glm::ivec2 size, int samples, std::span<VisiblePart> parts);
-  /// The same for steps that share a view and a depth buffer.
-  void CullTogether(std::span<const Step> steps, glm::ivec2 size, int samples, std::span<VisiblePart> parts);
+  /// Narrows `parts` down to what can be seen of each step, in a target with so many samples a pixel, and sorts out
+  /// the triangles of each that the shadow of its list may darken.
+  void Cull(std::span<const Step> steps, glm::ivec2 size, int samples, std::span<VisiblePart> parts,
+            std::span<const ListShadow> shadows);
+  /// The same for steps that share a view, a depth buffer and a shadow.
+  void CullTogether(std::span<const Step> steps, glm::ivec2 size, int samples, std::span<VisiblePart> parts,
+                    const Shadow& shadow);
   void PaintStep(const Step& step, TargetState& state, const VisiblePart& part);
   /// Finds the screen's steady models, and whether the kept ones are to be painted again.
   KeptPlan PlanKept(std::span<const Step> steps, glm::ivec2 size, int samples);

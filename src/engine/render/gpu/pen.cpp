@@ -143,8 +143,26 @@ void Pen::LoadVisibleIndexes(std::span<const std::uint32_t> indexes) {
 }
 
 void Pen::Draw(const DrawItem& item, const ViewSetup& view, const TargetState& state, const VisiblePart& part) {
+  if (part.indexes && part.in_shadow) {
+    // The triangles that the shadow may darken, and then the rest, which are spared its look-up.
+    const VisiblePart::Indexes all = *part.indexes;
+    const size_t in_shadow = *part.in_shadow;
+    VisiblePart some = part;
+    some.in_shadow.reset();
+    for (const bool shadowed : {true, false}) {
+      some.indexes = shadowed ? VisiblePart::Indexes{all.first, in_shadow}
+                              : VisiblePart::Indexes{all.first + in_shadow, all.count - in_shadow};
+      if (!some.IsEmpty()) DrawPart(item, view, state, some, shadowed);
+    }
+    return;
+  }
+  DrawPart(item, view, state, part, std::nullopt);
+}
+
+void Pen::DrawPart(const DrawItem& item, const ViewSetup& view, const TargetState& state, const VisiblePart& part,
+                   std::optional<bool> shadowed) {
   const MaterialState& material = item.material ? *item.material : plain_flat_;
-  const Program& program = UseProgram(item, material, view, state);
+  const Program& program = UseProgram(item, material, view, state, shadowed);
   const Mat4 model_view = view.view * item.world;
   SetMatrix(program.model_view, model_view);
   SetMatrix(program.projection, view.projection);
@@ -177,15 +195,16 @@ void Pen::Draw(const DrawItem& item, const ViewSetup& view, const TargetState& s
 }
 
 const Program& Pen::UseProgram(const DrawItem& item, const MaterialState& material, const ViewSetup& view,
-                               const TargetState& state) {
+                               const TargetState& state, std::optional<bool> shadowed) {
   const SurfaceSource& surface = shaders_.Surface(material.surface);
   Variant variant{.surface = &surface, .blend = material.blend, .flat = !item.mesh};
   if (item.mesh && material.shading != Shading::Unlit) {
     variant.shading = material.shading;
     // What the shadow cannot reach gets all the light, and is spared the look-up of the map.
-    variant.shadowed = state.shadow.map && !item.shadow_bounds &&
-                       (Displaces(item) || state.shadow.reach.MeetsShape(ShapeOf(item), item.sub_mesh,
-                                                                         state.shadow.world_to_light * item.world));
+    variant.shadowed =
+        state.shadow.map && !item.shadow_bounds &&
+        shadowed.value_or(Displaces(item) || state.shadow.reach.MeetsShape(ShapeOf(item), item.sub_mesh,
+                                                                           state.shadow.world_to_light * item.world));
     variant.studio_light = HasStudioLight(view);
     const bool is_plain = material.shading == Shading::Standard || material.shading == Shading::Glass;
     variant.metallic = is_plain && material.ValueOr("_Metallic", Vec4(0.0f)).x > 0.0f;

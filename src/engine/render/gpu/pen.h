@@ -42,6 +42,9 @@ struct VisiblePart {
 
   std::optional<Indexes> indexes;  ///< Into those given to `LoadVisibleIndexes`. Without them, all its triangles.
   std::optional<std::vector<Rect>> areas;  ///< In pixels. Without them, anywhere.
+  /// How many of `indexes` come first that the shadow may darken, if they were sorted out. The rest are drawn without
+  /// its look-up.
+  std::optional<size_t> in_shadow;
 };
 
 /// Issues single draw calls into whatever target is bound.
@@ -87,8 +90,11 @@ class Pen {
     std::int64_t frame = 0;  ///< When it was last needed.
   };
 
+  /// With `shadowed`, whether the triangles drawn are among those that the shadow may darken.
+  void DrawPart(const DrawItem& item, const ViewSetup& view, const TargetState& state, const VisiblePart& part,
+                std::optional<bool> shadowed);
   const Program& UseProgram(const DrawItem& item, const MaterialState& material, const ViewSetup& view,
-                            const TargetState& state);
+                            const TargetState& state, std::optional<bool> shadowed);
   const Program& UseVariant(Variant variant, const DrawItem& item, const MaterialState& material);
   /// What the surface's `Bake` makes of the item's textures. It may bind another target.
   const Image& BakedFor(const DrawItem& item, const SurfaceSource& surface);
