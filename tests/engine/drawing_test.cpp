@@ -533,6 +533,32 @@ TEST_F(Drawing, APictureThatSharesTheScreensWorkspaceAndTheScreenNeverSeeEachOth
   }
 }
 
+// The screen trades its workspace for the copy of its kept models while a picture painted there is still drawn, and
+// sets its models up meanwhile: the picture is resolved from the samples that it was painted into.
+TEST_F(Drawing, APictureDrawnInTheScreensWorkspaceKeepsItsSamplesWhenTheScreenStartsFromItsKeptModels) {
+  AddCamera(1)->background = kBlue;
+  const Ref<MeshRenderer> beside = AddTile({0.5f, 0, 0}, kGreen);
+  beside->Owner()->SetLayer(1);
+  Ref<Camera> camera;
+  const Ref<MeshRenderer> inside = AddFilmedTile(camera);
+  camera->background = kWhite;
+  const auto at = [](const Painted& painted, Vec2 point) {
+    const glm::ivec2 pixel = (point * 0.5f + 0.5f) * Vec2(kSide);
+    return painted.pixels[pixel.y * kSide + pixel.x];
+  };
+  for (const Color shown : {kRed, kGreen, kRed}) {
+    for (int i = 0; i < 5; ++i) PaintNextFrame();
+    inside->SharedMaterial()->SetColor(shown);
+    const Painted painted = PaintNextFrame();
+    EXPECT_GT(painted.triangles, 0);
+    EXPECT_THAT(at(painted, {-0.5f, 0}), Shows(shown));
+    EXPECT_THAT(at(painted, {0.5f, 0}), Shows(kGreen));
+    EXPECT_THAT(at(painted, {0, 0.8f}), Shows(kBlue));
+    EXPECT_THAT(At(*camera->target, {}), Shows(shown));
+    EXPECT_THAT(At(*camera->target, Vec2(0.9f)), Shows(kWhite));
+  }
+}
+
 TEST_F(Drawing, FramesThatDrawNoModelsLeaveThePictureItsShareOfTheScreensWorkspace) {
   AddCamera(1)->background = kBlue;
   AddTile({0.5f, 0, 0}, kGreen)->Owner()->SetLayer(1);

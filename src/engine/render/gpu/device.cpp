@@ -300,8 +300,14 @@ void Workspace::CopyInto(const Workspace& other) const {
 }
 
 void Workspace::TradeWith(Workspace& other) {
-  ResolveBeforeUse(this);
-  ResolveBeforeUse(&other);
+  // A resolve that was put off goes with the samples that it reads, so that neither waits for them now.
+  for (Resolve& resolve : context.resolves) {
+    if (resolve.workspace == this) {
+      resolve.workspace = &other;
+    } else if (resolve.workspace == &other) {
+      resolve.workspace = this;
+    }
+  }
   std::swap(framebuffer, other.framebuffer);
   std::swap(color, other.color);
   std::swap(depth, other.depth);

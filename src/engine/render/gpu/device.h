@@ -84,7 +84,7 @@ struct Workspace {
   /// Makes the bottom left of `other`, which has as many samples, a copy of the bottom left of this one, with its
   /// depth, as far as either reaches. Needs `CopiesSamples`.
   void CopyInto(const Workspace& other) const;
-  /// Trades samples and depth with `other`, which has the same size and samples.
+  /// Trades samples and depth with `other`, which has the same size and samples, and so any resolve put off of either.
   void TradeWith(Workspace& other);
 
   Handle framebuffer{Handle::Kind::Framebuffer};

@@ -250,6 +250,9 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
   const DrawList* loaded = nullptr;
   bool depth_is_stale = true;
   const auto begin = [&] {
+    // A picture painted just before in this workspace, such as the HUD's portrait, is resolved late. Its samples go
+    // with the copy of the kept models that this frame trades them for, so the models are set up meanwhile.
+    if (!kept.repaint && !kept.kept.empty() && kept_.copy_is_current) workspace->TradeWith(*kept_.copy);
     bind();
     const Step& start = steps.front();
     if (kept.repaint) {
@@ -268,13 +271,11 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
       bind();
       depth_is_stale = false;
     } else if (!kept.kept.empty()) {
-      if (kept_.copy_is_current) {
-        workspace->TradeWith(*kept_.copy);
-      } else {
+      if (!kept_.copy_is_current) {
         kept_.workspace->CopyInto(*workspace);
+        bind();
       }
       kept_.copy_is_current = false;
-      bind();
       depth_is_stale = false;
     } else if (const std::optional<Color>& clear = start.list->View().clear_color; clear && !start.item) {
       ClearColor(samples ? Color(Vec3(*clear) * clear->a, clear->a) : *clear);
