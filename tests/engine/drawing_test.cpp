@@ -298,6 +298,24 @@ TEST_F(Drawing, TheScreenKeepsModelsThatStayTheSameAndPaintsThemAgainAfterAnyCha
   EXPECT_GT(PaintNextFrame(kSide * 2).triangles, 0);
 }
 
+// Making the memory of a workspace takes milliseconds, so the frame that first keeps models leaves making their copy to
+// the next, which then starts from the kept models themselves rather than from what it painted before.
+TEST_F(Drawing, TheFrameAfterModelsAreFirstKeptStartsFromThemAndNotFromThePictureBefore) {
+  AddCamera();
+  AddTile({0, 0, 1}, kWhite, 1.5f);
+  const Ref<MeshRenderer> mover = AddTile({}, kGreen, 0.4f);
+  std::vector<int> triangles;
+  std::vector<Color32> last;
+  for (int i = 0; i < 4; ++i) {
+    mover->Owner()->At({-0.6f + 0.3f * static_cast<float>(i), 0, 0});
+    Painted painted = PaintNextFrame();
+    triangles.push_back(painted.triangles);
+    last = std::move(painted.pixels);
+  }
+  EXPECT_THAT(triangles, testing::ElementsAre(4, 4, 4, 2));  // The third keeps the one that stood still.
+  EXPECT_EQ(last, PaintedWhole());
+}
+
 // A frozen blur of the whole screen shows the models below as they were when it came, so the kept ones still stand for
 // them when it goes, unless they changed meanwhile.
 TEST_F(Drawing, KeptModelsOutlastAFrozenBlurOfTheWholeScreenUnlessTheyChangedUnderIt) {

@@ -352,6 +352,7 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
     ~DrawnInto() { list.pop_back(); }
   } drawn_into{drawn_into_};
   drawn_into_.push_back(nullptr);
+  const bool makes_kept_workspace = kept.repaint && !kept_.workspace;
   for (int band = 0; band < bands; ++band) {
     drawn_into_.back() = nullptr;  // The band before is resolved, so this one may take its place.
     workspace = &WorkspaceFor(band_size, *samples);
@@ -363,8 +364,10 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
     begin();
     handed_at = std::chrono::steady_clock::now();
     paint(0, workspace_steps, true);
-    // The next frame's copy of the kept models is made while the rasteriser draws this one's.
-    if (!kept.kept.empty()) {
+    // The next frame's copy of the kept models is made while the rasteriser draws this one's. Making the memory of a
+    // workspace takes milliseconds, so a frame that makes the kept one leaves the copy's to the next, which copies the
+    // kept models itself once.
+    if (!kept.kept.empty() && (kept_.copy || !makes_kept_workspace)) {
       Flush();
       if (!kept_.copy) kept_.copy.emplace(kept_.workspace->size, kept_.workspace->samples);
       kept_.workspace->CopyInto(*kept_.copy);
