@@ -244,6 +244,36 @@ TEST_F(Drawing, APictureOfModelsIsPaintedAgainOnlyAfterAChange) {
   }
 }
 
+// A small picture is painted only when something in it changed, such as the HUD's portrait when she blinks. What
+// stands still in it, such as her hair, is kept across its paintings, however far apart, and each looks as one that
+// keeps none.
+TEST_F(Drawing, APictureKeepsWhatStandsStillInItBetweenPaintingsFarApart) {
+  const Ref<Camera> camera = AddTargetCamera(RenderTexture::Use::Picture);
+  AddMesh(Node::Create("Still")->At({0, 0, 1}), Sheet(8, 1.6f), Material::Create("Still", Shading::Unlit, kWhite));
+  const Ref<MeshRenderer> face = AddTile({0.2f, 0.1f, 0}, kGreen);
+  face->Owner()->Turned({0, 0, 30});  // Its edges cross pixels, so the samples count.
+  const auto painted = [&] {
+    RunFrame();
+    gpu::Painter::Get().TakeStatistics();
+    std::vector<Color32> pixels = camera->target->Pixels();
+    return Painted{gpu::Painter::Get().TakeStatistics().triangles, std::move(pixels)};
+  };
+  const RenderTexturePtr picture = camera->target;
+  std::vector<RenderTexturePtr> fresh;  // Each painted once, and kept alive so that none takes another's place.
+  const Color colors[] = {kBlue, kRed, kGreen};
+  for (int painting = 0; painting < 8; ++painting) {
+    face->SharedMaterial()->SetColor(colors[painting % 3]);
+    const Painted kept = painted();
+    if (painting >= 3) {
+      EXPECT_EQ(kept.triangles, 2) << "painting " << painting;
+    }
+    camera->target = fresh.emplace_back(RenderTexture::Create(kSide, kSide, RenderTexture::Use::Picture));
+    EXPECT_EQ(kept.pixels, painted().pixels) << "painting " << painting;
+    camera->target = picture;
+    RunFrames(painting % 2 == 0 ? 1 : 20);  // Nothing changes, so it is not painted.
+  }
+}
+
 // Such pictures are painted while the screen is, and resolved only when they are needed.
 TEST_F(Drawing, TheScreenKeepsModelsThatStayTheSameAndPaintsThemAgainAfterAnyChange) {
   const Ref<Camera> camera = AddCamera();

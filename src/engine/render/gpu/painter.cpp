@@ -136,16 +136,17 @@ void Painter::Paint(std::span<const DrawList* const> lists, const Image& target,
   if (Quality.level == 0) samples = 0;
   std::erase_if(blurs_, [](const auto& entry) { return Time.Frame() - entry.second.frame > 1; });
   if (Time.Frame() - tidied_frame_ > kTidyingFrames) Tidy();
-  if (Time.Frame() - last_screen_frame_ > 1) {
-    last_models_.clear();
-    last_still_.clear();
-    last_casters_.clear();
+  Keeping& on_screen = screen_keeping_;
+  if (Time.Frame() - on_screen.last_frame > 1) {
+    on_screen.last_models.clear();
+    on_screen.last_still.clear();
+    on_screen.last_casters.clear();
   }
-  if (!kept_.models.empty() && Time.Frame() - kept_.frame > kKeptIdleFrames) {
-    kept_ = {.workspace = std::move(kept_.workspace),
-             .copy = std::move(kept_.copy),
-             .frame = kept_.frame,
-             .painted = kept_.painted};
+  if (!on_screen.kept.models.empty() && Time.Frame() - on_screen.kept.frame > kKeptIdleFrames) {
+    on_screen.kept = {.workspace = std::move(on_screen.kept.workspace),
+                      .copy = std::move(on_screen.kept.copy),
+                      .frame = on_screen.kept.frame,
+                      .painted = on_screen.kept.painted};
   }
   // What a painting inside this one resolves late must be done by its end, before the game goes on.
   ++painting_;
@@ -180,7 +181,7 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
   // The kept models wait under a blur of the whole screen, as what it hides mostly stands still: when it goes, those
   // that are as they were are not painted again. Their memory goes as it would without the blur.
   if (&target == &screen && painting_ == 1 && steps.size() < all_steps && steps.front().item->IsBlur()) {
-    kept_.frame = Time.Frame();
+    screen_keeping_.kept.frame = Time.Frame();
   }
 
   std::vector<const Texture*> textures;
@@ -237,10 +238,11 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
   }
   Flush();
   prepare(workspace_steps, steps.size());
-  // The screen's models that stayed the same are painted once and kept, and each frame starts from a copy of them.
-  const bool keeps = &target == &screen && samples && *samples > 0 && painting_ == 1 && !in_bands &&
-                     workspace_steps > 0 && CopiesSamples();
-  const KeptPlan kept = keeps ? PlanKept(steps.first(workspace_steps), target.size, *samples) : KeptPlan{};
+  // The screen's models that stayed the same are painted once and kept, and each frame starts from a copy of them;
+  // so are those of a small picture, such as the HUD's portrait, whose face changes while her hair stands still.
+  Keeping* const keeping =
+      samples && *samples > 0 && !in_bands && workspace_steps > 0 && CopiesSamples() ? KeepingFor(target) : nullptr;
+  const KeptPlan kept = keeping ? PlanKept(*keeping, steps.first(workspace_steps), target.size, *samples) : KeptPlan{};
   // A frame that paints the kept models anew culls the rest once they are handed over.
   if (!kept.repaint) Cull(steps.first(workspace_steps), target.size, samples.value_or(0), parts, shadows);
 
@@ -252,7 +254,7 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
   const auto begin = [&] {
     // A picture painted just before in this workspace, such as the HUD's portrait, is resolved late. Its samples go
     // with the copy of the kept models that this frame trades them for, so the models are set up meanwhile.
-    if (!kept.repaint && !kept.kept.empty() && kept_.copy_is_current) workspace->TradeWith(*kept_.copy);
+    if (!kept.repaint && !kept.kept.empty() && keeping->kept.copy_is_current) workspace->TradeWith(*keeping->kept.copy);
     bind();
     const Step& start = steps.front();
     if (kept.repaint) {
@@ -260,22 +262,22 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
       // the kept workspace, which is then copied as in any frame that keeps some. Meanwhile the rasteriser paints
       // them, and the rest is culled.
       const auto shadow = std::ranges::find(shadows, start.list, &ListShadow::first);
-      PaintKept(steps.first(workspace_steps), kept, kept.region ? *kept_.workspace : *workspace, target.size, *samples,
-                shadow->second);
+      PaintKept(*keeping, steps.first(workspace_steps), kept, kept.region ? *keeping->kept.workspace : *workspace,
+                target.size, *samples, shadow->second);
       Cull(steps.first(workspace_steps), target.size, *samples, parts, shadows);
       if (kept.region) {
-        kept_.workspace->CopyInto(*workspace);
+        keeping->kept.workspace->CopyInto(*workspace);
       } else {
-        workspace->CopyInto(*kept_.workspace);
+        workspace->CopyInto(*keeping->kept.workspace);
       }
       bind();
       depth_is_stale = false;
     } else if (!kept.kept.empty()) {
-      if (!kept_.copy_is_current) {
-        kept_.workspace->CopyInto(*workspace);
+      if (!keeping->kept.copy_is_current) {
+        keeping->kept.workspace->CopyInto(*workspace);
         bind();
       }
-      kept_.copy_is_current = false;
+      keeping->kept.copy_is_current = false;
       depth_is_stale = false;
     } else if (const std::optional<Color>& clear = start.list->View().clear_color; clear && !start.item) {
       ClearColor(samples ? Color(Vec3(*clear) * clear->a, clear->a) : *clear);
@@ -352,7 +354,7 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
     ~DrawnInto() { list.pop_back(); }
   } drawn_into{drawn_into_};
   drawn_into_.push_back(nullptr);
-  const bool makes_kept_workspace = kept.repaint && !kept_.workspace;
+  const bool makes_kept_workspace = kept.repaint && !keeping->kept.workspace;
   for (int band = 0; band < bands; ++band) {
     drawn_into_.back() = nullptr;  // The band before is resolved, so this one may take its place.
     workspace = &WorkspaceFor(band_size, *samples);
@@ -367,11 +369,12 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
     // The next frame's copy of the kept models is made while the rasteriser draws this one's. Making the memory of a
     // workspace takes milliseconds, so a frame that makes the kept one leaves the copy's to the next, which copies the
     // kept models itself once.
-    if (!kept.kept.empty() && (kept_.copy || !makes_kept_workspace)) {
+    if (keeping == &screen_keeping_ && !kept.kept.empty() && (keeping->kept.copy || !makes_kept_workspace)) {
       Flush();
-      if (!kept_.copy) kept_.copy.emplace(kept_.workspace->size, kept_.workspace->samples);
-      kept_.workspace->CopyInto(*kept_.copy);
-      kept_.copy_is_current = true;
+      if (!keeping->kept.copy)
+        keeping->kept.copy.emplace(keeping->kept.workspace->size, keeping->kept.workspace->samples);
+      keeping->kept.workspace->CopyInto(*keeping->kept.copy);
+      keeping->kept.copy_is_current = true;
     }
     if (band == 0 && resolves_late) {
       Flush();
@@ -459,7 +462,7 @@ void Painter::PaintStep(const Step& step, TargetState& state, const VisiblePart&
   if (!part.IsEmpty()) pen_.Draw(*step.item, step.list->View(), state, part);
 }
 
-Painter::KeptPlan Painter::PlanKept(std::span<const Step> steps, glm::ivec2 size, int samples) {
+Painter::KeptPlan Painter::PlanKept(Keeping& keeping, std::span<const Step> steps, glm::ivec2 size, int samples) {
   // What may be kept: the start of the picture, flat things before any model, and the opaque models after them.
   const Step& start = steps.front();
   const ViewSetup& view = start.list->View();
@@ -523,10 +526,13 @@ Painter::KeptPlan Painter::PlanKept(std::span<const Step> steps, glm::ivec2 size
 
   // A model is steady when the painting before drew it just the same, over the same ground, in the same light: the
   // same shadow, or none that reaches it then or now.
-  const bool follows = last_screen_frame_ >= Time.Frame() - 1 && ground.Matches(last_ground_);
-  const bool same_shadow = CastAlike(casters, last_casters_);
-  const ShadowReach reach_before = same_shadow ? reach : ReachOf(last_casters_, to_light, kShadowSpread, kShadowDepth);
-  const std::vector<std::optional<size_t>> as_before = MatchAlike(last_models_, models);
+  // A picture is painted only when something in it changed, so its paintings follow one another however far apart.
+  const bool follows =
+      (&keeping != &screen_keeping_ || keeping.last_frame >= Time.Frame() - 1) && ground.Matches(keeping.last_ground);
+  const bool same_shadow = CastAlike(casters, keeping.last_casters);
+  const ShadowReach reach_before =
+      same_shadow ? reach : ReachOf(keeping.last_casters, to_light, kShadowSpread, kShadowDepth);
+  const std::vector<std::optional<size_t>> as_before = MatchAlike(keeping.last_models, models);
   std::vector<int> still(models.size(), 1);
   std::vector<bool> steady(models.size());
   for (size_t i = 0; i < models.size(); ++i) {
@@ -534,31 +540,32 @@ Painter::KeptPlan Painter::PlanKept(std::span<const Step> steps, glm::ivec2 size
     if (follows && as_before[i] &&
         (same_shadow || !receives_shadow(model) || out_of_reach(model, reach_before) ||
          shaded_by_both(model, reach_before)))
-      still[i] += last_still_[*as_before[i]];
+      still[i] += keeping.last_still[*as_before[i]];
     steady[i] = still[i] >= kSteadyPaintings;
   }
-  last_screen_frame_ = Time.Frame();
-  last_models_.clear();
-  for (const DrawItem* model : models) last_models_.push_back(*model);
-  last_still_ = std::move(still);
-  last_casters_ = casters;
-  last_ground_ = ground;
+  keeping.last_frame = Time.Frame();
+  keeping.last_models.clear();
+  for (const DrawItem* model : models) keeping.last_models.push_back(*model);
+  keeping.last_still = std::move(still);
+  keeping.last_casters = casters;
+  keeping.last_ground = ground;
 
   // The kept ones are good while the ground and each of them are as they were.
   KeptPlan plan;
   std::vector<bool> held(models.size(), false);
-  const bool same_ground = kept_.workspace && kept_.ground.Matches(ground);
+  const bool same_ground = keeping.kept.workspace && keeping.kept.ground.Matches(ground);
   std::vector<std::optional<size_t>> in_kept(models.size());
   if (same_ground) {
-    in_kept = MatchAlike(kept_.models, models);
+    in_kept = MatchAlike(keeping.kept.models, models);
     for (size_t i = 0; i < models.size(); ++i) held[i] = in_kept[i].has_value();
   }
   // Those that it holds look as they were painted, unless a shadow that changed may reach them. One that both that
   // shadow and this one reach is painted again over the kept picture where either may fall, and else lit anew.
   std::vector<bool> relit(models.size(), false);
   std::vector<std::optional<Rect>> shaded(models.size());
-  if (same_ground && std::ranges::any_of(kept_.models, receives_shadow) && !CastAlike(kept_.casters, casters)) {
-    const ShadowReach reach_kept = ReachOf(kept_.casters, to_light, kShadowSpread, kShadowDepth);
+  if (same_ground && std::ranges::any_of(keeping.kept.models, receives_shadow) &&
+      !CastAlike(keeping.kept.casters, casters)) {
+    const ShadowReach reach_kept = ReachOf(keeping.kept.casters, to_light, kShadowSpread, kShadowDepth);
     for (size_t i = 0; i < models.size(); ++i) {
       const DrawItem& model = *models[i];
       if (!held[i] || !receives_shadow(model) || out_of_reach(model, reach_kept)) continue;
@@ -567,41 +574,42 @@ Painter::KeptPlan Painter::PlanKept(std::span<const Step> steps, glm::ivec2 size
     }
   }
   const bool whole = same_ground && std::ranges::none_of(relit, std::identity{}) &&
-                     static_cast<size_t>(std::ranges::count(held, true)) == kept_.models.size();
+                     static_cast<size_t>(std::ranges::count(held, true)) == keeping.kept.models.size();
   bool left_out = false;
   for (size_t i = 0; i < models.size(); ++i) left_out = left_out || (steady[i] && !held[i]);
-  kept_.left_out = whole && left_out ? kept_.left_out + 1 : 0;
-  if (!whole || kept_.left_out >= kKeptLeftOutFrames) {
+  keeping.kept.left_out = whole && left_out ? keeping.kept.left_out + 1 : 0;
+  if (!whole || keeping.kept.left_out >= kKeptLeftOutFrames) {
     plan.repaint = std::ranges::count(steady, true) > 0;
     if (!plan.repaint) return plan;
     // Where none of the models that go, come or are lit anew may reach, the kept picture is already what it would be
     // painted as.
-    if (same_ground) plan.region = ChangedPixels(steady, in_kept, relit, models, view, size);
+    if (same_ground) plan.region = ChangedPixels(keeping.kept, steady, in_kept, relit, models, view, size);
     // Outside them, those painted again over it look as the shadow that it was painted with left them.
     for (size_t i = 0; i < models.size() && plan.region; ++i) {
       if (shaded[i] && steady[i]) plan.region = Joined(*plan.region, *shaded[i]);
     }
     held = steady;
-    if (kept_.workspace && (kept_.workspace->size != size || kept_.workspace->samples != samples)) {
-      kept_.workspace.reset();
-      kept_.copy.reset();
+    if (keeping.kept.workspace &&
+        (keeping.kept.workspace->size != size || keeping.kept.workspace->samples != samples)) {
+      keeping.kept.workspace.reset();
+      keeping.kept.copy.reset();
     }
-    kept_.copy_is_current = false;
-    kept_.ground = std::move(ground);
-    kept_.casters = std::move(casters);
-    kept_.models.clear();
-    kept_.pixels.clear();
+    keeping.kept.copy_is_current = false;
+    keeping.kept.ground = std::move(ground);
+    keeping.kept.casters = std::move(casters);
+    keeping.kept.models.clear();
+    keeping.kept.pixels.clear();
     for (size_t i = 0; i < models.size(); ++i) {
       if (!held[i]) continue;
-      kept_.models.push_back(*models[i]);
-      kept_.pixels.push_back(PixelsOf(*models[i], view, size));
+      keeping.kept.models.push_back(*models[i]);
+      keeping.kept.pixels.push_back(PixelsOf(*models[i], view, size));
     }
-    kept_.left_out = 0;
+    keeping.kept.left_out = 0;
   }
-  kept_.frame = Time.Frame();
-  kept_.painted = Time.Frame();
+  keeping.kept.frame = Time.Frame();
+  keeping.kept.painted = Time.Frame();
   plan.kept.assign(steps.size(), false);
-  std::fill_n(plan.kept.begin(), first + kept_.ground.items.size(), true);
+  std::fill_n(plan.kept.begin(), first + keeping.kept.ground.items.size(), true);
   for (size_t i = 0; i < models.size(); ++i) plan.kept[model_steps[i]] = held[i];
   if (!plan.repaint && std::ranges::any_of(shaded, [](const auto& pixels) { return pixels.has_value(); })) {
     plan.shaded.assign(steps.size(), std::nullopt);
@@ -610,8 +618,8 @@ Painter::KeptPlan Painter::PlanKept(std::span<const Step> steps, glm::ivec2 size
   return plan;
 }
 
-void Painter::PaintKept(std::span<const Step> steps, const KeptPlan& plan, const Workspace& into, glm::ivec2 size,
-                        int samples, const Shadow& shadow) {
+void Painter::PaintKept(Keeping& keeping, std::span<const Step> steps, const KeptPlan& plan, const Workspace& into,
+                        glm::ivec2 size, int samples, const Shadow& shadow) {
   std::vector<Step> kept_steps;
   for (size_t i = 0; i < steps.size(); ++i) {
     if (plan.kept[i]) kept_steps.push_back(steps[i]);
@@ -659,10 +667,10 @@ void Painter::PaintKept(std::span<const Step> steps, const KeptPlan& plan, const
     });
   }
   Flush();
-  if (!kept_.workspace) kept_.workspace.emplace(size, samples);
+  if (!keeping.kept.workspace) keeping.kept.workspace.emplace(size, samples);
 }
 
-std::optional<Rect> Painter::ChangedPixels(const std::vector<bool>& keeps,
+std::optional<Rect> Painter::ChangedPixels(const KeptModels& kept, const std::vector<bool>& keeps,
                                            std::span<const std::optional<size_t>> in_kept,
                                            const std::vector<bool>& relit, std::span<const DrawItem* const> models,
                                            const ViewSetup& view, glm::ivec2 size) {
@@ -672,7 +680,7 @@ std::optional<Rect> Painter::ChangedPixels(const std::vector<bool>& keeps,
     changed = {glm::min(changed.min, pixels->min), glm::max(changed.max, pixels->max)};
     return true;
   };
-  std::vector<bool> stays(kept_.models.size(), false);
+  std::vector<bool> stays(kept.models.size(), false);
   for (size_t i = 0; i < models.size(); ++i) {
     if (!keeps[i]) continue;
     if (in_kept[i] && !relit[i]) {
@@ -681,8 +689,8 @@ std::optional<Rect> Painter::ChangedPixels(const std::vector<bool>& keeps,
       return std::nullopt;
     }
   }
-  for (size_t i = 0; i < kept_.models.size(); ++i) {
-    if (!stays[i] && !add(kept_.pixels[i])) return std::nullopt;
+  for (size_t i = 0; i < kept.models.size(); ++i) {
+    if (!stays[i] && !add(kept.pixels[i])) return std::nullopt;
   }
   if (changed.min.x >= changed.max.x || changed.min.y >= changed.max.y) return Rect{};
   return changed;
@@ -693,9 +701,20 @@ std::optional<Rect> Painter::PixelsOf(const DrawItem& item, const ViewSetup& vie
   return PixelsOfBox(ShapeOf(item).LocalBounds(), view.projection * view.view * item.world, size);
 }
 
+Painter::Keeping* Painter::KeepingFor(const Image& target) {
+  // Keeping costs the samples and depth of a picture once more, so only small ones keep. They are painted now and then,
+  // and copy what they keep as they are painted, which costs them little.
+  constexpr int kMostKeptPicturePixels = 256 * 256;
+  if (&target == &screen) return painting_ == 1 ? &screen_keeping_ : nullptr;
+  if (target.size.x * target.size.y > kMostKeptPicturePixels) return nullptr;
+  return &picture_keeping_[target.texture.Name()];
+}
+
 void Painter::Tidy() {
   tidied_frame_ = Time.Frame();
-  if (Time.Frame() - kept_.painted > kWorkspaceIdleFrames) kept_ = {};
+  if (Time.Frame() - screen_keeping_.kept.painted > kWorkspaceIdleFrames) screen_keeping_.kept = {};
+  std::erase_if(picture_keeping_,
+                [](const auto& entry) { return Time.Frame() - entry.second.last_frame > kWorkspaceIdleFrames; });
   ReleaseWorkspaces(kWorkspaceIdleFrames);
   ReleaseIdleGeometry();
   pen_.ReleaseIdlePrograms();

@@ -50,6 +50,16 @@ class Painter {
   };
 
   /// Which of the first steps of the screen the kept models stand for, if it is worth them.
+  /// What is kept of a target's models, and what its last painting drew, to tell which have stayed the same since.
+  struct Keeping {
+    KeptModels kept;
+    Ground last_ground;  ///< What it drew first.
+    std::vector<DrawItem> last_models;
+    std::vector<int> last_still;  ///< For how many paintings in a row each of them was drawn the same.
+    std::vector<DrawItem> last_casters;
+    std::int64_t last_frame = -2;
+  };
+
   struct KeptPlan {
     std::vector<bool> kept;  ///< For each step.
     bool repaint = false;
@@ -72,16 +82,18 @@ class Painter {
                     const Shadow& shadow);
   void PaintStep(const Step& step, TargetState& state, const VisiblePart& part);
   /// Finds the screen's steady models, and whether the kept ones are to be painted again.
-  KeptPlan PlanKept(std::span<const Step> steps, glm::ivec2 size, int samples);
+  KeptPlan PlanKept(Keeping& keeping, std::span<const Step> steps, glm::ivec2 size, int samples);
   /// Paints the kept steps into `into`, over what it held, and makes sure that there is a workspace to keep them in.
   /// With a region, only what lies in it is painted, into the kept workspace itself.
-  void PaintKept(std::span<const Step> steps, const KeptPlan& plan, const Workspace& into, glm::ivec2 size, int samples,
-                 const Shadow& shadow);
-  /// Where the kept models that `keeps` marks among `models` may differ from those kept now: the pixels that the ones
+  void PaintKept(Keeping& keeping, std::span<const Step> steps, const KeptPlan& plan, const Workspace& into,
+                 glm::ivec2 size, int samples, const Shadow& shadow);
+  /// Where the kept models that `keeps` marks among `models` may differ from those of `kept`: the pixels that the ones
   /// that go, come or are `relit` may cover, if that can be told. `in_kept` numbers each one's match among the kept.
-  std::optional<Rect> ChangedPixels(const std::vector<bool>& keeps, std::span<const std::optional<size_t>> in_kept,
-                                    const std::vector<bool>& relit, std::span<const DrawItem* const> models,
-                                    const ViewSetup& view, glm::ivec2 size);
+  std::optional<Rect> ChangedPixels(const KeptModels& kept, const std::vector<bool>& keeps,
+                                    std::span<const std::optional<size_t>> in_kept, const std::vector<bool>& relit,
+                                    std::span<const DrawItem* const> models, const ViewSetup& view, glm::ivec2 size);
+  /// Where the models of `target` are kept, if they may be.
+  Keeping* KeepingFor(const Image& target);
   /// The pixels of a picture of `size` that a model may cover, if that can be told from its box.
   std::optional<Rect> PixelsOf(const DrawItem& item, const ViewSetup& view, glm::ivec2 size);
   /// Frees what has not been needed for a while.
@@ -117,13 +129,8 @@ class Painter {
   std::deque<Image> shadow_maps_;  ///< One for each list that casts shadows, of this painting and those inside it.
   size_t shadow_maps_used_ = 0;
   Image shadow_spare_;
-  KeptModels kept_;
-  /// What the screen's last painting drew first, to tell which models have stayed the same since.
-  Ground last_ground_;
-  std::vector<DrawItem> last_models_;
-  std::vector<int> last_still_;  ///< For how many paintings in a row each of them was drawn the same.
-  std::vector<DrawItem> last_casters_;
-  std::int64_t last_screen_frame_ = -2;
+  Keeping screen_keeping_;
+  std::map<unsigned, Keeping> picture_keeping_;  ///< By the name of the picture's texture.
 };
 
 struct QualitySetting {
