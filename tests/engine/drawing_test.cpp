@@ -138,6 +138,9 @@ TEST_F(Drawing, MaskReadsBackFromTheBottomRowWithExactValuesAndHardEdges) {
   const std::vector<Color32> read = camera->target->Pixels();
   camera->target->ForgetPixels();
   EXPECT_EQ(camera->target->Pixels(), read);
+  // Handed over, they are read again when next asked.
+  EXPECT_EQ(camera->target->TakePixels(), read);
+  EXPECT_EQ(camera->target->Pixels(), read);
 
   AddStamp({0, 0, 0}, kWhite)->Owner()->Turned({0, 0, 20});
   RunFrame();

@@ -43,6 +43,16 @@ void RenderTexture::ForgetPixels() const {
   read_revision_ = 0;
 }
 
+std::vector<Color32> RenderTexture::TakePixels() const {
+  // A photo is read back a frame after it was painted, when the memory of its workspace can go before the pixels take
+  // theirs.
+  PaintPending();
+  gpu::Painter::Get().LetGoOfGoneWorkspaces();
+  Pixels();
+  read_revision_ = 0;
+  return std::exchange(pixels_, {});
+}
+
 bool RenderTexture::PaintPending() const {
   if (!pending_) return false;
   OnDevice();

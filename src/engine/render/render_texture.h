@@ -28,6 +28,8 @@ class RenderTexture : public Texture {
   const std::vector<Color32>& Pixels() const override;
   /// Frees what `Pixels()` read back, which it reads again when next asked.
   void ForgetPixels() const;
+  /// Reads the pixels back and hands them over, keeping no copy.
+  std::vector<Color32> TakePixels() const;
   /// Paints the recording that waits now, rather than when the pixels are read or shown; false when none waits.
   bool PaintPending() const;
   std::span<Color32> EditPixels() override;

@@ -53,9 +53,9 @@ void ScreenshotHandler::OnLateUpdate() {
 
   const int slot = NextSlot();
   const TexturePtr photo = std::exchange(myPictureTexture, nullptr);
-  std::vector<Color32> pixels = photo->Pixels();
   // The photo stays on show at the level end, but the pixels read back for the file are not needed again.
-  if (const auto* target = dynamic_cast<const RenderTexture*>(photo.get())) target->ForgetPixels();
+  const auto* target = dynamic_cast<const RenderTexture*>(photo.get());
+  std::vector<Color32> pixels = target ? target->TakePixels() : photo->Pixels();
   // Compressing and writing it take a while, so they are done on the side, and the ring moves on in the next frame.
   RunJob(
       this,

@@ -392,10 +392,12 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
     }
   }
   workspace = nullptr;
-  // A photo is painted once, so its workspace goes at once.
+  // A photo is painted once, so its workspace goes at once, though the rasteriser holds its memory until it draws
+  // again (`LetGoOfGoneWorkspaces`).
   if (bands > 1) {
     ResolveLateOnes();
     workspaces_.erase(std::tuple{band_size.x, band_size.y, *samples});
+    holds_gone_workspace_ = true;
   }
   state.band = {Vec2(0.0f), target.size};
   state.multisampled = false;
@@ -406,6 +408,14 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
   Flush();  // A software rasteriser then works on it while the interface is set up.
   bind();
   paint(workspace_steps, steps.size(), false);
+}
+
+void Painter::LetGoOfGoneWorkspaces() {
+  if (!std::exchange(holds_gone_workspace_, false)) return;
+  FitImage(letting_go_[0], glm::ivec2(1));
+  FitImage(letting_go_[1], glm::ivec2(1));
+  letting_go_[0].BindAsTarget();
+  pen_.Smear(letting_go_[1], Vec2(0.0f));
 }
 
 void Painter::Cull(std::span<const Step> steps, glm::ivec2 size, int samples, std::span<VisiblePart> parts,

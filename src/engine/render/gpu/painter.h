@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <map>
 #include <span>
@@ -27,6 +28,10 @@ class Painter {
   /// One painted `in_bands` has its models painted a band of rows at a time, in a workspace of a screen's size.
   void Paint(std::span<const DrawList* const> lists, const Image& target, bool smooth, bool in_bands = false);
 
+  /// A software rasteriser holds what it last drew into and read until it draws again, which after a photo, whose
+  /// workspace went at once, may be only frames later. Where one went since the last drawing, this draws a pixel that
+  /// nothing shows, so that its memory goes now. Its rasterising is done by then, or this waits for it.
+  void LetGoOfGoneWorkspaces();
   /// Returns the work done since the last call.
   FrameStatistics TakeStatistics() { return std::exchange(pen_.statistics, {}); }
   /// How many multisampled workspaces are kept, each of them megabytes.
@@ -129,6 +134,9 @@ class Painter {
   std::deque<Image> shadow_maps_;  ///< One for each list that casts shadows, of this painting and those inside it.
   size_t shadow_maps_used_ = 0;
   Image shadow_spare_;
+  /// A pixel drawn from another, after which the rasteriser lets go of what it drew before.
+  std::array<Image, 2> letting_go_;
+  bool holds_gone_workspace_ = false;  ///< The rasteriser may still hold the memory of a workspace that went.
   Keeping screen_keeping_;
   std::map<unsigned, Keeping> picture_keeping_;  ///< By the name of the picture's texture.
 };
