@@ -54,7 +54,6 @@ class Painter {
     std::int64_t frame = 0;  ///< When it was last shown.
   };
 
-  /// Which of the first steps of the screen the kept models stand for, if it is worth them.
   /// What is kept of a target's models, and what its last painting drew, to tell which have stayed the same since.
   struct Keeping {
     KeptModels kept;
@@ -65,6 +64,7 @@ class Painter {
     std::int64_t last_frame = -2;
   };
 
+  /// Which of the first steps of the target the kept models stand for, if it is worth them.
   struct KeptPlan {
     std::vector<bool> kept;  ///< For each step.
     bool repaint = false;
