@@ -775,18 +775,24 @@ TEST_F(Drawing, WhatSolidMeshesHideIsLeftOutButNotWhatShowsThroughGlassOrASlit) 
 }
 
 // A wall of many triangles, nearly all behind a tile, is drawn only within rectangles around what shows of it: a band
-// along the top and a slit at the left.
+// along the top and a slit at the left. A finer one is looked at by several cores in pieces.
 TEST_F(Drawing, AWallMostlyHiddenShowsEveryPartThatIsNotHidden) {
   constexpr int kPixels = 240;
   AddCamera();
-  AddMesh(Node::Create("Wall")->At({0, 0, 1}), Sheet(12, 2.4f), Material::Create("Wall", Shading::Unlit, kBlue));
+  const Ref<Node> wall = Node::Create("Wall")->At({0, 0, 1});
+  const Ref<MeshRenderer> drawn = AddMesh(wall, Sheet(12, 2.4f), Material::Create("Wall", Shading::Unlit, kBlue));
   AddTile({0.1f, -0.2f, 0}, kRed, 2.0f);
-  const TexturePtr picture = CaptureScreen(kPixels, kPixels);
-  for (const Vec2 point : {Vec2(0.0f, 0.9f), Vec2(-0.95f, 0.0f), Vec2(-0.95f, -0.9f), Vec2(0.9f, 0.95f)}) {
-    EXPECT_THAT(At(*picture, point), Shows(kBlue)) << point.x << ", " << point.y;
-  }
-  for (const Vec2 point : {Vec2(0.0f, 0.0f), Vec2(0.9f, -0.9f), Vec2(-0.8f, 0.7f)}) {
-    EXPECT_THAT(At(*picture, point), Shows(kRed)) << point.x << ", " << point.y;
+  // The fine one's triangles are a third of those of the whole wall.
+  for (const auto& [cells, most_drawn] : {std::pair{12, 2 * 12 * 12 + 2}, {80, 2 * 80 * 80 / 3}}) {
+    drawn->mesh = Sheet(cells, 2.4f);
+    EXPECT_LE(DrawScreenAndWait(kPixels, kPixels).triangles, most_drawn) << cells;
+    const TexturePtr picture = CaptureScreen(kPixels, kPixels);
+    for (const Vec2 point : {Vec2(0.0f, 0.9f), Vec2(-0.95f, 0.0f), Vec2(-0.95f, -0.9f), Vec2(0.9f, 0.95f)}) {
+      EXPECT_THAT(At(*picture, point), Shows(kBlue)) << cells << ": " << point.x << ", " << point.y;
+    }
+    for (const Vec2 point : {Vec2(0.0f, 0.0f), Vec2(0.9f, -0.9f), Vec2(-0.8f, 0.7f)}) {
+      EXPECT_THAT(At(*picture, point), Shows(kRed)) << cells << ": " << point.x << ", " << point.y;
+    }
   }
 }
 

@@ -19,6 +19,10 @@ constexpr float kDepthMargin = 0.75f;
 /// In tiles. A mesh of smaller triangles hides too little to be worth drawing here.
 constexpr float kSmallestMeanArea = 0.1f;
 
+/// A large mesh is shared out among the cores in pieces of so many corners, and of so many triangles.
+constexpr size_t kCornersAPiece = 4096;
+constexpr size_t kTrianglesAPiece = 2048;
+
 /// In pixels: a triangle that fits in a box so wide is left out when it meets no sample. A larger one nearly always
 /// meets one.
 constexpr float kSmallTrianglePixels = 3.0f;
@@ -96,64 +100,103 @@ void Culler::Begin(const ViewSetup& view, glm::ivec2 size, std::span<const Vec2>
 }
 
 void Culler::Add(std::span<const Shape> shapes) {
-  found_.resize(shapes.size());
+  found_.assign(shapes.size(), {});
   // Sub-meshes of one mesh in one place follow one another, and share their corners.
-  std::vector<size_t> runs;
+  std::vector<size_t> run_of(shapes.size());
+  size_t runs = 0;
   for (size_t i = 0; i < shapes.size(); ++i) {
-    if (i == 0 || shapes[i].mesh != shapes[i - 1].mesh || shapes[i].item->world != shapes[i - 1].item->world) {
-      runs.push_back(i);
+    if (i > 0 && (shapes[i].mesh != shapes[i - 1].mesh || shapes[i].item->world != shapes[i - 1].item->world)) ++runs;
+    run_of[i] = runs;
+  }
+  corners_.resize(shapes.empty() ? 0 : runs + 1);
+  pieces_.clear();
+  for (size_t i = 0; i < shapes.size(); ++i) {
+    if (i > 0 && run_of[i] == run_of[i - 1]) continue;
+    const size_t count = shapes[i].mesh->Positions().size();
+    corners_[run_of[i]].resize(count);
+    for (size_t first = 0; first < count; first += kCornersAPiece) {
+      pieces_.push_back({.shape = i, .first = first, .end = std::min(count, first + kCornersAPiece)});
     }
   }
-  runs.push_back(shapes.size());
-  ParallelFor(static_cast<int>(runs.size()) - 1, [&](int run) {
-    thread_local std::vector<Corner> corners;
-    Project(*shapes[runs[run]].mesh, shapes[runs[run]].item->world, corners);
-    for (size_t i = runs[run]; i < runs[run + 1]; ++i) Examine(shapes[i], corners, found_[i]);
+  ParallelFor(static_cast<int>(pieces_.size()), [&](int number) {
+    const Piece& piece = pieces_[number];
+    const Shape& shape = shapes[piece.shape];
+    Project(*shape.mesh, shape.item->world, piece, corners_[run_of[piece.shape]]);
   });
+
+  pieces_.clear();
+  for (size_t i = 0; i < shapes.size(); ++i) {
+    found_[i].first_piece = pieces_.size();
+    const size_t count = shapes[i].mesh->SubMesh(shapes[i].item->sub_mesh).size() / 3;
+    for (size_t first = 0; first < count; first += kTrianglesAPiece) {
+      pieces_.push_back({.shape = i, .first = first, .end = std::min(count, first + kTrianglesAPiece)});
+    }
+    found_[i].end_piece = pieces_.size();
+  }
+  examined_.resize(pieces_.size());
+  ParallelFor(static_cast<int>(pieces_.size()), [&](int number) {
+    const Piece& piece = pieces_[number];
+    Examine(shapes[piece.shape], corners_[run_of[piece.shape]], piece, examined_[number]);
+  });
+  for (Found& found : found_) {
+    float area = 0.0f;
+    size_t considered = 0;
+    for (size_t i = found.first_piece; i < found.end_piece; ++i) {
+      area += examined_[i].area;
+      considered += examined_[i].considered;
+      found.candidates += examined_[i].candidates.size();
+    }
+    found.covers = area >= kSmallestMeanArea * static_cast<float>(considered);
+  }
 
   // The nearest depth of each sample does not depend on the order in which the covers are drawn.
   const int bands = std::min(kCoverBands, grid_.y);
   ParallelFor(bands, [&](int band) { DrawCovers(band * grid_.y / bands, (band + 1) * grid_.y / bands); });
 
-  ParallelFor(static_cast<int>(shapes.size()), [&](int number) {
-    Found& found = found_[number];
-    found.visible.clear();
-    for (const Candidate& triangle : found.candidates) {
+  ParallelFor(static_cast<int>(pieces_.size()), [&](int number) {
+    Examined& examined = examined_[number];
+    examined.visible.clear();
+    for (const Candidate& triangle : examined.candidates) {
       if (!IsHidden(triangle))
-        found.visible.insert(found.visible.end(), triangle.vertices.begin(), triangle.vertices.end());
+        examined.visible.insert(examined.visible.end(), triangle.vertices.begin(), triangle.vertices.end());
     }
   });
+  for (Found& found : found_) {
+    for (size_t i = found.first_piece; i < found.end_piece; ++i) found.visible += examined_[i].visible.size();
+  }
 }
 
-void Culler::Project(const Mesh& mesh, const Mat4& world, std::vector<Corner>& corners) const {
+void Culler::Project(const Mesh& mesh, const Mat4& world, const Piece& piece, std::vector<Corner>& corners) const {
   const Mat4 to_view = view_.view * world;
   const Mat4 to_clip = view_.projection * to_view;
   const Vec4 to_depth = glm::transpose(to_view)[2];
   const Vec2 half_view = 0.5f * Vec2(size_) / tile_pixels_;
   const float margin = kDepthMargin / std::abs(half_view.y * view_.projection[1][1]);
   const Vec2 reach = 1.0f + 2.0f / half_view;
-  corners.resize(mesh.Positions().size());
-  std::ranges::transform(mesh.Positions(), corners.begin(), [&](const Vec3& position) {
-    const Vec4 clip = to_clip[0] * position.x + to_clip[1] * position.y + to_clip[2] * position.z + to_clip[3];
-    const float depth = glm::dot(Vec3(to_depth), position) + to_depth.w;
-    return Corner{(Vec2(clip) * (1.0f / clip.w) + 1.0f) * half_view + 1.0f, depth, depth - margin * clip.w,
-                  PlanesOutside(clip, reach)};
-  });
+  const std::span<const Vec3> positions = std::span(mesh.Positions()).subspan(piece.first, piece.end - piece.first);
+  std::ranges::transform(
+      positions, corners.begin() + static_cast<std::ptrdiff_t>(piece.first), [&](const Vec3& position) {
+        const Vec4 clip = to_clip[0] * position.x + to_clip[1] * position.y + to_clip[2] * position.z + to_clip[3];
+        const float depth = glm::dot(Vec3(to_depth), position) + to_depth.w;
+        return Corner{(Vec2(clip) * (1.0f / clip.w) + 1.0f) * half_view + 1.0f, depth, depth - margin * clip.w,
+                      PlanesOutside(clip, reach)};
+      });
 }
 
-void Culler::Examine(const Shape& shape, const std::vector<Corner>& corners, Found& found) const {
+void Culler::Examine(const Shape& shape, const std::vector<Corner>& corners, const Piece& piece,
+                     Examined& examined) const {
   const DrawItem& item = *shape.item;
   const bool is_solid = item.depth_test && item.material->blend == Blend::Opaque;
   const bool double_sided = item.material->double_sided;
   // In a left-handed world an outward face is seen clockwise, unless it is mirrored.
   const float outward = glm::determinant(glm::mat3(item.world)) < 0.0f ? 1.0f : -1.0f;
 
-  found.candidates.clear();
-  found.covers.clear();
+  examined.candidates.clear();
+  examined.covers.clear();
+  examined.area = 0.0f;
+  examined.considered = 0;
   const std::span<const int> indexes = shape.mesh->SubMesh(item.sub_mesh);
-  float area = 0.0f;
-  size_t considered = 0;
-  for (size_t i = 0; i + 2 < indexes.size(); i += 3) {
+  for (size_t i = 3 * piece.first; i < 3 * piece.end; i += 3) {
     const Corner& a = corners[indexes[i]];
     const Corner& b = corners[indexes[i + 1]];
     const Corner& c = corners[indexes[i + 2]];
@@ -167,32 +210,32 @@ void Culler::Examine(const Shape& shape, const std::vector<Corner>& corners, Fou
     if (((a.outside | b.outside | c.outside) & kClipped) == 0) {
       const float turn = Cross(b.place - a.place, c.place - a.place);
       if (!double_sided && turn * outward < 0.0f) continue;
-      ++considered;
+      ++examined.considered;
       if (item.depth_test) triangle.near_depth = std::min({a.near_depth, b.near_depth, c.near_depth});
       triangle.first_tile = TileAt(glm::min(glm::min(a.place, b.place), c.place) - kMargin);
       triangle.last_tile = TileAt(glm::max(glm::max(a.place, b.place), c.place) + kMargin);
-      area += 0.5f * std::abs(turn);
+      examined.area += 0.5f * std::abs(turn);
       if (is_solid && turn != 0.0f) {
-        found.covers.push_back({.a = a.place,
-                                .b = turn > 0.0f ? b.place : c.place,
-                                .c = turn > 0.0f ? c.place : b.place,
-                                .depth = std::max({a.depth, b.depth, c.depth}),
-                                .first_tile = TileAt(glm::min(glm::min(a.place, b.place), c.place)),
-                                .last_tile = TileAt(glm::max(glm::max(a.place, b.place), c.place))});
+        examined.covers.push_back({.a = a.place,
+                                   .b = turn > 0.0f ? b.place : c.place,
+                                   .c = turn > 0.0f ? c.place : b.place,
+                                   .depth = std::max({a.depth, b.depth, c.depth}),
+                                   .first_tile = TileAt(glm::min(glm::min(a.place, b.place), c.place)),
+                                   .last_tile = TileAt(glm::max(glm::max(a.place, b.place), c.place))});
       }
       // It may still hide others as a cover, as its neighbours would.
       if (!MeetsSample(a.place, b.place, c.place)) continue;
     } else {
-      ++considered;
+      ++examined.considered;
     }
-    found.candidates.push_back(triangle);
+    examined.candidates.push_back(triangle);
   }
-  if (area < kSmallestMeanArea * static_cast<float>(considered)) found.covers.clear();
 }
 
 void Culler::DrawCovers(int first_row, int end_row) {
-  for (const Found& found : found_) {
-    for (const Cover& triangle : found.covers) {
+  for (size_t i = 0; i < pieces_.size(); ++i) {
+    if (!found_[pieces_[i].shape].covers) continue;
+    for (const Cover& triangle : examined_[i].covers) {
       if (triangle.last_tile.y >= first_row && triangle.first_tile.y < end_row) DrawCover(triangle, first_row, end_row);
     }
   }
@@ -280,7 +323,9 @@ bool Culler::IsHidden(const Candidate& triangle) const {
 }
 
 void Culler::AppendVisible(size_t number, std::vector<std::uint32_t>& indexes) const {
-  indexes.insert(indexes.end(), found_[number].visible.begin(), found_[number].visible.end());
+  for (size_t i = found_[number].first_piece; i < found_[number].end_piece; ++i) {
+    indexes.insert(indexes.end(), examined_[i].visible.begin(), examined_[i].visible.end());
+  }
 }
 
 std::vector<Rect> Culler::Uncovered() const {
@@ -290,12 +335,13 @@ std::vector<Rect> Culler::Uncovered() const {
 }
 
 std::optional<std::vector<Rect>> Culler::VisibleAreas(size_t number) const {
-  const std::span<const Candidate> triangles = CandidatesOf(number);
+  const Found& found = found_[number];
+  if (found.visible / 3 > kFewTriangles || found.candidates > kMostLookedOver) return std::nullopt;
+  std::vector<Candidate> triangles;
+  for (size_t i = found.first_piece; i < found.end_piece; ++i)
+    std::ranges::copy(examined_[i].candidates, std::back_inserter(triangles));
   const auto is_clipped = [](const Candidate& triangle) { return triangle.near_depth == -kFar; };
-  if (found_[number].visible.size() / 3 > kFewTriangles || triangles.size() > kMostLookedOver ||
-      std::ranges::any_of(triangles, is_clipped)) {
-    return std::nullopt;
-  }
+  if (std::ranges::any_of(triangles, is_clipped)) return std::nullopt;
 
   const auto tiles_reached = [](const Candidate& triangle) {
     const glm::ivec2 size = glm::ivec2(triangle.last_tile - triangle.first_tile) + 1;

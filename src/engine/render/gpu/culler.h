@@ -60,20 +60,33 @@ class Culler {
     float depth;
     glm::ivec2 first_tile, last_tile;
   };
-  /// What is found of one shape.
-  struct Found {
+  /// Of one shape's corners or triangles: those from `first` to before `end`, which one core works on.
+  struct Piece {
+    size_t shape;
+    size_t first, end;
+  };
+  /// What is found of a piece of a shape's triangles.
+  struct Examined {
     std::vector<Candidate> candidates;
-    std::vector<Cover> covers;  ///< Empty unless the shape is solid and its triangles are large enough.
+    std::vector<Cover> covers;
+    float area = 0.0f;  ///< In tiles, of the triangles that count.
+    size_t considered = 0;
     std::vector<std::uint32_t> visible;
   };
+  /// What is found of one shape, whose triangles are the pieces from `first_piece` to before `end_piece`.
+  struct Found {
+    size_t first_piece = 0, end_piece = 0;
+    bool covers = false;  ///< Whether it is solid and its triangles are large enough to hide others.
+    size_t candidates = 0;
+    size_t visible = 0;  ///< Vertex indexes.
+  };
 
-  /// Sets the corners of `mesh` placed by `world`.
-  void Project(const Mesh& mesh, const Mat4& world, std::vector<Corner>& corners) const;
-  void Examine(const Shape& shape, const std::vector<Corner>& corners, Found& found) const;
+  /// Sets the piece's corners of `mesh` placed by `world`.
+  void Project(const Mesh& mesh, const Mat4& world, const Piece& piece, std::vector<Corner>& corners) const;
+  void Examine(const Shape& shape, const std::vector<Corner>& corners, const Piece& piece, Examined& examined) const;
   /// Draws the covers into the rows from `first_row` to before `end_row`.
   void DrawCovers(int first_row, int end_row);
   void DrawCover(const Cover& triangle, int first_row, int end_row);
-  std::span<const Candidate> CandidatesOf(size_t number) const { return found_[number].candidates; }
   std::vector<Rect> RectanglesAround(const std::vector<bool>& marked) const;
   bool IsHidden(const Candidate& triangle) const;
   /// Whether the triangle, in tiles, may hold a sample of the target.
@@ -88,7 +101,10 @@ class Culler {
   std::vector<Tile> tiles_;
   std::vector<float> farthest_;  ///< Of each tile's samples.
 
-  std::vector<Found> found_;  ///< For each shape added.
+  std::vector<Found> found_;                  ///< For each shape added.
+  std::vector<Piece> pieces_;                 ///< Of the triangles of all shapes, in order.
+  std::vector<Examined> examined_;            ///< Of each piece.
+  std::vector<std::vector<Corner>> corners_;  ///< Of each mesh in one place; working room kept from view to view.
 };
 
 }  // namespace engine::gpu
