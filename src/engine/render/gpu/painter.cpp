@@ -209,19 +209,22 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
         parts[i] = {};  // Not reached for a faulty item, which is then left out.
       });
     }
-    // A bake reads pictures that were painted just now, so it waits for them, and all bakes wait together.
+  };
+  // A bake reads pictures that were painted just now, so it waits for them, and all bakes wait together.
+  const auto bake = [&](size_t first, size_t end) {
     for (size_t i = first; i < end; ++i) {
       if (parts[i].IsEmpty()) continue;
       Guarded({}, [&] {
-        parts[i] = VisiblePart::Nothing();
+        const VisiblePart part = std::exchange(parts[i], VisiblePart::Nothing());
         pen_.Bake(*steps[i].item);
-        parts[i] = {};
+        parts[i] = part;
       });
     }
   };
-  // What the models read is made first: their pictures, bakes and shadows. Then the pictures that only the steps after
-  // them read, which are resolved late, so that the rasteriser draws them and the rest while the culler works and the
-  // models are set up, and has nothing to wait for.
+  // What the models read is made first: their pictures and shadows. Then the pictures that only the steps after them
+  // read, which are resolved late, so that the rasteriser draws them and the rest while the culler works and the
+  // models are set up, and has nothing to wait for. The models' bakes come last, once the rasteriser has drawn what
+  // they read while the game's thread culled.
   prepare(0, workspace_steps);
   // A painting inside this one takes the maps after these.
   struct Maps {
@@ -238,6 +241,7 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
   }
   Flush();
   prepare(workspace_steps, steps.size());
+  bake(workspace_steps, steps.size());
   // The screen's models that stayed the same are painted once and kept, and each frame starts from a copy of them;
   // so are those of a small picture, such as the HUD's portrait, whose face changes while her hair stands still.
   Keeping* const keeping =
@@ -245,6 +249,7 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
   const KeptPlan kept = keeping ? PlanKept(*keeping, steps.first(workspace_steps), target.size, *samples) : KeptPlan{};
   // A frame that paints the kept models anew culls the rest once they are handed over.
   if (!kept.repaint) Cull(steps.first(workspace_steps), target.size, samples.value_or(0), parts, shadows);
+  bake(0, workspace_steps);
 
   TargetState state{.size = target.size, .band = {Vec2(0.0f), target.size}};
   Workspace* workspace = nullptr;

@@ -93,6 +93,8 @@ Pen::Pen() {
 }
 
 void Pen::Prepare(const DrawItem& item) {
+  // A missing surface is found here, so that its item is left out before the culler or the bake looks at it.
+  if (item.material) shaders_.Surface(item.material->surface);
   for (const Texture* texture : item.Textures()) texture->OnDevice();
   if (item.mesh) ShapeOf(item).OnDevice();
 }
