@@ -249,6 +249,10 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
   const KeptPlan kept = keeping ? PlanKept(*keeping, steps.first(workspace_steps), target.size, *samples) : KeptPlan{};
   // A frame that paints the kept models anew culls the rest once they are handed over.
   if (!kept.repaint) Cull(steps.first(workspace_steps), target.size, samples.value_or(0), parts, shadows);
+  // Softening a shadow, like a bake, reads what was just drawn, so it waits for the casters until now.
+  for (const ListShadow& each : shadows) {
+    if (each.second.map) Soften(*each.second.map, shadow_spare_, kShadowSigma);
+  }
   bake(0, workspace_steps);
 
   TargetState state{.size = target.size, .band = {Vec2(0.0f), target.size}};
@@ -786,7 +790,6 @@ Shadow Painter::CastShadow(const DrawList& list, size_t number) {
   for (const DrawItem& item : list.Items()) {
     if (item.shadow_bounds) pen_.DrawShadowCaster(item, shadow.from_view * view.view);
   }
-  Soften(map, shadow_spare_, kShadowSigma);
   return shadow;
 }
 

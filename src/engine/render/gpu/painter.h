@@ -107,7 +107,7 @@ class Painter {
   /// One of that size, or, for a picture that is not painted in every frame, a larger one that was used more lately and
   /// that no painting under way draws into: the picture is painted in its bottom left corner.
   Workspace& WorkspaceFor(glm::ivec2 size, int samples);
-  /// Into the `number`th shadow map.
+  /// Into the `number`th shadow map, which is then to be softened.
   Shadow CastShadow(const DrawList& list, size_t number);
 
   bool HasFrozenBlur(const DrawItem& item) const;
