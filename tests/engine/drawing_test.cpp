@@ -471,7 +471,7 @@ TEST_F(Drawing, AMovingShadowLeavesWhatLiesFarBehindItsCastersAlone) {
   EXPECT_EQ(frames.back().pixels, PaintedWhole());
 }
 
-TEST_F(Drawing, AMovingShadowUnsettlesWhatItReachesBeforeOrAfterAndNotWhatItCannotReach) {
+TEST_F(Drawing, AMovingShadowLeavesWhatItCannotReachAloneAndWhatItComesToSteady) {
   const Ref<Camera> camera = AddCamera();
   Node::Create("Sun")->Turned({0, 45, 0})->Add<Light>();
   // Two lit bands, one above the other, and a caster that moves in front of the lower one.
@@ -495,13 +495,12 @@ TEST_F(Drawing, AMovingShadowUnsettlesWhatItReachesBeforeOrAfterAndNotWhatItCann
   EXPECT_THAT(triangles, testing::ElementsAre(8, 8, 8, 6, 6, 6));
   EXPECT_EQ(PaintNextFrame().pixels, PaintedWhole());
 
-  // Seen anew, it is not steady in the frame that the shadow comes to it, nor in the one that it leaves.
+  // Seen anew, it is steady all the same when the shadow comes to it for a frame and leaves it, which changes its
+  // pixels only where the shadow fell, and so both are kept three paintings after they were first seen.
   camera->Owner()->At({0.01f, 0, -10});
   triangles.clear();
-  for (const Vec2 position : {low(0), low(1), Vec2(0, 0.6f), low(0), low(1), low(2), low(3)}) {
-    triangles.push_back(paint_at(position));
-  }
-  EXPECT_THAT(triangles, testing::ElementsAre(8, 8, 8, 8, 8, 8, 6));
+  for (const Vec2 position : {low(0), Vec2(0, 0.6f), low(1), low(2), low(3)}) triangles.push_back(paint_at(position));
+  EXPECT_THAT(triangles, testing::ElementsAre(8, 8, 8, 6, 6));
   EXPECT_EQ(PaintNextFrame().pixels, PaintedWhole());
 }
 

@@ -527,18 +527,19 @@ Painter::KeptPlan Painter::PlanKept(Keeping& keeping, std::span<const Step> step
     const Mat4 placed = to_light * item.world;
     return !reach.MeetsShape(mesh, item.sub_mesh, placed) && !other.MeetsShape(mesh, item.sub_mesh, placed);
   };
-  // One that both reach is painted by the same program in both, and differs only in the pixels where either of them
-  // may fall, if those can be told.
+  // One that either reaches is painted by the same program in both, and differs only in the pixels where either of
+  // them may fall, if those can be told: a shadow that comes to a model or leaves it does not light all of it anew.
   const Mat4 light_to_clip = view.projection * view.view * glm::inverse(to_light);
-  const auto shaded_by_both = [&](const DrawItem& item, const ShadowReach& other) -> std::optional<Rect> {
+  const auto shaded_by_either = [&](const DrawItem& item, const ShadowReach& other) -> std::optional<Rect> {
     if (!reach.cast || !other.cast || pen_.Displaces(item)) return std::nullopt;
     const Mesh& mesh = ShapeOf(item);
     const Mat4 placed = to_light * item.world;
-    const Bounds then = other.Darkened(mesh, item.sub_mesh, placed);
-    const Bounds now = then.Empty() ? Bounds{} : reach.Darkened(mesh, item.sub_mesh, placed);
-    if (now.Empty()) return std::nullopt;
-    const std::optional<Rect> before = PixelsOfBox(then, light_to_clip, size);
-    const std::optional<Rect> after = PixelsOfBox(now, light_to_clip, size);
+    const auto pixels = [&](const ShadowReach& shadow) -> std::optional<Rect> {
+      const Bounds darkened = shadow.Darkened(mesh, item.sub_mesh, placed);
+      return darkened.Empty() ? Rect{} : PixelsOfBox(darkened, light_to_clip, size);
+    };
+    const std::optional<Rect> before = pixels(other);
+    const std::optional<Rect> after = pixels(reach);
     if (!before || !after) return std::nullopt;
     return Joined(*before, *after);
   };
@@ -558,7 +559,7 @@ Painter::KeptPlan Painter::PlanKept(Keeping& keeping, std::span<const Step> step
     const DrawItem& model = *models[i];
     if (follows && as_before[i] &&
         (same_shadow || !receives_shadow(model) || out_of_reach(model, reach_before) ||
-         shaded_by_both(model, reach_before)))
+         shaded_by_either(model, reach_before)))
       still[i] += keeping.last_still[*as_before[i]];
     steady[i] = still[i] >= kSteadyPaintings;
   }
@@ -578,8 +579,8 @@ Painter::KeptPlan Painter::PlanKept(Keeping& keeping, std::span<const Step> step
     in_kept = MatchAlike(keeping.kept.models, models);
     for (size_t i = 0; i < models.size(); ++i) held[i] = in_kept[i].has_value();
   }
-  // Those that it holds look as they were painted, unless a shadow that changed may reach them. One that both that
-  // shadow and this one reach is painted again over the kept picture where either may fall, and else lit anew.
+  // Those that it holds look as they were painted, unless a shadow that changed may reach them. One that that shadow
+  // or this one reaches is painted again over the kept picture where either may fall, and else lit anew.
   std::vector<bool> relit(models.size(), false);
   std::vector<std::optional<Rect>> shaded(models.size());
   if (same_ground && std::ranges::any_of(keeping.kept.models, receives_shadow) &&
@@ -588,7 +589,7 @@ Painter::KeptPlan Painter::PlanKept(Keeping& keeping, std::span<const Step> step
     for (size_t i = 0; i < models.size(); ++i) {
       const DrawItem& model = *models[i];
       if (!held[i] || !receives_shadow(model) || out_of_reach(model, reach_kept)) continue;
-      shaded[i] = shaded_by_both(model, reach_kept);
+      shaded[i] = shaded_by_either(model, reach_kept);
       relit[i] = !shaded[i];
     }
   }
