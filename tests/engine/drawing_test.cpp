@@ -331,6 +331,27 @@ TEST_F(Drawing, TheScreenKeepsModelsThatStayTheSameAndPaintsThemAgainAfterAnyCha
   EXPECT_GT(PaintNextFrame(kSide * 2).triangles, 0);
 }
 
+// A small kept model that goes leaves a hole in the kept picture, where what it hid is painted again over the copy in
+// each frame, for as long as steady models that it lacks would wait, and then the kept picture is painted anew.
+TEST_F(Drawing, AKeptModelThatGoesLeavesAHoleThatWhatItHidFillsUntilTheKeptPictureIsPaintedAnew) {
+  AddCamera();
+  AddTile({0, 0, 1}, kWhite, 1.5f);
+  const Ref<MeshRenderer> speck = AddTile({0.3f, 0.2f, 0}, kGreen, 0.1f);
+  for (int i = 0; i < 3; ++i) PaintNextFrame();
+  ASSERT_EQ(PaintNextFrame().triangles, 0);
+  speck->SetEnabled(false);
+  std::vector<int> triangles;
+  std::vector<std::vector<Color32>> frames;
+  for (int i = 0; i < 17; ++i) {
+    Painted painted = PaintNextFrame();
+    triangles.push_back(painted.triangles);
+    frames.push_back(std::move(painted.pixels));
+  }
+  EXPECT_THAT(triangles, testing::ElementsAre(2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 0, 0));
+  const std::vector<Color32> whole = PaintedWhole();
+  for (size_t i = 0; i < frames.size(); ++i) EXPECT_EQ(frames[i], whole) << "frame " << i;
+}
+
 // Making the memory of a workspace takes milliseconds, so the frame that first keeps models leaves making their copy to
 // the next, which then starts from the kept models themselves rather than from what it painted before.
 TEST_F(Drawing, TheFrameAfterModelsAreFirstKeptStartsFromThemAndNotFromThePictureBefore) {

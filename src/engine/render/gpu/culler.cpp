@@ -86,12 +86,17 @@ std::pair<float, float> SpanInRow(Vec2 a, Vec2 b, Vec2 c, float row) {
 
 }  // namespace
 
-void Culler::Begin(const ViewSetup& view, glm::ivec2 size, std::span<const Vec2> sample_places) {
+void Culler::Begin(const ViewSetup& view, glm::ivec2 size, std::span<const Vec2> sample_places,
+                   const std::optional<Rect>& window) {
   view_ = view;
   size_ = size;
   sample_places_.assign(sample_places.begin(), sample_places.end());
   tile_pixels_ = std::max(kSmallestTilePixels, static_cast<float>(std::max(size.x, size.y)) / kMostTilesAcross);
   grid_ = glm::ivec2(glm::ceil(Vec2(size) / tile_pixels_)) + 2;
+  // A pixel's place is one tile in from the border; a pixel more each way is spared for rounding.
+  constexpr float kEverywhere = 1e9f;
+  window_ = window ? Rect{(window->min - 1.0f) / tile_pixels_ + 1.0f, (window->max + 1.0f) / tile_pixels_ + 1.0f}
+                   : Rect{Vec2(-kEverywhere), Vec2(kEverywhere)};
   Tile empty;
   empty.fill(kFar);
   tiles_.assign(static_cast<size_t>(grid_.x) * grid_.y, empty);
@@ -208,20 +213,23 @@ void Culler::Examine(const Shape& shape, const std::vector<Corner>& corners, con
                        .first_tile = {0, 0},
                        .last_tile = {0, 0}};
     if (((a.outside | b.outside | c.outside) & kClipped) == 0) {
+      const Vec2 lowest = glm::min(glm::min(a.place, b.place), c.place);
+      const Vec2 highest = glm::max(glm::max(a.place, b.place), c.place);
+      if (glm::any(glm::lessThan(highest, window_.min)) || glm::any(glm::greaterThan(lowest, window_.max))) continue;
       const float turn = Cross(b.place - a.place, c.place - a.place);
       if (!double_sided && turn * outward < 0.0f) continue;
       ++examined.considered;
       if (item.depth_test) triangle.near_depth = std::min({a.near_depth, b.near_depth, c.near_depth});
-      triangle.first_tile = TileAt(glm::min(glm::min(a.place, b.place), c.place) - kMargin);
-      triangle.last_tile = TileAt(glm::max(glm::max(a.place, b.place), c.place) + kMargin);
+      triangle.first_tile = TileAt(lowest - kMargin);
+      triangle.last_tile = TileAt(highest + kMargin);
       examined.area += 0.5f * std::abs(turn);
       if (is_solid && turn != 0.0f) {
         examined.covers.push_back({.a = a.place,
                                    .b = turn > 0.0f ? b.place : c.place,
                                    .c = turn > 0.0f ? c.place : b.place,
                                    .depth = std::max({a.depth, b.depth, c.depth}),
-                                   .first_tile = TileAt(glm::min(glm::min(a.place, b.place), c.place)),
-                                   .last_tile = TileAt(glm::max(glm::max(a.place, b.place), c.place))});
+                                   .first_tile = TileAt(lowest),
+                                   .last_tile = TileAt(highest)});
       }
       // It may still hide others as a cover, as its neighbours would.
       if (!MeetsSample(a.place, b.place, c.place)) continue;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -24,8 +25,10 @@ class Culler {
   };
 
   /// Forgets all meshes and starts a view of `size` pixels, whose target takes its samples at these places of each
-  /// pixel. A triangle that meets none of them draws nothing, and is left out; without places, none is.
-  void Begin(const ViewSetup& view, glm::ivec2 size, std::span<const Vec2> sample_places = {});
+  /// pixel. A triangle that meets none of them draws nothing, and is left out; without places, none is. With a
+  /// window, so is one that lies wholly outside it, as none of its pixels will be drawn.
+  void Begin(const ViewSetup& view, glm::ivec2 size, std::span<const Vec2> sample_places = {},
+             const std::optional<Rect>& window = std::nullopt);
   /// Takes all the sub-meshes of the view, numbered from 0 in order. An opaque one hides what is behind it, whatever
   /// the order.
   void Add(std::span<const Shape> shapes);
@@ -95,6 +98,7 @@ class Culler {
 
   ViewSetup view_;
   glm::ivec2 size_{0};
+  Rect window_;  ///< In tiles, as corners are placed.
   float tile_pixels_ = 1.0f;
   glm::ivec2 grid_{0};  ///< With a border of one tile round the view.
   std::vector<Vec2> sample_places_;

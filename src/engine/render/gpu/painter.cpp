@@ -28,6 +28,9 @@ constexpr int kKeptIdleFrames = 3;
 constexpr int kSteadyPaintings = 3;
 /// Steady models that the kept ones lack are painted each frame for this many, before all are kept anew.
 constexpr int kKeptLeftOutFrames = 15;
+/// Where kept models went or changed, what is left of the kept picture is painted again each frame over its copy, for
+/// as long as that covers no more than this share of the picture; a larger hole is better painted once.
+constexpr float kMostHoles = 1.0f / 32.0f;
 
 /// A software rasteriser sets up the triangles of each draw on the game's thread and shades none until it is handed
 /// them. So the models are handed over in parts as they are set up: whenever it has shaded the part before and at least
@@ -271,8 +274,9 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
       // the kept workspace, which is then copied as in any frame that keeps some. Meanwhile the rasteriser paints
       // them, and the rest is culled.
       const auto shadow = std::ranges::find(shadows, start.list, &ListShadow::first);
-      PaintKept(*keeping, steps.first(workspace_steps), kept, kept.region ? *keeping->kept.workspace : *workspace,
-                target.size, *samples, shadow->second);
+      PaintKept(steps.first(workspace_steps), kept.kept, kept.region,
+                kept.region ? *keeping->kept.workspace : *workspace, target.size, *samples, shadow->second, false);
+      if (!keeping->kept.workspace) keeping->kept.workspace.emplace(target.size, *samples);
       Cull(steps.first(workspace_steps), target.size, *samples, parts, shadows);
       if (kept.region) {
         keeping->kept.workspace->CopyInto(*workspace);
@@ -288,6 +292,13 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
       }
       keeping->kept.copy_is_current = false;
       depth_is_stale = false;
+      // Where kept models went or changed, what else it keeps is painted again over the copy.
+      if (kept.holes) {
+        const auto shadow = std::ranges::find(shadows, start.list, &ListShadow::first);
+        PaintKept(steps.first(workspace_steps), kept.kept, kept.holes, *workspace, target.size, *samples,
+                  shadow->second, true);
+        bind();
+      }
     } else if (const std::optional<Color>& clear = start.list->View().clear_color; clear && !start.item) {
       ClearColor(samples ? Color(Vec3(*clear) * clear->a, clear->a) : *clear);
     } else if (workspace && !start.item) {
@@ -428,23 +439,23 @@ void Painter::LetGoOfGoneWorkspaces() {
 }
 
 void Painter::Cull(std::span<const Step> steps, glm::ivec2 size, int samples, std::span<VisiblePart> parts,
-                   std::span<const ListShadow> shadows) {
-  visible_indexes_.clear();
+                   std::span<const ListShadow> shadows, const std::optional<Rect>& window, bool append) {
+  if (!append) visible_indexes_.clear();
   for (size_t first = 0, end = 0; first < steps.size(); first = end) {
     for (++end; end < steps.size() && steps[end].item && !steps[end].ClearsDepth();) ++end;
     const auto shadow = std::ranges::find(shadows, steps[first].list, &ListShadow::first);
     CullTogether(steps.subspan(first, end - first), size, samples, parts.subspan(first),
-                 shadow == shadows.end() ? Shadow{} : shadow->second);
+                 shadow == shadows.end() ? Shadow{} : shadow->second, window);
   }
   if (!visible_indexes_.empty()) pen_.LoadVisibleIndexes(visible_indexes_);
 }
 
 void Painter::CullTogether(std::span<const Step> steps, glm::ivec2 size, int samples, std::span<VisiblePart> parts,
-                           const Shadow& shadow) {
+                           const Shadow& shadow, const std::optional<Rect>& window) {
   const auto is_mesh = [](const Step& step) { return step.item && step.item->mesh; };
   if (std::ranges::none_of(steps, is_mesh)) return;
 
-  culler_.Begin(steps.front().list->View(), size, SamplePlaces(samples));
+  culler_.Begin(steps.front().list->View(), size, SamplePlaces(samples), window);
   std::vector<size_t> added;
   std::vector<Culler::Shape> shapes;
   for (size_t i = 0; i < steps.size(); ++i) {
@@ -593,9 +604,24 @@ Painter::KeptPlan Painter::PlanKept(Keeping& keeping, std::span<const Step> step
       relit[i] = !shaded[i];
     }
   }
-  const bool whole = same_ground && std::ranges::none_of(relit, std::identity{}) &&
-                     static_cast<size_t>(std::ranges::count(held, true)) == keeping.kept.models.size();
-  bool left_out = false;
+  // One that it holds that went or changed leaves a hole where it was, if that can be told.
+  std::optional<Rect> holes;
+  bool holes_told = same_ground;
+  if (same_ground) {
+    std::vector<bool> stays(keeping.kept.models.size(), false);
+    for (const std::optional<size_t>& match : in_kept) {
+      if (match) stays[*match] = true;
+    }
+    for (size_t i = 0; i < stays.size() && holes_told; ++i) {
+      if (stays[i]) continue;
+      holes_told = keeping.kept.pixels[i].has_value();
+      if (holes_told) holes = Joined(holes.value_or(Rect{}), *keeping.kept.pixels[i]);
+    }
+  }
+  const auto area = [](const Rect& rect) { return HasArea(rect) ? rect.Size().x * rect.Size().y : 0.0f; };
+  holes_told = holes_told && (!holes || area(*holes) <= kMostHoles * static_cast<float>(size.x * size.y));
+  const bool whole = holes_told && std::ranges::none_of(relit, std::identity{});
+  bool left_out = holes.has_value();
   for (size_t i = 0; i < models.size(); ++i) left_out = left_out || (steady[i] && !held[i]);
   keeping.kept.left_out = whole && left_out ? keeping.kept.left_out + 1 : 0;
   if (!whole || keeping.kept.left_out >= kKeptLeftOutFrames) {
@@ -625,6 +651,8 @@ Painter::KeptPlan Painter::PlanKept(Keeping& keeping, std::span<const Step> step
       keeping.kept.pixels.push_back(PixelsOf(*models[i], view, size));
     }
     keeping.kept.left_out = 0;
+  } else if (holes && HasArea(*holes)) {
+    plan.holes = holes;
   }
   keeping.kept.frame = Time.Frame();
   keeping.kept.painted = Time.Frame();
@@ -638,35 +666,35 @@ Painter::KeptPlan Painter::PlanKept(Keeping& keeping, std::span<const Step> step
   return plan;
 }
 
-void Painter::PaintKept(Keeping& keeping, std::span<const Step> steps, const KeptPlan& plan, const Workspace& into,
-                        glm::ivec2 size, int samples, const Shadow& shadow) {
+void Painter::PaintKept(std::span<const Step> steps, const std::vector<bool>& kept, const std::optional<Rect>& region,
+                        const Workspace& into, glm::ivec2 size, int samples, const Shadow& shadow, bool after_cull) {
   std::vector<Step> kept_steps;
   for (size_t i = 0; i < steps.size(); ++i) {
-    if (plan.kept[i]) kept_steps.push_back(steps[i]);
+    if (kept[i]) kept_steps.push_back(steps[i]);
   }
   const ViewSetup& view = kept_steps.front().list->View();
   // They hide one another, but not what changed, which may move away.
   std::vector<VisiblePart> parts(kept_steps.size());
-  if (plan.region) {
+  if (region) {
     for (size_t i = 0; i < kept_steps.size(); ++i) {
       const DrawItem* item = kept_steps[i].item;
       if (!item || !item->mesh) continue;
       const std::optional<Rect> pixels = PixelsOf(*item, view, size);
-      if (pixels && !pixels->Overlaps(*plan.region)) parts[i] = VisiblePart::Nothing();
+      if (pixels && !pixels->Overlaps(*region)) parts[i] = VisiblePart::Nothing();
     }
   }
-  Cull(kept_steps, size, samples, parts, std::array{ListShadow{kept_steps.front().list, shadow}});
-  if (plan.region) {
-    for (VisiblePart& part : parts) part = Within(std::move(part), *plan.region);
+  Cull(kept_steps, size, samples, parts, std::array{ListShadow{kept_steps.front().list, shadow}}, region, after_cull);
+  if (region) {
+    for (VisiblePart& part : parts) part = Within(std::move(part), *region);
   }
   // A backdrop is drawn only where the culler finds no model, and some samples there may be missed by the models too.
   // They show what the workspace held there before, as in a frame that keeps none.
   const Step& start = kept_steps.front();
   into.BindAsTarget(size, glm::ivec2(0));
-  if (plan.region) {
+  if (region) {
     glEnable(GL_SCISSOR_TEST);
-    const glm::ivec2 corner(plan.region->min);
-    const glm::ivec2 region_size(plan.region->Size());
+    const glm::ivec2 corner(region->min);
+    const glm::ivec2 region_size(region->Size());
     glScissor(corner.x, corner.y, region_size.x, region_size.y);
   }
   if (const std::optional<Color>& clear = view.clear_color; clear && !start.item) {
@@ -687,7 +715,6 @@ void Painter::PaintKept(Keeping& keeping, std::span<const Step> steps, const Kep
     });
   }
   Flush();
-  if (!keeping.kept.workspace) keeping.kept.workspace.emplace(size, samples);
 }
 
 std::optional<Rect> Painter::ChangedPixels(const KeptModels& kept, const std::vector<bool>& keeps,

@@ -73,6 +73,9 @@ class Painter {
     /// For each step: a kept model over which the shadow moved is painted again over the kept picture, in these
     /// pixels only, where the shadow then or now may reach it.
     std::vector<std::optional<Rect>> shaded;
+    /// Where kept models that went or changed since the kept picture was painted may have been. The rest of it is
+    /// painted there again over its copy, so that it is not painted again at once wherever something went.
+    std::optional<Rect> holes;
   };
 
   void PaintSteps(std::span<const Step> steps, const Image& target, std::optional<int> samples, bool in_bands);
@@ -80,18 +83,20 @@ class Painter {
   std::span<const Step> VisibleSteps(std::span<const Step> steps, glm::ivec2 size);
   /// Narrows `parts` down to what can be seen of each step, in a target with so many samples a pixel, and sorts out
   /// the triangles of each that the shadow of its list may darken.
+  /// Within `window`, if given, only what may meet it; with `append`, the triangles found are added to those of the
+  /// last call, which draws may still use.
   void Cull(std::span<const Step> steps, glm::ivec2 size, int samples, std::span<VisiblePart> parts,
-            std::span<const ListShadow> shadows);
+            std::span<const ListShadow> shadows, const std::optional<Rect>& window = std::nullopt, bool append = false);
   /// The same for steps that share a view, a depth buffer and a shadow.
   void CullTogether(std::span<const Step> steps, glm::ivec2 size, int samples, std::span<VisiblePart> parts,
-                    const Shadow& shadow);
+                    const Shadow& shadow, const std::optional<Rect>& window);
   void PaintStep(const Step& step, TargetState& state, const VisiblePart& part);
   /// Finds the screen's steady models, and whether the kept ones are to be painted again.
   KeptPlan PlanKept(Keeping& keeping, std::span<const Step> steps, glm::ivec2 size, int samples);
-  /// Paints the kept steps into `into`, over what it held, and makes sure that there is a workspace to keep them in.
-  /// With a region, only what lies in it is painted, into the kept workspace itself.
-  void PaintKept(Keeping& keeping, std::span<const Step> steps, const KeptPlan& plan, const Workspace& into,
-                 glm::ivec2 size, int samples, const Shadow& shadow);
+  /// Paints the steps that `kept` marks into `into`, over what it held: with a region, only what lies in it. With
+  /// `after_cull`, the other steps were culled already, and their triangles are kept.
+  void PaintKept(std::span<const Step> steps, const std::vector<bool>& kept, const std::optional<Rect>& region,
+                 const Workspace& into, glm::ivec2 size, int samples, const Shadow& shadow, bool after_cull);
   /// Where the kept models that `keeps` marks among `models` may differ from those of `kept`: the pixels that the ones
   /// that go, come or are `relit` may cover, if that can be told. `in_kept` numbers each one's match among the kept.
   std::optional<Rect> ChangedPixels(const KeptModels& kept, const std::vector<bool>& keeps,
