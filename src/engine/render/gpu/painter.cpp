@@ -249,6 +249,12 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
   // so are those of a small picture, such as the HUD's portrait, whose face changes while her hair stands still.
   Keeping* const keeping =
       samples && *samples > 0 && !in_bands && workspace_steps > 0 && CopiesSamples() ? KeepingFor(target) : nullptr;
+  // Making the memory of a workspace takes milliseconds, so the screen's kept workspace and its copy are made with the
+  // first painting of its models, rather than in the frames that first keep them and are slow already.
+  if (keeping == &screen_keeping_ && !keeping->kept.workspace) {
+    keeping->kept.workspace.emplace(target.size, *samples);
+    keeping->kept.copy.emplace(target.size, *samples);
+  }
   const KeptPlan kept = keeping ? PlanKept(*keeping, steps.first(workspace_steps), target.size, *samples) : KeptPlan{};
   // A frame that paints the kept models anew culls the rest once they are handed over.
   if (!kept.repaint) Cull(steps.first(workspace_steps), target.size, samples.value_or(0), parts, shadows);
