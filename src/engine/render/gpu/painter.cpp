@@ -275,13 +275,15 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
     if (!kept.repaint && !kept.kept.empty() && keeping->kept.copy_is_current) workspace->TradeWith(*keeping->kept.copy);
     bind();
     const Step& start = steps.front();
+    const auto start_shadow = [&]() -> const Shadow& {
+      return std::ranges::find(shadows, start.list, &ListShadow::first)->second;
+    };
     if (kept.repaint) {
       // They are painted first, into this workspace, and kept as a copy of it; or, where only some came or went, in
       // the kept workspace, which is then copied as in any frame that keeps some. Meanwhile the rasteriser paints
       // them, and the rest is culled.
-      const auto shadow = std::ranges::find(shadows, start.list, &ListShadow::first);
       PaintKept(steps.first(workspace_steps), kept.kept, kept.region,
-                kept.region ? *keeping->kept.workspace : *workspace, target.size, *samples, shadow->second, false);
+                kept.region ? *keeping->kept.workspace : *workspace, target.size, *samples, start_shadow(), false);
       if (!keeping->kept.workspace) keeping->kept.workspace.emplace(target.size, *samples);
       Cull(steps.first(workspace_steps), target.size, *samples, parts, shadows);
       if (kept.region) {
@@ -300,9 +302,8 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
       depth_is_stale = false;
       // Where kept models went or changed, what else it keeps is painted again over the copy.
       if (kept.holes) {
-        const auto shadow = std::ranges::find(shadows, start.list, &ListShadow::first);
         PaintKept(steps.first(workspace_steps), kept.kept, kept.holes, *workspace, target.size, *samples,
-                  shadow->second, true);
+                  start_shadow(), true);
         bind();
       }
     } else if (const std::optional<Color>& clear = start.list->View().clear_color; clear && !start.item) {
