@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <cstring>
 #include <memory>
@@ -73,6 +74,26 @@ TEST(Heap, WhatTheFramesTakeAgainAtOnceIsNotHandedBackAgain) {
   const long grown = ResidentMegabytes();
   RunFrames(8);
   EXPECT_LT(ResidentMegabytes(), grown - 80);
+}
+
+// The rasteriser takes and frees some megabytes at the heap's top in every frame; freeing them does not shrink the
+// heap, or the next frame would stall to take those pages again.
+TEST(Heap, WhatAFrameFreesAtTheTopStaysForTheNext) {
+#if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
+  GTEST_SKIP() << "This heap is not the game's.";
+#else
+  constexpr size_t kRasterBlock = 64 << 10;
+  constexpr int kRasterBlocks = 384;  // 24 MB, more than any hole that the heap has yet.
+  const auto heap_megabytes = [] { return static_cast<long>(mallinfo2().arena >> 20); };
+  for (int frame = 0; frame < 3; ++frame) {
+    std::vector<std::unique_ptr<char[]>> frame_blocks;
+    frame_blocks.reserve(kRasterBlocks);
+    for (int i = 0; i < kRasterBlocks; ++i) frame_blocks.emplace_back(new char[kRasterBlock]);
+    const long drawing = heap_megabytes();
+    frame_blocks.clear();
+    EXPECT_GT(heap_megabytes(), drawing - 4) << "when frame " << frame << " freed its blocks";
+  }
+#endif
 }
 
 }  // namespace

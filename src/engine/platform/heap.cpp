@@ -12,13 +12,19 @@
 namespace engine {
 namespace {
 
+constexpr int kMegabyte = 1 << 20;
+/// The software rasteriser sorts the triangles of a frame into blocks of 64 kB, which it frees once the frame is drawn:
+/// some 16 MB of them for a screen of fifty thousand triangles. The heap keeps this much free at its top, rather than
+/// hand those pages back after every frame and make the next one take them again, which cost the fish pedicure's
+/// frames an eighth of their time.
+constexpr int kFrameTop = 32 * kMegabyte;
+
 /// Left to itself, the allocator soon takes pictures from the heap too, where they leave holes, and gives threads heaps
 /// of their own, which keep what they once held. This is set before the program starts its first thread.
 [[maybe_unused]] const bool kLargeBlocksOffTheHeap = [] {
 #ifdef __GLIBC__
-  constexpr int kMegabyte = 1 << 20;
   mallopt(M_MMAP_THRESHOLD, kMegabyte);
-  mallopt(M_TRIM_THRESHOLD, 4 * kMegabyte);
+  mallopt(M_TRIM_THRESHOLD, kFrameTop);
   mallopt(M_ARENA_MAX, 1);
 #endif
   return true;
@@ -46,7 +52,7 @@ long ResidentBytes() {
 
 void TrimHeap() {
 #ifdef __GLIBC__
-  malloc_trim(0);
+  malloc_trim(kFrameTop);
   trimmed.settling = true;
 #endif
 }
@@ -66,7 +72,7 @@ void TrimHeapWhenGrown() {
   if (std::exchange(trimmed.settling, false)) {
     trimmed.resident_bytes = resident;
   } else if (resident > trimmed.resident_bytes + kWorthTrimming) {
-    malloc_trim(0);
+    malloc_trim(kFrameTop);
     trimmed.resident_bytes = ResidentBytes();
     trimmed.settling = true;
   } else {
