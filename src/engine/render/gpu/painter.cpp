@@ -162,8 +162,7 @@ void Painter::Paint(std::span<const DrawList* const> lists, const Image& target,
   PaintSteps(steps, target, smooth ? std::optional(samples) : std::nullopt, in_bands);
 }
 
-std::span<const Painter::Step> Painter::VisibleSteps(std::span<const Step> steps, glm::ivec2 size,
-                                                     std::optional<int> samples) {
+std::span<const Painter::Step> Painter::VisibleSteps(std::span<const Step> steps, glm::ivec2 size, int samples) {
   size_t first = steps.size();
   while (first > 0 && !(steps[first - 1].item && steps[first - 1].item->hides_all_before)) --first;
   if (first-- == 0) return steps;
@@ -174,7 +173,7 @@ std::span<const Painter::Step> Painter::VisibleSteps(std::span<const Step> steps
     // number of them, the rasteriser would build each of its shaders once more, some 17 ms when a scene is first
     // blurred.
     const Image behind = Image::Blank(HalfSize(size));
-    PaintSteps(steps.first(first), behind, samples.value_or(0), false);
+    PaintSteps(steps.first(first), behind, samples, false);
     MakeBlur(cover, behind);
   }
   return steps.subspan(first);
@@ -182,7 +181,7 @@ std::span<const Painter::Step> Painter::VisibleSteps(std::span<const Step> steps
 
 void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::optional<int> samples, bool in_bands) {
   const size_t all_steps = steps.size();
-  steps = VisibleSteps(steps, target.size, samples);
+  steps = VisibleSteps(steps, target.size, samples.value_or(0));
   if (steps.empty()) return;
   // The kept models wait under a blur of the whole screen, as what it hides mostly stands still: when it goes, those
   // that are as they were are not painted again. Their memory goes as it would without the blur.

@@ -79,9 +79,9 @@ class Painter {
   };
 
   void PaintSteps(std::span<const Step> steps, const Image& target, std::optional<int> samples, bool in_bands);
-  /// Drops the steps that a later one hides, after blurring them if that one shows them blurred, as painted with
-  /// `samples` like the target.
-  std::span<const Step> VisibleSteps(std::span<const Step> steps, glm::ivec2 size, std::optional<int> samples);
+  /// Drops the steps that a later one hides, after blurring them if that one shows them blurred, painted with
+  /// `samples` a pixel like the target.
+  std::span<const Step> VisibleSteps(std::span<const Step> steps, glm::ivec2 size, int samples);
   /// Narrows `parts` down to what can be seen of each step, in a target with so many samples a pixel, and sorts out
   /// the triangles of each that the shadow of its list may darken.
   /// Within `window`, if given, only what may meet it; with `append`, the triangles found are added to those of the
