@@ -1,5 +1,6 @@
 #include "engine/render/drawing.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <limits>
@@ -296,6 +297,7 @@ TEST_F(Drawing, TheScreenKeepsModelsThatStayTheSameAndPaintsThemAgainAfterAnyCha
   EXPECT_EQ(PaintNextFrame().triangles, 4);
   EXPECT_EQ(PaintNextFrame().triangles, 4);  // Drawn the same three times, so now they are kept.
   EXPECT_EQ(PaintNextFrame().triangles, 0);
+  EXPECT_EQ(gpu::Painter::Get().WorkspaceCount(), 3);  // The screen's, the kept models' and its copy.
 
   // The kept one stays under the one that moves.
   std::vector<int> triangles;
@@ -643,6 +645,7 @@ TEST_F(Drawing, FramesThatDrawNoModelsLeaveThePictureItsShareOfTheScreensWorkspa
     // Read first, it is painted before the screen and in the screen's workspace.
     EXPECT_THAT(At(*camera->target, {}), Shows(shown));
     EXPECT_THAT(OnScreen({-0.5f, 0}), Shows(shown));
+    // A screen painted only now and then keeps no models, nor memory for them.
     EXPECT_EQ(gpu::Painter::Get().WorkspaceCount(), 1);
   }
 }
@@ -659,6 +662,14 @@ TEST_F(Drawing, APhotoIsPaintedInBandsYetEqualsAPicturePaintedWhole) {
   AddTile({0.2f, 0.1f, 0}, kRed)->Owner()->Turned({30, 0, 20});
   AddTile({-0.2f, -0.1f, -0.1f}, kGreen)->Owner()->Turned({0, 40, -10});
   RunFrame();
+  whole->PaintPending();
+  const size_t held = mallinfo2().hblkhd;
+  photo->PaintPending();
+  // Its tiles borrow the workspace of the picture painted whole: it takes the memory of its pixels, 4 MB, and of a
+  // tile's, 1 MB, but none for samples, which would be 8 MB a tile.
+#ifndef __SANITIZE_ADDRESS__
+  EXPECT_LT(mallinfo2().hblkhd - held, size_t{8} << 20);
+#endif
 
   EXPECT_THAT(At(*photo, {0.3f, 0.4f}), Shows(kRed));
   EXPECT_THAT(At(*photo, {-0.3f, -0.3f}), Shows(kGreen));

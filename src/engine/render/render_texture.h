@@ -16,7 +16,7 @@ class RenderTexture : public Texture {
   enum class Use {
     Mask,     ///< Exact values for stamps: no depth, no edge smoothing.
     Picture,  ///< Models: depth and smooth edges.
-    Photo,    ///< A picture painted once, in bands: a little slower, with half the working memory.
+    Photo,    ///< A picture painted once, in tiles: a little slower, in the working memory of another where it can.
   };
 
   static RenderTexturePtr Create(int width, int height, Use use);

@@ -70,7 +70,7 @@ void FitImage(Image& image, glm::ivec2 size);
 /// Before `image` is read by a shader, which does not go through it.
 void ResolveBeforeSampling(const Image& image);
 
-/// Colour and depth, with several samples a pixel if asked, for drawing models: a whole picture, or a band of one.
+/// Colour and depth, with several samples a pixel if asked, for drawing models: a whole picture, or a tile of one.
 struct Workspace {
   Workspace(glm::ivec2 size, int samples);
 

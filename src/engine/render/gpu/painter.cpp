@@ -15,8 +15,8 @@ namespace {
 
 constexpr int kSamples = 4;
 constexpr int kFineSamples = 8;
-/// Of a band: a screen's worth, about, or half of a 1024 x 1024 photo.
-constexpr int kMostBandPixels = 512 * 1024;
+/// Of the tiles of a photo: a quarter of a 1024 x 1024 one fits in the screen's workspace, which it borrows.
+constexpr int kMostTileSide = 512;
 
 constexpr int kTidyingFrames = 150;
 constexpr int kWorkspaceIdleFrames = 150;
@@ -127,7 +127,7 @@ Painter& Painter::Get() {
   return *run.painter;
 }
 
-void Painter::Paint(std::span<const DrawList* const> lists, const Image& target, bool smooth, bool in_bands) {
+void Painter::Paint(std::span<const DrawList* const> lists, const Image& target, bool smooth, bool in_tiles) {
   std::vector<Step> steps;
   int samples = kSamples;
   for (const DrawList* list : lists) {
@@ -159,7 +159,7 @@ void Painter::Paint(std::span<const DrawList* const> lists, const Image& target,
       if (--painting == 0) ResolveLateOnes();
     }
   } ending{painting_};
-  PaintSteps(steps, target, smooth ? std::optional(samples) : std::nullopt, in_bands);
+  PaintSteps(steps, target, smooth ? std::optional(samples) : std::nullopt, in_tiles);
 }
 
 std::span<const Painter::Step> Painter::VisibleSteps(std::span<const Step> steps, glm::ivec2 size, int samples) {
@@ -179,7 +179,7 @@ std::span<const Painter::Step> Painter::VisibleSteps(std::span<const Step> steps
   return steps.subspan(first);
 }
 
-void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::optional<int> samples, bool in_bands) {
+void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::optional<int> samples, bool in_tiles) {
   const size_t all_steps = steps.size();
   steps = VisibleSteps(steps, target.size, samples.value_or(0));
   if (steps.empty()) return;
@@ -250,10 +250,11 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
   // The screen's models that stayed the same are painted once and kept, and each frame starts from a copy of them;
   // so are those of a small picture, such as the HUD's portrait, whose face changes while her hair stands still.
   Keeping* const keeping =
-      samples && *samples > 0 && !in_bands && workspace_steps > 0 && CopiesSamples() ? KeepingFor(target) : nullptr;
-  // Making the memory of a workspace takes milliseconds, so the screen's kept workspace and its copy are made with the
-  // first painting of its models, rather than in the frames that first keep them and are slow already.
-  if (keeping == &screen_keeping_ && !keeping->kept.workspace) {
+      samples && *samples > 0 && !in_tiles && workspace_steps > 0 && CopiesSamples() ? KeepingFor(target) : nullptr;
+  // Making the memory of a workspace takes milliseconds, so the screen's kept workspace and its copy are made as soon
+  // as its models are painted in two frames in a row, rather than in the frames that first keep them and are slow
+  // already. A screen that is painted only now and then never keeps any, and does without their memory.
+  if (keeping == &screen_keeping_ && !keeping->kept.workspace && keeping->last_frame == Time.Frame() - 1) {
     keeping->kept.workspace.emplace(target.size, *samples);
     keeping->kept.copy.emplace(target.size, *samples);
   }
@@ -367,28 +368,33 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
   const bool blurs = std::ranges::any_of(steps.first(workspace_steps), [](const Step& step) {
     return step.item && step.item->IsBlur() && !step.item->hides_all_before;
   });
-  const int bands = in_bands && !blurs ? (target.size.x * target.size.y + kMostBandPixels - 1) / kMostBandPixels : 1;
-  const glm::ivec2 band_size{target.size.x, (target.size.y + bands - 1) / bands};
+  const glm::ivec2 tiles = in_tiles && !blurs ? (target.size + kMostTileSide - 1) / kMostTileSide : glm::ivec2(1);
+  const int tile_count = tiles.x * tiles.y;
+  const glm::ivec2 tile_size = (target.size + tiles - 1) / tiles;
+  // Its tiles borrow a larger workspace where one is free, as the screen's is between its paintings; one made for them
+  // goes when they are done.
+  const std::tuple tile_key{tile_size.x, tile_size.y, *samples};
+  const bool had_tile_workspace = workspaces_.contains(tile_key);
   const bool fine = std::ranges::any_of(steps, [](const Step& each) { return each.list->View().fine_edges; });
   const bool smooth_edges = fine && Quality.level == 0;
   if (smooth_edges) FitImage(stepped_, target.size);
   const Image& resolved = smooth_edges ? stepped_ : target;
   // A picture that is painted while another is prepared, such as a camera's that the other shows, is resolved only
   // when it is needed, so that the rasteriser draws its models while those of the other are set up.
-  const bool resolves_late = painting_ > 1 && bands == 1 && !smooth_edges && workspace_steps == steps.size();
-  // Samples are resolved only to the same place, so all bands but the first go round by this.
-  Image band_picture;
+  const bool resolves_late = painting_ > 1 && tile_count == 1 && !smooth_edges && workspace_steps == steps.size();
+  // Samples are resolved only to the same place, so all tiles but the first go round by this.
+  Image tile_picture;
   struct DrawnInto {
     std::vector<const Workspace*>& list;
     ~DrawnInto() { list.pop_back(); }
   } drawn_into{drawn_into_};
   drawn_into_.push_back(nullptr);
   const bool makes_kept_workspace = kept.repaint && !keeping->kept.workspace;
-  for (int band = 0; band < bands; ++band) {
-    drawn_into_.back() = nullptr;  // The band before is resolved, so this one may take its place.
-    workspace = &WorkspaceFor(band_size, *samples);
+  for (int tile = 0; tile < tile_count; ++tile) {
+    drawn_into_.back() = nullptr;  // The tile before is resolved, so this one may take its place.
+    workspace = &WorkspaceFor(tile_size, *samples);
     drawn_into_.back() = workspace;
-    state.band = Rect::FromSize(Vec2(0, band * band_size.y), band_size);
+    state.band = Rect::FromSize(Vec2(tile % tiles.x, tile / tiles.x) * Vec2(tile_size), tile_size);
     state.multisampled = *samples > 1;
     loaded = nullptr;
     depth_is_stale = true;
@@ -405,28 +411,27 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
       keeping->kept.workspace->CopyInto(*keeping->kept.copy);
       keeping->kept.copy_is_current = true;
     }
-    if (band == 0 && resolves_late) {
+    if (tile == 0 && resolves_late) {
       Flush();
       return workspace->ResolveLater(resolved);
     }
-    if (band == 0) {
+    if (tile == 0) {
       upload_ahead();
       workspace->ResolveInto(resolved);
       // That waited for all that was drawn before, so the ones put off cost nothing now.
       ResolveLateOnes();
     } else {
-      FitImage(band_picture, band_size);
-      workspace->ResolveInto(band_picture);
-      band_picture.CopyInto(resolved, state.band.min);
+      FitImage(tile_picture, tile_size);
+      workspace->ResolveInto(tile_picture);
+      tile_picture.CopyInto(resolved, state.band.min);
     }
   }
   workspace = nullptr;
-  // A photo is painted once, so its workspace goes at once, though the rasteriser holds its memory until it draws
-  // again (`LetGoOfGoneWorkspaces`).
-  if (bands > 1) {
+  // A photo is painted once, so a workspace made for it goes at once, though the rasteriser holds its memory until it
+  // draws again (`LetGoOfGoneWorkspaces`).
+  if (tile_count > 1 && !had_tile_workspace) {
     ResolveLateOnes();
-    workspaces_.erase(std::tuple{band_size.x, band_size.y, *samples});
-    holds_gone_workspace_ = true;
+    holds_gone_workspace_ = workspaces_.erase(tile_key) > 0 || holds_gone_workspace_;
   }
   state.band = {Vec2(0.0f), target.size};
   state.multisampled = false;
@@ -791,7 +796,8 @@ Workspace& Painter::WorkspaceFor(glm::ivec2 size, int samples) {
   // A picture that was painted in the frame before, such as the screen, is likely to be painted in every frame, and
   // keeps a workspace of its own: the samples of one that shares it must be resolved before the other is painted, and
   // a software rasteriser makes the painting wait for that.
-  const bool is_steady = std::exchange(last_asked_[key], Time.Frame()) == Time.Frame() - 1;
+  const bool is_steady =
+      std::exchange(last_asked_.try_emplace(key, std::int64_t{-2}).first->second, Time.Frame()) == Time.Frame() - 1;
   for (auto& [other, workspace] : workspaces_) {
     const bool fits = std::get<2>(other) == samples && glm::all(glm::greaterThanEqual(workspace.size, size));
     if (is_steady || !fits || std::ranges::count(drawn_into_, &workspace) > 0) continue;

@@ -25,8 +25,8 @@ class Painter {
   static Painter& Get();
 
   /// Draws the lists over one another. A `smooth` target gets depth and multisampling, and premultiplied colours.
-  /// One painted `in_bands` has its models painted a band of rows at a time, in a workspace of a screen's size.
-  void Paint(std::span<const DrawList* const> lists, const Image& target, bool smooth, bool in_bands = false);
+  /// One painted `in_tiles` has its models painted a tile at a time, in a workspace of at most a screen's size.
+  void Paint(std::span<const DrawList* const> lists, const Image& target, bool smooth, bool in_tiles = false);
 
   /// A software rasteriser holds what it last drew into and read until it draws again, which after a photo, whose
   /// workspace went at once, may be only frames later. Where one went since the last drawing, this draws a pixel that
@@ -34,8 +34,10 @@ class Painter {
   void LetGoOfGoneWorkspaces();
   /// Returns the work done since the last call.
   FrameStatistics TakeStatistics() { return std::exchange(pen_.statistics, {}); }
-  /// How many multisampled workspaces are kept, each of them megabytes.
-  size_t WorkspaceCount() const { return workspaces_.size(); }
+  /// How many multisampled workspaces are kept, each of them megabytes: with those that keep the screen's models.
+  size_t WorkspaceCount() const {
+    return workspaces_.size() + screen_keeping_.kept.workspace.has_value() + screen_keeping_.kept.copy.has_value();
+  }
 
   Image screen;
 
@@ -78,7 +80,7 @@ class Painter {
     std::optional<Rect> holes;
   };
 
-  void PaintSteps(std::span<const Step> steps, const Image& target, std::optional<int> samples, bool in_bands);
+  void PaintSteps(std::span<const Step> steps, const Image& target, std::optional<int> samples, bool in_tiles);
   /// Drops the steps that a later one hides, after blurring them if that one shows them blurred, painted with
   /// `samples` a pixel like the target.
   std::span<const Step> VisibleSteps(std::span<const Step> steps, glm::ivec2 size, int samples);

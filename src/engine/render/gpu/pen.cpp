@@ -305,7 +305,8 @@ void Pen::DrawTriangles(size_t first_index, size_t index_count, const VisiblePar
   if (!part.areas) return draw();
   glEnable(GL_SCISSOR_TEST);
   for (const Rect& area : *part.areas) {
-    if (area.max.y <= band.min.y || area.min.y >= band.max.y) continue;
+    if (glm::any(glm::lessThanEqual(area.max, band.min)) || glm::any(glm::greaterThanEqual(area.min, band.max)))
+      continue;
     const glm::ivec2 corner = area.min - band.min;
     const glm::ivec2 size = area.Size();
     glScissor(corner.x, corner.y, size.x, size.y);

@@ -23,7 +23,7 @@ struct Shadow {
 /// What the painter knows of the target while an item is drawn.
 struct TargetState {
   glm::ivec2 size{1};
-  Rect band;               ///< The pixels of the target that are drawn now: all of them, or a band of rows.
+  Rect band;               ///< The pixels of the target that are drawn now: all of them, or a photo's tile.
   bool has_depth = false;  ///< Something has written depth since it was last cleared.
   bool multisampled = false;
   Shadow shadow;
