@@ -663,7 +663,7 @@ TEST_F(Drawing, APhotoIsPaintedInBandsYetEqualsAPicturePaintedWhole) {
   AddTile({-0.2f, -0.1f, -0.1f}, kGreen)->Owner()->Turned({0, 40, -10});
   RunFrame();
   whole->PaintPending();
-  const size_t held = mallinfo2().hblkhd;
+  [[maybe_unused]] const size_t held = mallinfo2().hblkhd;
   photo->PaintPending();
   // Its tiles borrow the workspace of the picture painted whole: it takes the memory of its pixels, 4 MB, and of a
   // tile's, 1 MB, but none for samples, which would be 8 MB a tile.
