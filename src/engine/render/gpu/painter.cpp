@@ -322,6 +322,8 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
     Flush();
     Texture::UploadDecodedAhead();
   };
+  // Of a photo's tile, whose workspace may be larger: what lies beyond it is not drawn.
+  std::optional<Rect> tile_pixels;
   Handover handover;
   auto handed_at = std::chrono::steady_clock::now();
   // With `in_parts`, what was set up is handed over now and then, as kHandoverSetup tells.
@@ -348,7 +350,11 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
         }
         if (workspace && WritesDepth(*step.item) && std::exchange(depth_is_stale, false)) ClearDepth();
         state.has_depth = workspace && !depth_is_stale;
-        PaintStep(step, state, shaded ? Within(parts[i], *shaded) : parts[i]);
+        if (shaded || tile_pixels) {
+          PaintStep(step, state, Within(parts[i], shaded ? *shaded : *tile_pixels));
+        } else {
+          PaintStep(step, state, parts[i]);
+        }
       });
       if (!in_parts) continue;
       const auto now = std::chrono::steady_clock::now();
@@ -398,6 +404,11 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
     state.multisampled = *samples > 1;
     loaded = nullptr;
     depth_is_stale = true;
+    if (tile_count > 1) {
+      tile_pixels = state.band;
+      glEnable(GL_SCISSOR_TEST);  // For its clears; the models are drawn within its pixels.
+      glScissor(0, 0, tile_size.x, tile_size.y);
+    }
     begin();
     handed_at = std::chrono::steady_clock::now();
     paint(0, workspace_steps, true);
@@ -411,6 +422,7 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
       keeping->kept.workspace->CopyInto(*keeping->kept.copy);
       keeping->kept.copy_is_current = true;
     }
+    glDisable(GL_SCISSOR_TEST);
     if (tile == 0 && resolves_late) {
       Flush();
       return workspace->ResolveLater(resolved);
@@ -427,6 +439,7 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
     }
   }
   workspace = nullptr;
+  tile_pixels.reset();
   // A photo is painted once, so a workspace made for it goes at once, though the rasteriser holds its memory until it
   // draws again (`LetGoOfGoneWorkspaces`).
   if (tile_count > 1 && !had_tile_workspace) {
