@@ -422,7 +422,7 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
       keeping->kept.workspace->CopyInto(*keeping->kept.copy);
       keeping->kept.copy_is_current = true;
     }
-    glDisable(GL_SCISSOR_TEST);
+    if (tile_count > 1) glDisable(GL_SCISSOR_TEST);
     if (tile == 0 && resolves_late) {
       Flush();
       return workspace->ResolveLater(resolved);
