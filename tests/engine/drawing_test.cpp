@@ -1072,6 +1072,52 @@ TEST_F(Drawing, FrozenBlurKeepsItsPictureAndSparesTheCamerasBelowWhileALiveOneFo
   EXPECT_THAT(OnScreen({-0.5f, 0}), Shows(kGreen));
 }
 
+// An advertisement over the gift boxes hides their frozen blur for seconds; when it goes, the blur shows the scene as
+// it was, and the scene is not painted again for it.
+TEST_F(Drawing, AFrozenBlurKeepsItsPictureWhileSomethingHidesIt) {
+  AddCamera();
+  const Ref<MeshRenderer> tile = AddTile({}, kRed, 2);
+  AddInterfaceCamera({});
+  const Ref<Node> canvas = AddScreenCanvas({}, "Canvas")->Owner();
+  AddWidget(canvas, "Blur", kCanvasSize)->Owner()->Add<ScreenBlur>()->Capture();
+  EXPECT_THAT(PaintNextFrame().pixels, testing::Each(ToColor32(kRed)));
+
+  tile->SharedMaterial()->SetColor(kGreen);
+  const Ref<Node> advert = AddWidget(canvas, "Advert", kCanvasSize)->Owner();
+  advert->Add<Image>()->color = kBlue;
+  for (int frame = 0; frame < 90; ++frame) PaintNextFrame();
+  EXPECT_THAT(OnScreen({}), Shows(kBlue));
+  advert->SetActive(false);
+  RunFrame();
+  EXPECT_EQ(DrawScreenAndWait(kSide, kSide).draw_calls, 1);
+  EXPECT_THAT(OnScreen({}), Shows(kRed));
+}
+
+// The memory of the screen's kept models goes once it has painted none for five seconds; an advertisement of four
+// leaves it, as the next frames would only make it again.
+TEST_F(Drawing, TheKeptModelsMemoryOutlastsAShortAdvertisementButNotALongOne) {
+  AddCamera();
+  const Ref<MeshRenderer> tile = AddTile({}, kRed, 1);
+  AddInterfaceCamera({});
+  const Ref<Node> advert = AddWidget(AddScreenCanvas({}, "Canvas")->Owner(), "Advert", kCanvasSize)->Owner();
+  advert->Add<Image>()->color = kBlue;
+  advert->SetActive(false);
+  // Kept, then never the same twice for longer than the memory would last unused.
+  for (int frame = 0; frame < 4; ++frame) PaintNextFrame();
+  ASSERT_EQ(gpu::Painter::Get().WorkspaceCount(), 3);
+  for (int frame = 0; frame < 200; ++frame) {
+    tile->Owner()->At({0.001f * static_cast<float>(frame), 0, 0});
+    PaintNextFrame();
+  }
+  EXPECT_EQ(gpu::Painter::Get().WorkspaceCount(), 3);
+
+  advert->SetActive(true);
+  for (int frame = 0; frame < 120; ++frame) PaintNextFrame();
+  EXPECT_EQ(gpu::Painter::Get().WorkspaceCount(), 3);
+  for (int frame = 0; frame < 200; ++frame) PaintNextFrame();
+  EXPECT_LT(gpu::Painter::Get().WorkspaceCount(), 3);
+}
+
 TEST_F(Drawing, ModelsAndParticlesDrawBetweenWidgetsWhateverTheirDepth) {
   AddInterfaceCamera({});
   const Ref<Node> canvas = AddScreenCanvas({}, "Canvas")->Owner();

@@ -79,7 +79,6 @@ struct KeptModels {
   std::vector<std::optional<Rect>> pixels;
   std::vector<DrawItem> casters;  ///< Of the shadow that some of them receive; empty if none does.
   std::int64_t frame = 0;         ///< When it was last used, or hidden by a blur of the whole screen.
-  std::int64_t painted = 0;       ///< When a painting of the screen last used it.
   int left_out = 0;               ///< Paintings in a row that had steady models that it does not hold.
 };
 

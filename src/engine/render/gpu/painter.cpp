@@ -137,7 +137,11 @@ void Painter::Paint(std::span<const DrawList* const> lists, const Image& target,
     for (const DrawItem& item : list->Items()) steps.push_back({list, &item});
   }
   if (Quality.level == 0) samples = 0;
-  std::erase_if(blurs_, [](const auto& entry) { return Time.Frame() - entry.second.frame > 1; });
+  // A frozen one keeps its still while something hides it, as an advertisement over the gift boxes does: made again,
+  // it would show the scene as it is then, and cost a painting of it.
+  std::erase_if(blurs_, [](const auto& entry) {
+    return Time.Frame() - entry.second.frame > (entry.second.frozen ? kWorkspaceIdleFrames : 1);
+  });
   if (Time.Frame() - tidied_frame_ > kTidyingFrames) Tidy();
   Keeping& on_screen = screen_keeping_;
   if (Time.Frame() - on_screen.last_frame > 1) {
@@ -148,8 +152,7 @@ void Painter::Paint(std::span<const DrawList* const> lists, const Image& target,
   if (!on_screen.kept.models.empty() && Time.Frame() - on_screen.kept.frame > kKeptIdleFrames) {
     on_screen.kept = {.workspace = std::move(on_screen.kept.workspace),
                       .copy = std::move(on_screen.kept.copy),
-                      .frame = on_screen.kept.frame,
-                      .painted = on_screen.kept.painted};
+                      .frame = on_screen.kept.frame};
   }
   // What a painting inside this one resolves late must be done by its end, before the game goes on.
   ++painting_;
@@ -253,11 +256,15 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
       samples && *samples > 0 && !in_tiles && workspace_steps > 0 && CopiesSamples() ? KeepingFor(target) : nullptr;
   // Making the memory of a workspace takes milliseconds, so the screen's kept workspace and its copy are made as soon
   // as its models are painted in two frames in a row, rather than in the frames that first keep them and are slow
-  // already. A screen that is painted only now and then never keeps any, and does without their memory.
-  if (keeping == &screen_keeping_ && !keeping->kept.workspace && keeping->last_frame == Time.Frame() - 1) {
-    keeping->kept.workspace.emplace(target.size, *samples);
-    keeping->kept.copy.emplace(target.size, *samples);
-  }
+  // already, and while the rasteriser draws the models. A screen that is painted only now and then never keeps any,
+  // and does without their memory.
+  const bool makes_kept_memory =
+      keeping == &screen_keeping_ && !keeping->kept.workspace && keeping->last_frame == Time.Frame() - 1;
+  const auto make_kept_memory = [&] {
+    if (!makes_kept_memory) return;
+    if (!keeping->kept.workspace) keeping->kept.workspace.emplace(target.size, *samples);
+    if (!keeping->kept.copy) keeping->kept.copy.emplace(target.size, *samples);
+  };
   const KeptPlan kept = keeping ? PlanKept(*keeping, steps.first(workspace_steps), target.size, *samples) : KeptPlan{};
   // A frame that paints the kept models anew culls the rest once they are handed over.
   if (!kept.repaint) Cull(steps.first(workspace_steps), target.size, samples.value_or(0), parts, shadows);
@@ -429,6 +436,7 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
     }
     if (tile == 0) {
       upload_ahead();
+      make_kept_memory();
       workspace->ResolveInto(resolved);
       // That waited for all that was drawn before, so the ones put off cost nothing now.
       ResolveLateOnes();
@@ -682,7 +690,6 @@ Painter::KeptPlan Painter::PlanKept(Keeping& keeping, std::span<const Step> step
     plan.holes = holes;
   }
   keeping.kept.frame = Time.Frame();
-  keeping.kept.painted = Time.Frame();
   plan.kept.assign(steps.size(), false);
   std::fill_n(plan.kept.begin(), first + keeping.kept.ground.items.size(), true);
   for (size_t i = 0; i < models.size(); ++i) plan.kept[model_steps[i]] = held[i];
@@ -786,7 +793,9 @@ Painter::Keeping* Painter::KeepingFor(const Image& target) {
 
 void Painter::Tidy() {
   tidied_frame_ = Time.Frame();
-  if (Time.Frame() - screen_keeping_.kept.painted > kWorkspaceIdleFrames) screen_keeping_.kept = {};
+  // The kept memory goes once the screen has painted no models for a while. While it paints them, or comes back to
+  // them after an advertisement, the memory would only be made again at once.
+  if (Time.Frame() - screen_keeping_.last_frame > kWorkspaceIdleFrames) screen_keeping_.kept = {};
   std::erase_if(picture_keeping_,
                 [](const auto& entry) { return Time.Frame() - entry.second.last_frame > kWorkspaceIdleFrames; });
   ReleaseWorkspaces(kWorkspaceIdleFrames);
@@ -858,6 +867,7 @@ bool Painter::HasFrozenBlur(const DrawItem& item) const {
 void Painter::MakeBlur(const DrawItem& item, const Image& source) {
   Blur& blur = blurs_[item.material_id];
   blur.size = FloatIn(*item.material, "_Size");
+  blur.frozen = FloatIn(*item.material, "_Frozen") != 0.0f;
   blur.frame = Time.Frame();
   const glm::ivec2 size{std::max(1, source.size.x * kBlurHeight / source.size.y), kBlurHeight};
   FitImage(blur.image, size);

@@ -54,6 +54,7 @@ class Painter {
     Image image;
     float size = 0.0f;
     std::int64_t frame = 0;  ///< When it was last shown.
+    bool frozen = false;
   };
 
   /// What is kept of a target's models, and what its last painting drew, to tell which have stayed the same since.
