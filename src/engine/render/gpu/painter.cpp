@@ -266,7 +266,7 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
     if (!keeping->kept.copy) keeping->kept.copy.emplace(target.size, *samples);
   };
   const KeptPlan kept = keeping ? PlanKept(*keeping, steps.first(workspace_steps), target.size, *samples) : KeptPlan{};
-  // A frame that paints the kept models anew culls the rest once they are handed over.
+  // A frame that paints the kept models anew culls the rest just before them.
   if (!kept.repaint) Cull(steps.first(workspace_steps), target.size, samples.value_or(0), parts, shadows);
   // Softening a shadow, like a bake, reads what was just drawn, so it waits for the casters until now.
   for (const ListShadow& each : shadows) {
@@ -290,12 +290,12 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
     };
     if (kept.repaint) {
       // They are painted first, into this workspace, and kept as a copy of it; or, where only some came or went, in
-      // the kept workspace, which is then copied as in any frame that keeps some. Meanwhile the rasteriser paints
-      // them, and the rest is culled.
-      PaintKept(steps.first(workspace_steps), kept.kept, kept.region,
-                kept.region ? *keeping->kept.workspace : *workspace, target.size, *samples, start_shadow(), false);
-      if (!keeping->kept.workspace) keeping->kept.workspace.emplace(target.size, *samples);
+      // the kept workspace, which is then copied as in any frame that keeps some. The rest is culled before, as the
+      // culler's threads would only wait for cores while the rasteriser paints them (8 to 11 ms rather than 2).
       Cull(steps.first(workspace_steps), target.size, *samples, parts, shadows);
+      PaintKept(steps.first(workspace_steps), kept.kept, kept.region,
+                kept.region ? *keeping->kept.workspace : *workspace, target.size, *samples, start_shadow());
+      if (!keeping->kept.workspace) keeping->kept.workspace.emplace(target.size, *samples);
       if (kept.region) {
         keeping->kept.workspace->CopyInto(*workspace);
       } else {
@@ -313,7 +313,7 @@ void Painter::PaintSteps(std::span<const Step> steps, const Image& target, std::
       // Where kept models went or changed, what else it keeps is painted again over the copy.
       if (kept.holes) {
         PaintKept(steps.first(workspace_steps), kept.kept, kept.holes, *workspace, target.size, *samples,
-                  start_shadow(), true);
+                  start_shadow());
         bind();
       }
     } else if (const std::optional<Color>& clear = start.list->View().clear_color; clear && !start.item) {
@@ -701,7 +701,7 @@ Painter::KeptPlan Painter::PlanKept(Keeping& keeping, std::span<const Step> step
 }
 
 void Painter::PaintKept(std::span<const Step> steps, const std::vector<bool>& kept, const std::optional<Rect>& region,
-                        const Workspace& into, glm::ivec2 size, int samples, const Shadow& shadow, bool after_cull) {
+                        const Workspace& into, glm::ivec2 size, int samples, const Shadow& shadow) {
   std::vector<Step> kept_steps;
   for (size_t i = 0; i < steps.size(); ++i) {
     if (kept[i]) kept_steps.push_back(steps[i]);
@@ -717,7 +717,7 @@ void Painter::PaintKept(std::span<const Step> steps, const std::vector<bool>& ke
       if (pixels && !pixels->Overlaps(*region)) parts[i] = VisiblePart::Nothing();
     }
   }
-  Cull(kept_steps, size, samples, parts, std::array{ListShadow{kept_steps.front().list, shadow}}, region, after_cull);
+  Cull(kept_steps, size, samples, parts, std::array{ListShadow{kept_steps.front().list, shadow}}, region, true);
   if (region) {
     for (VisiblePart& part : parts) part = Within(std::move(part), *region);
   }

@@ -97,10 +97,10 @@ class Painter {
   void PaintStep(const Step& step, TargetState& state, const VisiblePart& part);
   /// Finds the screen's steady models, and whether the kept ones are to be painted again.
   KeptPlan PlanKept(Keeping& keeping, std::span<const Step> steps, glm::ivec2 size, int samples);
-  /// Paints the steps that `kept` marks into `into`, over what it held: with a region, only what lies in it. With
-  /// `after_cull`, the other steps were culled already, and their triangles are kept.
+  /// Paints the steps that `kept` marks into `into`, over what it held: with a region, only what lies in it. The other
+  /// steps were culled already, and their triangles are kept.
   void PaintKept(std::span<const Step> steps, const std::vector<bool>& kept, const std::optional<Rect>& region,
-                 const Workspace& into, glm::ivec2 size, int samples, const Shadow& shadow, bool after_cull);
+                 const Workspace& into, glm::ivec2 size, int samples, const Shadow& shadow);
   /// Where the kept models that `keeps` marks among `models` may differ from those of `kept`: the pixels that the ones
   /// that go, come or are `relit` may cover, if that can be told. `in_kept` numbers each one's match among the kept.
   std::optional<Rect> ChangedPixels(const KeptModels& kept, const std::vector<bool>& keeps,
