@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <stdexcept>
 
@@ -170,6 +172,13 @@ TEST(ParallelFor, DoesEachItemOnceEvenInsideItselfAndHandsBackAFailureAfterTheRe
   });
   EXPECT_EQ(inner.load(), 14);
   ParallelFor(0, [](int) { FAIL(); });
+
+  // Batches that end before some threads wake: those join a later one, or none, and never do an item twice.
+  for (int batch = 0; batch < 2000; ++batch) {
+    std::array<std::atomic<int>, 3> each{};
+    ParallelFor(3, [&](int i) { ++each[i]; });
+    ASSERT_TRUE(std::ranges::all_of(each, [](const std::atomic<int>& count) { return count.load() == 1; })) << batch;
+  }
 }
 
 }  // namespace

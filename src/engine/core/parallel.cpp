@@ -39,14 +39,19 @@ class Crew {
       work_ = &work;
       count_ = count;
       next_.store(0);
-      busy_ = static_cast<int>(threads_.size());
+      finished_.store(0);
+      joined_ = 0;
+      open_ = true;
       failure_ = nullptr;
       ++batch_number_;
     }
     woken_.notify_all();
     Share();
+    // Once every item is done, and only those threads that took part are waited for: while the rasteriser's threads
+    // hold the cores, one that has not woken yet would keep the caller waiting for a slice of its own.
     std::unique_lock lock{mutex_};
-    done_.wait(lock, [this] { return busy_ == 0; });
+    done_.wait(lock, [this] { return finished_.load() == count_ && joined_ == 0; });
+    open_ = false;
     work_ = nullptr;
     if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
   }
@@ -74,12 +79,13 @@ class Crew {
     for (;;) {
       {
         std::unique_lock lock{mutex_};
-        woken_.wait(lock, [&] { return batch_number_ != seen; });
+        woken_.wait(lock, [&] { return batch_number_ != seen && open_; });
         seen = batch_number_;
+        ++joined_;
       }
       Share();
       const std::lock_guard lock{mutex_};
-      if (--busy_ == 0) done_.notify_one();
+      if (--joined_ == 0) done_.notify_one();
     }
   }
 
@@ -92,6 +98,10 @@ class Crew {
         const std::lock_guard lock{mutex_};
         if (!failure_) failure_ = std::current_exception();
       }
+      if (finished_.fetch_add(1) + 1 == count_) {
+        const std::lock_guard lock{mutex_};  // So that the caller is either still to look or already waiting.
+        done_.notify_one();
+      }
     }
   }
 
@@ -102,7 +112,9 @@ class Crew {
   const std::function<void(int)>* work_ = nullptr;
   int count_ = 0;
   std::atomic<int> next_{0};
-  int busy_ = 0;
+  std::atomic<int> finished_{0};
+  int joined_ = 0;     ///< Threads in the batch's items now.
+  bool open_ = false;  ///< Whether the batch may still be joined.
   std::uint64_t batch_number_ = 0;
   std::exception_ptr failure_;
 };
