@@ -1272,6 +1272,28 @@ TEST_F(Drawing, PicturesOfUnseenRenderersAreNotDecodedAhead) {
   EXPECT_EQ(OnScreen({0, 0.8f}), ToColor32(kBlue)) << "the backdrop, behind the tiles";
 }
 
+// A customer comes into view at once and her first tool only at its step, a few seconds later: the tool's picture is
+// still the one decoded ahead then, as a file changed since tells, though hers was shown long before.
+TEST_F(Drawing, PicturesDecodedAheadUnderOneRootWaitApartFromThoseOfAnother) {
+  const AssetFolder folder("apart");
+  for (const char* name : {"Customer.png", "Tool.png"}) {
+    ASSERT_TRUE(Texture::Create(kSide, kSide, ToColor32(kBlue))->WritePng(folder.path / name));
+  }
+  AddCamera();
+  const Ref<MeshRenderer> customer = AddTile({-0.5f, 0, 0}, kWhite);
+  const Ref<MeshRenderer> tool = AddTile({0.5f, 0, 0}, kWhite);
+  customer->SharedMaterial()->SetTexture(Texture::FromAsset("Customer"));
+  tool->SharedMaterial()->SetTexture(Texture::FromAsset("Tool"));
+  tool->Owner()->SetActive(false);
+  const Node* roots[] = {customer->Owner(), tool->Owner()};
+  DecodePicturesAhead(roots);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  for (int frame = 0; frame < 90; ++frame) PaintNextFrame();
+  ASSERT_TRUE(Texture::Create(kSide, kSide, ToColor32(kRed))->WritePng(folder.path / "Tool.png"));
+  tool->Owner()->SetActive(true);
+  EXPECT_EQ(OnScreen({0.5f, 0}), ToColor32(kBlue));
+}
+
 // The pictures on the device are kept within a budget, and one that was not drawn lately makes way for those that were.
 // A camera's picture that stands unchanged, as the HUD's portrait does between her expressions, still shows what its
 // models read: while it is shown, those keep their place, and are not decoded again when it changes.

@@ -15,13 +15,14 @@ void RenderCameraTargets() {
 }
 
 void DecodePicturesAhead(std::span<const Node* const> roots, std::span<const Renderer* const> unseen) {
-  std::vector<const Texture*> textures;
+  std::vector<std::vector<const Texture*>> groups;
   const auto add_material = [&](const MaterialPtr& material) {
     if (!material) return;
-    for (const MaterialState::Slot& slot : material->State().slots) textures.push_back(slot.texture.get());
+    for (const MaterialState::Slot& slot : material->State().slots) groups.back().push_back(slot.texture.get());
   };
   const auto is_seen = [&](const Renderer& renderer) { return std::ranges::find(unseen, &renderer) == unseen.end(); };
   for (const Node* root : roots) {
+    std::vector<const Texture*>& textures = groups.emplace_back();
     for (const Ref<MeshRenderer>& renderer : root->GetAllInChildren<MeshRenderer>(Inactive::Include)) {
       if (is_seen(*renderer)) std::ranges::for_each(renderer->materials, add_material);
     }
@@ -34,7 +35,7 @@ void DecodePicturesAhead(std::span<const Node* const> roots, std::span<const Ren
       if (is_seen(*backdrop)) textures.push_back(backdrop->picture.get());
     }
   }
-  Texture::DecodeAhead(textures);
+  Texture::DecodeAhead(groups);
 }
 
 const gpu::Image& DrawScreen(int width, int height) {

@@ -135,7 +135,8 @@ Levels DecodeLevels(const std::filesystem::path& file, glm::ivec2 size, bool mip
 
 }  // namespace
 
-/// Pictures decoded ahead together. Once the first of them is shown, those that were not are hardly needed soon.
+/// Pictures decoded ahead that come into view together, such as a customer's or a tool's. Once the first of them is
+/// shown, those that were not are hardly needed soon.
 struct Texture::AheadBatch {
   std::int64_t first_shown = -1;
 
@@ -307,22 +308,24 @@ void Texture::UploadTogether(std::vector<const Texture*> textures) {
   }
 }
 
-void Texture::DecodeAhead(std::span<const Texture* const> textures) {
+void Texture::DecodeAhead(std::span<const std::vector<const Texture*>> groups) {
   std::vector<AheadJob> jobs;
-  const auto batch = std::make_shared<AheadBatch>();
-  for (const Texture* texture : textures) {
-    if (!texture || !texture->IsUneditedAsset()) continue;
-    if (texture->IsOnDevice()) {
-      // It is not to make way for others meanwhile, only to be brought back.
-      texture->AwaitShowing(batch, true);
-      continue;
+  for (const std::vector<const Texture*>& group : groups) {
+    const auto batch = std::make_shared<AheadBatch>();
+    for (const Texture* texture : group) {
+      if (!texture || !texture->IsUneditedAsset()) continue;
+      if (texture->IsOnDevice()) {
+        // It is not to make way for others meanwhile, only to be brought back.
+        texture->AwaitShowing(batch, true);
+        continue;
+      }
+      if (!texture->pixels_.empty() || texture->decoding_) continue;
+      // The thread works on copies, so the texture may go meanwhile.
+      AheadJob& job =
+          jobs.emplace_back(AheadJob{texture->file_, {texture->width_, texture->height_}, texture->mipmaps, {}});
+      texture->decoding_ = std::make_shared<Decoding>(Decoding{job.levels.get_future(), texture->mipmaps, batch});
+      texture->decoding_frame_ = Time.Frame();
     }
-    if (!texture->pixels_.empty() || texture->decoding_) continue;
-    // The thread works on copies, so the texture may go meanwhile.
-    AheadJob& job =
-        jobs.emplace_back(AheadJob{texture->file_, {texture->width_, texture->height_}, texture->mipmaps, {}});
-    texture->decoding_ = std::make_shared<Decoding>(Decoding{job.levels.get_future(), texture->mipmaps, batch});
-    texture->decoding_frame_ = Time.Frame();
   }
   if (jobs.empty()) return;
   uploads_ahead.waiting = true;

@@ -53,10 +53,10 @@ class Texture {
 
   /// Brings those assets to the device that are not there, decoding them side by side.
   static void UploadTogether(std::vector<const Texture*> textures);
-  /// Starts decoding, on other threads, those assets among `textures` that are neither on the device nor decoded, so
+  /// Starts decoding, on another thread, those assets among `groups` that are neither on the device nor decoded, so
   /// that the frame that first shows them need not wait, and keeps those on the device there. What is not shown soon
-  /// after is dropped again.
-  static void DecodeAhead(std::span<const Texture* const> textures);
+  /// after is dropped again, and so is the rest of a group soon after one of its pictures is first shown.
+  static void DecodeAhead(std::span<const std::vector<const Texture*>> groups);
   /// Frees the memory of assets that have not been needed lately; they are read again when they are. Once a frame.
   static void ReleaseIdleAssets();
   /// Brings a few of the assets that have been decoded ahead to the device, so that the frame that first shows them
