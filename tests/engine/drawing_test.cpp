@@ -1272,25 +1272,33 @@ TEST_F(Drawing, PicturesOfUnseenRenderersAreNotDecodedAhead) {
   EXPECT_EQ(OnScreen({0, 0.8f}), ToColor32(kBlue)) << "the backdrop, behind the tiles";
 }
 
-// A customer comes into view at once and her first tool only at its step, a few seconds later: the tool's picture is
-// still the one decoded ahead then, as a file changed since tells, though hers was shown long before.
-TEST_F(Drawing, PicturesDecodedAheadUnderOneRootWaitApartFromThoseOfAnother) {
+// A customer comes into view at once, and her first tool and her leg only at the step, a few seconds later: their
+// pictures are still the ones decoded ahead then, as files changed since tell, though hers was shown long before.
+TEST_F(Drawing, PicturesDecodedAheadOfWhatIsShownLaterWaitApartFromThoseShownAtOnce) {
   const AssetFolder folder("apart");
-  for (const char* name : {"Customer.png", "Tool.png"}) {
-    ASSERT_TRUE(Texture::Create(kSide, kSide, ToColor32(kBlue))->WritePng(folder.path / name));
-  }
+  const auto paint = [&](const char* name, Color color) {
+    ASSERT_TRUE(Texture::Create(kSide, kSide, ToColor32(color))->WritePng(folder.path / name));
+  };
+  for (const char* name : {"Customer.png", "Leg.png", "Tool.png"}) paint(name, kBlue);
   AddCamera();
-  const Ref<MeshRenderer> customer = AddTile({-0.5f, 0, 0}, kWhite);
+  const Ref<MeshRenderer> customer = AddTile({-0.5f, 0.5f, 0}, kWhite);
+  const Ref<MeshRenderer> leg = AddTile({-0.5f, -0.5f, 0}, kWhite);
   const Ref<MeshRenderer> tool = AddTile({0.5f, 0, 0}, kWhite);
-  customer->SharedMaterial()->SetTexture(Texture::FromAsset("Customer"));
-  tool->SharedMaterial()->SetTexture(Texture::FromAsset("Tool"));
+  leg->Owner()->SetParent(customer->Owner(), Keep::World);
+  for (const auto& [tile, name] : {std::pair{customer, "Customer"}, {leg, "Leg"}, {tool, "Tool"}}) {
+    tile->SharedMaterial()->SetTexture(Texture::FromAsset(name));
+  }
+  leg->Owner()->SetActive(false);
   tool->Owner()->SetActive(false);
   const Node* roots[] = {customer->Owner(), tool->Owner()};
   DecodePicturesAhead(roots);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   for (int frame = 0; frame < 90; ++frame) PaintNextFrame();
-  ASSERT_TRUE(Texture::Create(kSide, kSide, ToColor32(kRed))->WritePng(folder.path / "Tool.png"));
+  paint("Leg.png", kRed);
+  paint("Tool.png", kRed);
+  leg->Owner()->SetActive(true);
   tool->Owner()->SetActive(true);
+  EXPECT_EQ(OnScreen({-0.5f, -0.5f}), ToColor32(kBlue));
   EXPECT_EQ(OnScreen({0.5f, 0}), ToColor32(kBlue));
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/drawing.h"
 
+#include <map>
+
 #include "engine/render/camera.h"
 #include "engine/render/gpu/painter.h"
 #include "engine/render/mesh_renderer.h"
@@ -15,24 +17,38 @@ void RenderCameraTargets() {
 }
 
 void DecodePicturesAhead(std::span<const Node* const> roots, std::span<const Renderer* const> unseen) {
+  // What comes into view together: a root as it stands, and each part of it that is hidden now, such as the leg that
+  // a customer shows only at her leg's steps, once it is shown.
   std::vector<std::vector<const Texture*>> groups;
-  const auto add_material = [&](const MaterialPtr& material) {
+  std::map<const Node*, size_t> group_of;
+  const auto group = [&](const Component& part, const Node& root) -> std::vector<const Texture*>& {
+    const Node* shown_with = &root;
+    for (const Node* node = part.Owner(); node && node != &root; node = node->Parent().Pointer()) {
+      if (!node->ActiveSelf()) shown_with = node;
+    }
+    const auto [found, added] = group_of.try_emplace(shown_with, groups.size());
+    if (added) groups.emplace_back();
+    return groups[found->second];
+  };
+  const auto add_material = [](std::vector<const Texture*>& textures, const MaterialPtr& material) {
     if (!material) return;
-    for (const MaterialState::Slot& slot : material->State().slots) groups.back().push_back(slot.texture.get());
+    for (const MaterialState::Slot& slot : material->State().slots) textures.push_back(slot.texture.get());
   };
   const auto is_seen = [&](const Renderer& renderer) { return std::ranges::find(unseen, &renderer) == unseen.end(); };
   for (const Node* root : roots) {
-    std::vector<const Texture*>& textures = groups.emplace_back();
     for (const Ref<MeshRenderer>& renderer : root->GetAllInChildren<MeshRenderer>(Inactive::Include)) {
-      if (is_seen(*renderer)) std::ranges::for_each(renderer->materials, add_material);
+      if (!is_seen(*renderer)) continue;
+      std::vector<const Texture*>& textures = group(*renderer, *root);
+      for (const MaterialPtr& material : renderer->materials) add_material(textures, material);
     }
     for (const Ref<SpriteRenderer>& renderer : root->GetAllInChildren<SpriteRenderer>(Inactive::Include)) {
       if (!is_seen(*renderer)) continue;
+      std::vector<const Texture*>& textures = group(*renderer, *root);
       if (renderer->sprite) textures.push_back(renderer->sprite->texture.get());
-      add_material(renderer->material);
+      add_material(textures, renderer->material);
     }
     for (const Ref<Backdrop>& backdrop : root->GetAllInChildren<Backdrop>(Inactive::Include)) {
-      if (is_seen(*backdrop)) textures.push_back(backdrop->picture.get());
+      if (is_seen(*backdrop)) group(*backdrop, *root).push_back(backdrop->picture.get());
     }
   }
   Texture::DecodeAhead(groups);

@@ -21,8 +21,9 @@ void RenderCameraTargets();
 
 /// Starts decoding the pictures of the models and sprites below `roots`, shown or not, on another thread, for a scene
 /// that shows them soon; but not of the renderers in `unseen`, unless another renderer shows the same picture. The
-/// pictures of one call are decoded one after another. What is below a root comes into view as a whole, as a customer
-/// or a tool does: once one of its pictures is shown, those of it that were not go soon after.
+/// pictures of one call are decoded one after another. What is below a root comes into view as a whole, as a tool does,
+/// and so does each part of it that is hidden now, as a customer's leg: once one of their pictures is shown, those of
+/// the same that were not go soon after.
 void DecodePicturesAhead(std::span<const Node* const> roots, std::span<const Renderer* const> unseen = {});
 
 /// Draws the cameras without a target into a picture of the screen, of this size in real pixels. The result is
