@@ -188,7 +188,8 @@ void GameplayController::DecodePicturesAhead() const {
     }
   }
   if (m_SalonGameplayFloorView) shown_first.push_back(&*m_SalonGameplayFloorView->_floorObj);
-  engine::DecodePicturesAhead(shown_first, PartsShownByNoneOf(steps));
+  // Her steps show what of her is hidden now, such as her leg, later than the rest of her.
+  engine::DecodePicturesAhead(shown_first, PartsShownByNoneOf(steps), engine::HiddenParts::ComeLater);
 }
 
 void GameplayController::DecodeStepPicturesAhead(ToolType step) const {
@@ -198,7 +199,7 @@ void GameplayController::DecodeStepPicturesAhead(ToolType step) const {
     shown_next.push_back(procedure->Owner());
   }
   const ToolType steps[] = {step};
-  engine::DecodePicturesAhead(shown_next, PartsShownByNoneOf(steps));
+  engine::DecodePicturesAhead(shown_next, PartsShownByNoneOf(steps), engine::HiddenParts::ComeLater);
 }
 
 void GameplayController::DecodeEndPicturesAhead() const {

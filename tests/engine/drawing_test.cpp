@@ -1291,7 +1291,7 @@ TEST_F(Drawing, PicturesDecodedAheadOfWhatIsShownLaterWaitApartFromThoseShownAtO
   leg->Owner()->SetActive(false);
   tool->Owner()->SetActive(false);
   const Node* roots[] = {customer->Owner(), tool->Owner()};
-  DecodePicturesAhead(roots);
+  DecodePicturesAhead(roots, {}, HiddenParts::ComeLater);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   for (int frame = 0; frame < 90; ++frame) PaintNextFrame();
   paint("Leg.png", kRed);

@@ -16,14 +16,16 @@ void RenderCameraTargets() {
   for (const Ref<Camera>& camera : Camera::All()) camera->Render();
 }
 
-void DecodePicturesAhead(std::span<const Node* const> roots, std::span<const Renderer* const> unseen) {
-  // What comes into view together: a root as it stands, and each part of it that is hidden now, such as the leg that
-  // a customer shows only at her leg's steps, once it is shown.
+void DecodePicturesAhead(std::span<const Node* const> roots, std::span<const Renderer* const> unseen,
+                         HiddenParts hidden) {
+  // What comes into view together: a root as it stands, and maybe each part of it that is hidden now, such as the leg
+  // that a customer shows only at her leg's steps, once it is shown.
   std::vector<std::vector<const Texture*>> groups;
   std::map<const Node*, size_t> group_of;
   const auto group = [&](const Component& part, const Node& root) -> std::vector<const Texture*>& {
     const Node* shown_with = &root;
-    for (const Node* node = part.Owner(); node && node != &root; node = node->Parent().Pointer()) {
+    for (const Node* node = part.Owner(); hidden == HiddenParts::ComeLater && node && node != &root;
+         node = node->Parent().Pointer()) {
       if (!node->ActiveSelf()) shown_with = node;
     }
     const auto [found, added] = group_of.try_emplace(shown_with, groups.size());
