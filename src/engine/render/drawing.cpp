@@ -24,9 +24,10 @@ void DecodePicturesAhead(std::span<const Node* const> roots, std::span<const Ren
   std::map<const Node*, size_t> group_of;
   const auto group = [&](const Component& part, const Node& root) -> std::vector<const Texture*>& {
     const Node* shown_with = &root;
-    for (const Node* node = part.Owner(); hidden == HiddenParts::ComeLater && node && node != &root;
-         node = node->Parent().Pointer()) {
-      if (!node->ActiveSelf()) shown_with = node;
+    if (hidden == HiddenParts::ComeLater) {
+      for (const Node* node = part.Owner(); node && node != &root; node = node->Parent().Pointer()) {
+        if (!node->ActiveSelf()) shown_with = node;
+      }
     }
     const auto [found, added] = group_of.try_emplace(shown_with, groups.size());
     if (added) groups.emplace_back();
