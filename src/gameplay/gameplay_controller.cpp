@@ -187,7 +187,10 @@ void GameplayController::DecodePicturesAhead() const {
       shown_first.push_back(procedure->Owner());
     }
   }
-  if (m_SalonGameplayFloorView) shown_first.push_back(&*m_SalonGameplayFloorView->_floorObj);
+  if (m_SalonGameplayFloorView) {
+    m_SalonGameplayFloorView->ChooseNextPattern();
+    shown_first.push_back(&*m_SalonGameplayFloorView->_floorObj);
+  }
   // Her steps show what of her is hidden now, such as her leg, later than the rest of her.
   engine::DecodePicturesAhead(shown_first, PartsShownByNoneOf(steps), engine::HiddenParts::ComeLater);
 }

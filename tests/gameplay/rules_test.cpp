@@ -1,7 +1,10 @@
 #include <unistd.h>
 
+#include <set>
+
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/storage/storage.h"
 #include "engine/ui/image.h"
 #include "gameplay/camera/perspective_switcher.h"
@@ -9,6 +12,7 @@
 #include "gameplay/heart_score.h"
 #include "gameplay/hud/round_scroller.h"
 #include "gameplay/input_manager.h"
+#include "gameplay/salon/salon_gameplay_floor_view.h"
 #include "gameplay/swipe.h"
 #include "tests/engine/engine_test.h"
 
@@ -40,6 +44,34 @@ TEST(HeartScore, TheFirstSatisfactionOfAStepStands) {
   score.SetSatisfaction(ToolType::Tool22_NailFiler, 0.3333f);
   EXPECT_NEAR(score.Satisfaction(), 0.6667f, 1e-3f);
   EXPECT_EQ(score.StarsForSatisfaction(), 2);
+}
+
+// The pattern of a visit's floor is picked when her pictures are decoded ahead, so that the visit shows that one, and
+// the next visit picks again.
+TEST_F(GameplayRules, TheFloorShowsThePatternPickedAheadAndEachVisitPicksAgain) {
+  const Ref<SalonGameplayFloorView> floor = Node::Create("Floor")->Add<SalonGameplayFloorView>();
+  floor->_floorObj = floor->Owner()->AddChild("Set")->Hidden();
+  floor->_smallFloorObj = floor->_floorObj->AddChild("Inner");
+  floor->_largeFloorObj = floor->_floorObj->AddChild("Large");
+  floor->_largeFloorObjGrounded = floor->_floorObj->AddChild("Grounded");
+  floor->_floorMaterials = {Material::CreateUnlit("Floor"), Material::CreateUnlit("Rim")};
+  for (std::uint8_t shade = 0; shade < 4; ++shade)
+    floor->_floorTextures.push_back(Texture::Create(1, 1, Color32{shade, shade, shade, 255}));
+  const auto pattern = [&] { return floor->_floorMaterials.front()->GetTexture(); };
+
+  std::set<TexturePtr> shown;
+  for (int visit = 0; visit < 12; ++visit) {
+    floor->ChooseNextPattern();
+    const TexturePtr picked = pattern();
+    floor->ChooseNextPattern();
+    floor->ActivateFloor();
+    EXPECT_EQ(pattern(), picked);
+    EXPECT_EQ(floor->_floorMaterials.back()->GetTexture(), picked);
+    EXPECT_TRUE(floor->_smallFloorObj->ActiveInHierarchy());
+    shown.insert(picked);
+    floor->DeactivateFloor();
+  }
+  EXPECT_GT(shown.size(), 1u);
 }
 
 TEST_F(GameplayRules, TwoFingersPinchAndTurn) {

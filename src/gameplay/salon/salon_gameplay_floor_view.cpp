@@ -1,12 +1,20 @@
 #include "gameplay/salon/salon_gameplay_floor_view.h"
 
+#include <utility>
+
 #include "engine/render/material.h"
 
 namespace salon {
 
-void SalonGameplayFloorView::ActivateFloor() {
+void SalonGameplayFloorView::ChooseNextPattern() {
+  if (std::exchange(pattern_chosen_, true)) return;
   const TexturePtr pattern = Random.Pick(_floorTextures);
   for (const std::shared_ptr<Material>& material : _floorMaterials) material->SetTexture(pattern);
+}
+
+void SalonGameplayFloorView::ActivateFloor() {
+  ChooseNextPattern();
+  pattern_chosen_ = false;  // The next visit gets another.
   _floorObj->SetActive(true);
   HideProceduralFloors(false);
   _smallFloorObj->SetActive(true);

@@ -20,11 +20,16 @@ class SalonGameplayFloorView : public Component {
   std::vector<std::shared_ptr<Material>> _floorMaterials;
   std::vector<TexturePtr> _floorTextures;
 
+  /// Picks the pattern of the next visit, unless it is picked already, so that its picture is decoded before it shows.
+  void ChooseNextPattern();
   void ActivateFloor();
   /// Swaps the inner floor for the large one.
   void HideInnerFloor();
   void HideProceduralFloors(bool showLargeGroundPlane);
   void DeactivateFloor();
+
+ private:
+  bool pattern_chosen_ = false;
 };
 
 }  // namespace salon
