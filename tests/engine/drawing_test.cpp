@@ -494,6 +494,29 @@ TEST_F(Drawing, AMovingShadowLeavesWhatLiesFarBehindItsCastersAlone) {
   EXPECT_EQ(frames.back().pixels, PaintedWhole());
 }
 
+// A model that casts a shadow, such as a tool that the finger rests for a moment, counts as steady only once it has
+// stood still for longer than one that casts none: keeping it and letting it go each paint the kept picture again
+// wherever its shadow falls.
+TEST_F(Drawing, AModelThatCastsAShadowIsKeptOnlyOnceItHasStoodStillLonger) {
+  AddCamera();
+  Node::Create("Sun")->Turned({0, 45, 0})->Add<Light>();
+  const Ref<MeshRenderer> floor = AddTile({0, 0, 0.8f}, Rgb(0x808080));
+  floor->Owner()->Scaled({2, 2, 1});
+  floor->SharedMaterial()->SetShading(Shading::Cloth);
+  const Ref<MeshRenderer> caster = AddTile({}, kRed, 0.3f);
+  caster->casts_shadow = true;
+  std::vector<int> triangles;
+  for (int i = 0; i < 30; ++i) triangles.push_back(PaintNextFrame().triangles);
+  // The caster in its shadow, on the screen and the floor; from the fourth painting the floor is kept, and the caster
+  // only once it has been steady and left out for a while, in a painting of all three.
+  std::vector<int> expected(30, 2);
+  std::fill_n(expected.begin(), 3, 6);
+  std::fill(expected.begin() + 3, expected.begin() + 21, 4);
+  expected[21] = 6;
+  EXPECT_THAT(triangles, testing::ElementsAreArray(expected));
+  EXPECT_EQ(PaintNextFrame().pixels, PaintedWhole());
+}
+
 TEST_F(Drawing, AMovingShadowLeavesWhatItCannotReachAloneAndWhatItComesToSteady) {
   const Ref<Camera> camera = AddCamera();
   Node::Create("Sun")->Turned({0, 45, 0})->Add<Light>();

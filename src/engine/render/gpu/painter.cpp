@@ -26,6 +26,9 @@ constexpr int kKeptIdleFrames = 3;
 /// A model is steady once it was drawn the same in this many paintings of the screen in a row. Painting the kept ones
 /// again costs a frame more than the others, so it is not done for what stops only for a moment.
 constexpr int kSteadyPaintings = 3;
+/// The same for one that casts a shadow, such as a tool that the finger holds: keeping it and letting it go each paint
+/// the kept ones again wherever its shadow falls, so it waits longer before it counts as steady.
+constexpr int kSteadyCasterPaintings = 8;
 /// Steady models that the kept ones lack are painted each frame for this many, before all are kept anew.
 constexpr int kKeptLeftOutFrames = 15;
 /// Where kept models went or changed, what is left of the kept picture is painted again each frame over its copy, for
@@ -607,7 +610,7 @@ Painter::KeptPlan Painter::PlanKept(Keeping& keeping, std::span<const Step> step
         (same_shadow || !receives_shadow(model) || out_of_reach(model, reach_before) ||
          shaded_by_either(model, reach_before)))
       still[i] += keeping.last_still[*as_before[i]];
-    steady[i] = still[i] >= kSteadyPaintings;
+    steady[i] = still[i] >= (model.shadow_bounds ? kSteadyCasterPaintings : kSteadyPaintings);
   }
   keeping.last_frame = Time.Frame();
   keeping.last_models.clear();
