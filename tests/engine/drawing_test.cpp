@@ -505,8 +505,8 @@ TEST_F(Drawing, AModelThatCastsAShadowIsKeptOnlyOnceItHasStoodStillLonger) {
   floor->SharedMaterial()->SetShading(Shading::Cloth);
   const Ref<MeshRenderer> caster = AddTile({}, kRed, 0.3f);
   caster->casts_shadow = true;
-  std::vector<int> triangles;
-  for (int i = 0; i < 30; ++i) triangles.push_back(PaintNextFrame().triangles);
+  std::vector<int> triangles(30);
+  for (int& painted : triangles) painted = PaintNextFrame().triangles;
   // The caster in its shadow, on the screen and the floor; from the fourth painting the floor is kept, and the caster
   // only once it has been steady and left out for a while, in a painting of all three.
   std::vector<int> expected(30, 2);
