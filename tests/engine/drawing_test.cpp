@@ -13,6 +13,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu/device.h"
+#include "engine/render/gpu/mipmaps.h"
 #include "engine/render/gpu/painter.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
@@ -1211,6 +1212,29 @@ TEST(Letterbox, CentresThePortraitPicture) {
   EXPECT_EQ(Letterbox({540, 960}), (Rect{{0, 0}, {540, 960}}));
   EXPECT_EQ(Letterbox({1000, 480}), (Rect{{365, 0}, {635, 480}}));
   EXPECT_EQ(Letterbox({270, 1000}), (Rect{{0, 260}, {270, 740}}));
+}
+
+TEST(Mipmaps, AverageTwoByTwoWeightedByAlphaSoThatWhatIsTransparentLeavesNoFringe) {
+  struct Case {
+    std::array<Color32, 4> block;  // Bottom left, bottom right, top left, top right.
+    Color32 halved;
+  };
+  const Case cases[] = {
+      {{{{10, 0, 0, 255}, {20, 0, 0, 255}, {30, 0, 0, 255}, {43, 0, 0, 255}}}, {26, 0, 0, 255}},
+      {{{{255, 0, 0, 255}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}}, {252, 0, 0, 64}},
+      {{{{0, 8, 0, 0}, {0, 16, 0, 0}, {0, 24, 0, 0}, {0, 33, 0, 0}}}, {0, 20, 0, 0}},
+      // Alphas that add up as four equal ones would, yet differ.
+      {{{{0, 0, 0, 100}, {0, 0, 0, 100}, {0, 0, 0, 50}, {200, 0, 0, 150}}}, {75, 0, 0, 100}},
+  };
+  for (const Case& each : cases) {
+    const std::vector<Color32> halved = gpu::Halved(each.block, {2, 2});
+    ASSERT_EQ(halved.size(), 1u);
+    EXPECT_EQ(halved[0], each.halved) << testing::PrintToString(each.block);
+  }
+  // An odd side repeats its last row or column; the levels go down to one pixel.
+  const std::vector<Color32> column{{0, 0, 0, 255}, {90, 0, 0, 255}, {200, 0, 0, 255}};
+  EXPECT_THAT(gpu::Halved(column, {1, 3}), testing::ElementsAre(Color32{45, 0, 0, 255}));
+  EXPECT_EQ(gpu::MipmapsOf(std::vector<Color32>(5 * 3), {5, 3}).size(), 2u);
 }
 
 /// The assets of a test, in a folder of their own that goes with it; the shaders stay where they were.
