@@ -204,6 +204,8 @@ class GameManager : public Singleton<GameManager> {
 
   /// The white flash that hides a change of scene: opaque after 0.5 s, gone after 1.5 s. Refused while one is playing.
   void TransitionScreen();
+  /// Starts decoding the flash's pictures, for a transition that comes within a few seconds.
+  void DecodeTransitionPicturesAhead() const;
   Routine PlayFlash();
   void StopTransition(float fadeTime);
   void PlayConfetti(Vec3 position = {0, 0, 0});

@@ -41,6 +41,12 @@ void GameManager::TransitionScreen() {
   Start(PlayFlash());
 }
 
+void GameManager::DecodeTransitionPicturesAhead() const {
+  const MainMenuRefs& hub = m_MainMenuView->Refs;
+  const Node* roots[] = {hub.FlashContainer.Pointer(), hub.m_TransitionLogo.Pointer()};
+  DecodeImagesAhead(roots);
+}
+
 Routine GameManager::PlayFlash() {
   FlashFadeInTransition();
   co_await Seconds(1);

@@ -23,8 +23,9 @@ Routine GameplayController::HandleAllToolsCompleted() {
   constexpr float kTurnBackSeconds = 0.3f;
   constexpr float kAccessoryFieldOfView = 30;
   if (!HasFishBasin()) HideAllTools();
-  // The level-end screen follows in two seconds or more.
+  // The level-end screen follows in two seconds or more, behind a flash.
   DecodeEndPicturesAhead();
+  GameManager::Instance()->DecodeTransitionPicturesAhead();
   co_await Seconds(1);
 
   const Ref<GameManager> game = GameManager::Instance();

@@ -136,6 +136,7 @@ void MainMenuView::OnStartButtonClicked() {
 
 Routine MainMenuView::HandleLevelStart() {
   GameManager::Instance()->m_Gameplay->DecodePicturesAhead();
+  GameManager::Instance()->DecodeTransitionPicturesAhead();
   AdsManager::Instance()->HideCrossPromo();
   AnimateButtonsMoveOut();
   HideMainMenuUI();

@@ -23,6 +23,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/storage.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/screen_blur.h"
 #include "tests/engine/engine_test.h"
 
@@ -1317,6 +1318,26 @@ TEST_F(Drawing, PicturesOfUnseenRenderersAreNotDecodedAhead) {
   EXPECT_EQ(OnScreen({-0.5f, 0}), ToColor32(kBlue));
   EXPECT_EQ(OnScreen({0.5f, 0}), ToColor32(kRed));
   EXPECT_EQ(OnScreen({0, 0.8f}), ToColor32(kBlue)) << "the backdrop, behind the tiles";
+}
+
+// So has an interface's hidden image, such as a transition's.
+TEST_F(Drawing, PicturesOfHiddenImagesAreDecodedAhead) {
+  const AssetFolder folder("images");
+  const auto paint = [&](Color color) {
+    ASSERT_TRUE(Texture::Create(kSide, kSide, ToColor32(color))->WritePng(folder.path / "Glyph.png"));
+  };
+  paint(kBlue);
+  AddInterfaceCamera({});
+  const Ref<Node> overlay = AddWidget(AddScreenCanvas({}, "Canvas")->Owner(), "Overlay", kCanvasSize)->Owner();
+  overlay->Add<Image>()->sprite = Sprite::FromAsset("Glyph");
+  overlay->SetActive(false);
+  const Node* root = overlay.Pointer();
+  DecodeImagesAhead({&root, 1});
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  paint(kRed);
+  RunFrame();
+  overlay->SetActive(true);
+  EXPECT_THAT(OnScreen({0, 0}), Shows(kBlue));
 }
 
 // A customer comes into view at once, and her first tool and her leg only at the step, a few seconds later: their

@@ -194,4 +194,15 @@ void Image::Paint(Painter& painter, const Rect& rect) {
   painter.RestoreCuts(outer_cuts);
 }
 
+void DecodeImagesAhead(std::span<const Node* const> roots) {
+  std::vector<std::vector<const Texture*>> groups;
+  for (const Node* root : roots) {
+    std::vector<const Texture*>& textures = groups.emplace_back();
+    for (const Ref<Image>& image : root->GetAllInChildren<Image>(Inactive::Include)) {
+      if (image->sprite && image->sprite->texture) textures.push_back(image->sprite->texture.get());
+    }
+  }
+  Texture::DecodeAhead(groups);
+}
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
@@ -64,5 +65,9 @@ class Image : public Graphic {
 
   void Paint(Painter& painter, const Rect& rect) override;
 };
+
+/// Starts decoding the pictures of the images below `roots`, shown or not, on another thread, for a screen that shows
+/// them soon, such as a transition's; those below one root come into view together (see `Texture::DecodeAhead`).
+void DecodeImagesAhead(std::span<const Node* const> roots);
 
 }  // namespace engine
