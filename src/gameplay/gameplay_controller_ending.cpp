@@ -23,12 +23,12 @@ Routine GameplayController::HandleAllToolsCompleted() {
   constexpr float kTurnBackSeconds = 0.3f;
   constexpr float kAccessoryFieldOfView = 30;
   if (!HasFishBasin()) HideAllTools();
+  const Ref<GameManager> game = GameManager::Instance();
   // The level-end screen follows in two seconds or more, behind a flash.
   DecodeEndPicturesAhead();
-  GameManager::Instance()->DecodeTransitionPicturesAhead();
+  game->DecodeTransitionPicturesAhead();
   co_await Seconds(1);
 
-  const Ref<GameManager> game = GameManager::Instance();
   if (!hasToolUnlockAtEnd && !game->isVIPLevel) game->ShowInteretitialAds("AllToolsCompleted");
   m_GameplayView->Owner()->SetActive(false);
   HideToolProgressView();
