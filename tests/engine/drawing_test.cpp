@@ -1118,9 +1118,9 @@ TEST_F(Drawing, AFrozenBlurKeepsItsPictureWhileSomethingHidesIt) {
   EXPECT_THAT(OnScreen({}), Shows(kRed));
 }
 
-// The memory of the screen's kept models goes once it has painted none for five seconds; an advertisement of four
-// leaves it, as the next frames would only make it again.
-TEST_F(Drawing, TheKeptModelsMemoryOutlastsAShortAdvertisementButNotALongOne) {
+// The memory of the screen's kept models stays while it paints none, however long, as the next frames would only make
+// it again; what it kept is forgotten, and the models come back as they are.
+TEST_F(Drawing, TheKeptModelsMemoryOutlastsAnAdvertisement) {
   AddCamera();
   const Ref<MeshRenderer> tile = AddTile({}, kRed, 1);
   AddInterfaceCamera({});
@@ -1137,10 +1137,17 @@ TEST_F(Drawing, TheKeptModelsMemoryOutlastsAShortAdvertisementButNotALongOne) {
   EXPECT_EQ(gpu::Painter::Get().WorkspaceCount(), 3);
 
   advert->SetActive(true);
-  for (int frame = 0; frame < 120; ++frame) PaintNextFrame();
+  for (int frame = 0; frame < 320; ++frame) PaintNextFrame();
+  EXPECT_THAT(OnScreen({}), Shows(kBlue));
   EXPECT_EQ(gpu::Painter::Get().WorkspaceCount(), 3);
-  for (int frame = 0; frame < 200; ++frame) PaintNextFrame();
-  EXPECT_LT(gpu::Painter::Get().WorkspaceCount(), 3);
+
+  advert->SetActive(false);
+  tile->SharedMaterial()->SetColor(kGreen);
+  for (int frame = 0; frame < 4; ++frame) {
+    const std::vector<Color32> pixels = PaintNextFrame().pixels;
+    EXPECT_THAT(pixels[kSide / 2 * kSide + kSide / 2], Shows(kGreen)) << frame;
+  }
+  EXPECT_EQ(gpu::Painter::Get().WorkspaceCount(), 3);
 }
 
 TEST_F(Drawing, ModelsAndParticlesDrawBetweenWidgetsWhateverTheirDepth) {

@@ -20,8 +20,8 @@ constexpr int kMostTileSide = 512;
 
 constexpr int kTidyingFrames = 150;
 constexpr int kWorkspaceIdleFrames = 150;
-/// The kept models are forgotten after this many frames without them, and their workspace after kWorkspaceIdleFrames:
-/// a step that begins with a moving camera would otherwise make it anew.
+/// The kept models are forgotten after this many frames without them, but not their workspace: a step that begins with
+/// a moving camera would otherwise make it anew.
 constexpr int kKeptIdleFrames = 3;
 /// A model is steady once it was drawn the same in this many paintings of the screen in a row. Painting the kept ones
 /// again costs a frame more than the others, so it is not done for what stops only for a moment.
@@ -796,9 +796,13 @@ Painter::Keeping* Painter::KeepingFor(const Image& target) {
 
 void Painter::Tidy() {
   tidied_frame_ = Time.Frame();
-  // The kept memory goes once the screen has painted no models for a while. While it paints them, or comes back to
-  // them after an advertisement, the memory would only be made again at once.
-  if (Time.Frame() - screen_keeping_.last_frame > kWorkspaceIdleFrames) screen_keeping_.kept = {};
+  // What the screen kept is forgotten once it has painted no models for a while, but not the memory for it: the next
+  // frames with models would only make it again, and a software rasteriser may go on holding what was let go, so that
+  // both would be held.
+  if (Time.Frame() - screen_keeping_.last_frame > kWorkspaceIdleFrames) {
+    screen_keeping_.kept = {.workspace = std::move(screen_keeping_.kept.workspace),
+                            .copy = std::move(screen_keeping_.kept.copy)};
+  }
   std::erase_if(picture_keeping_,
                 [](const auto& entry) { return Time.Frame() - entry.second.last_frame > kWorkspaceIdleFrames; });
   ReleaseWorkspaces(kWorkspaceIdleFrames);
