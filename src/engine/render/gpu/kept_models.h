@@ -80,6 +80,9 @@ struct KeptModels {
   std::vector<DrawItem> casters;  ///< Of the shadow that some of them receive; empty if none does.
   std::int64_t frame = 0;         ///< When it was last used, or hidden by a blur of the whole screen.
   int left_out = 0;               ///< Paintings in a row that had steady models that it does not hold.
+
+  /// Forgets what it holds, but not the memory for it, which the next models would only make again.
+  void Forget() { *this = {.workspace = std::move(workspace), .copy = std::move(copy), .frame = frame}; }
 };
 
 }  // namespace engine::gpu

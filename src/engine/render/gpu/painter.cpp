@@ -152,11 +152,7 @@ void Painter::Paint(std::span<const DrawList* const> lists, const Image& target,
     on_screen.last_still.clear();
     on_screen.last_casters.clear();
   }
-  if (!on_screen.kept.models.empty() && Time.Frame() - on_screen.kept.frame > kKeptIdleFrames) {
-    on_screen.kept = {.workspace = std::move(on_screen.kept.workspace),
-                      .copy = std::move(on_screen.kept.copy),
-                      .frame = on_screen.kept.frame};
-  }
+  if (!on_screen.kept.models.empty() && Time.Frame() - on_screen.kept.frame > kKeptIdleFrames) on_screen.kept.Forget();
   // What a painting inside this one resolves late must be done by its end, before the game goes on.
   ++painting_;
   struct Ending {
@@ -796,13 +792,9 @@ Painter::Keeping* Painter::KeepingFor(const Image& target) {
 
 void Painter::Tidy() {
   tidied_frame_ = Time.Frame();
-  // What the screen kept is forgotten once it has painted no models for a while, but not the memory for it: the next
-  // frames with models would only make it again, and a software rasteriser may go on holding what was let go, so that
-  // both would be held.
-  if (Time.Frame() - screen_keeping_.last_frame > kWorkspaceIdleFrames) {
-    screen_keeping_.kept = {.workspace = std::move(screen_keeping_.kept.workspace),
-                            .copy = std::move(screen_keeping_.kept.copy)};
-  }
+  // What the screen kept is forgotten once it has painted no models for a while, but not the memory for it: a software
+  // rasteriser may go on holding what was let go, so that both would be held once the next models make it again.
+  if (Time.Frame() - screen_keeping_.last_frame > kWorkspaceIdleFrames) screen_keeping_.kept.Forget();
   std::erase_if(picture_keeping_,
                 [](const auto& entry) { return Time.Frame() - entry.second.last_frame > kWorkspaceIdleFrames; });
   ReleaseWorkspaces(kWorkspaceIdleFrames);
